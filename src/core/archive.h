@@ -1,0 +1,47 @@
+#pragma once
+// An archive file: fixed-size records, no header; record N (1-based) at (N-1) * size.
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+#include <type_traits>
+
+class ArchiveFile {
+ public:
+  // Opens the archive in the program folder for reading and writing. A missing file is created
+  // empty; an existing one that cannot be opened is never re-created (the caller reports access).
+  bool open(const QString& fileName, int recordSize);
+  bool openPath(const QString& path, int recordSize);
+  bool isOpen() const { return file_.isOpen(); }
+
+  // Whole records only: a trailing part record is not counted (the next append overwrites it).
+  int count() const;
+  // Reads record n into out; false when it is not all there.
+  bool read(int n, QByteArray& out);
+  // Writes record n in one write and flushes it; n = count() + 1 appends.
+  bool write(int n, const QByteArray& record);
+  void close() { file_.close(); }
+
+ private:
+  QFile file_;
+  int recordSize_ = 0;
+};
+
+// Reads every whole record of an archive in file order, creating a missing archive empty. Stops at
+// the first failure; returns false when the file could not be opened at all.
+template <typename F>
+bool forEachRecord(const QString& fileName, int recordSize, F&& visit) {
+  ArchiveFile f;
+  if (!f.open(fileName, recordSize)) return false;
+  const int n = f.count();
+  QByteArray rec;
+  for (int i = 1; i <= n; ++i) {
+    if (!f.read(i, rec)) break;
+    if constexpr (std::is_same_v<decltype(visit(i, rec)), bool>) {
+      if (!visit(i, rec)) break;
+    } else {
+      visit(i, rec);
+    }
+  }
+  return true;
+}

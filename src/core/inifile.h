@@ -1,0 +1,26 @@
+#pragma once
+// Windows-style INI files: Windows-1252, CR LF lines, section and key names compared without
+// regard to the case of A-Z, lines the program does not know kept as they are.
+#include <QString>
+#include <QStringList>
+
+class IniFile {
+ public:
+  // A missing file loads as empty (true); false only when an existing file cannot be read.
+  bool load(const QString& path);
+  // Writes the whole file; false when it cannot be written.
+  bool save(const QString& path) const;
+
+  QString value(const QString& section, const QString& key, const QString& fallback = QString()) const;
+  void setValue(const QString& section, const QString& key, const QString& value);
+
+  // One-call forms for a single value.
+  static QString read(const QString& path, const QString& section, const QString& key,
+                      const QString& fallback = QString());
+  static bool write(const QString& path, const QString& section, const QString& key, const QString& value);
+
+ private:
+  int findSection(const QString& section) const;  // index of the "[section]" line, -1 when missing
+  int findKey(int sectionLine, const QString& key) const;
+  QStringList lines_;
+};

@@ -1,0 +1,81 @@
+#include "core/record.h"
+
+#include <cstring>
+
+#include "core/text.h"
+
+RecordLayout::RecordLayout(std::span<const FieldSpec> fields, FieldCoding coding) : fields_(fields), coding_(coding) {
+  offsets_.reserve(fields.size());
+  for (const auto& f : fields) {
+    offsets_.push_back(size_);
+    size_ += f.width + 1;
+  }
+}
+
+int RecordLayout::indexOf(QStringView name) const {
+  for (int i = 0; i < fieldCount(); ++i)
+    if (name == QLatin1String(fields_[std::size_t(i)].name)) return i;
+  return -1;
+}
+
+namespace field {
+
+void writeCounted(char* dst, int width, const QString& value) {
+  const QByteArray b = text::toCp1252(value.left(255)).left(width);
+  std::memset(dst, 0, std::size_t(width) + 1);
+  dst[0] = static_cast<char>(b.size());
+  std::memcpy(dst + 1, b.constData(), std::size_t(b.size()));
+}
+
+QString readCounted(const char* src, int width) {
+  int len = static_cast<unsigned char>(src[0]);
+  if (len > width) len = width;
+  return text::trim(text::fromCp1252(src + 1, len));
+}
+
+void writeZeroTerminated(char* dst, int width, const QString& value) {
+  const QByteArray b = text::toCp1252(value).left(width);
+  std::memset(dst, 0, std::size_t(width) + 1);
+  std::memcpy(dst, b.constData(), std::size_t(b.size()));
+}
+
+QString readZeroTerminated(const char* src, int width) {
+  const void* z = std::memchr(src, 0, std::size_t(width) + 1);
+  const int len = z ? int(static_cast<const char*>(z) - src) : width;
+  return text::trim(text::fromCp1252(src, len));
+}
+
+}  // namespace field
+
+Record::Record(const RecordLayout& layout) : layout_(&layout), bytes_(layout.size(), '\0') {}
+
+Record::Record(const RecordLayout& layout, QByteArray bytes) : layout_(&layout), bytes_(std::move(bytes)) {
+  bytes_.resize(layout.size(), '\0');
+}
+
+QString Record::text(int i) const {
+  const char* p = bytes_.constData() + layout_->offset(i);
+  const int w = layout_->field(i).width;
+  return layout_->coding() == FieldCoding::Counted ? field::readCounted(p, w) : field::readZeroTerminated(p, w);
+}
+
+QString Record::text(QStringView name) const {
+  const int i = layout_->indexOf(name);
+  Q_ASSERT_X(i >= 0, "Record::text", "unknown field");
+  return i < 0 ? QString() : text(i);
+}
+
+void Record::setText(int i, const QString& value) {
+  char* p = bytes_.data() + layout_->offset(i);
+  const int w = layout_->field(i).width;
+  if (layout_->coding() == FieldCoding::Counted)
+    field::writeCounted(p, w, text::trim(value));
+  else
+    field::writeZeroTerminated(p, w, value);
+}
+
+void Record::setText(QStringView name, const QString& value) {
+  const int i = layout_->indexOf(name);
+  Q_ASSERT_X(i >= 0, "Record::setText", "unknown field");
+  if (i >= 0) setText(i, value);
+}

@@ -1,0 +1,87 @@
+#pragma once
+// Fixed-size records of the archive files: fields one after another in declared order, no gaps.
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+#include <span>
+#include <vector>
+
+enum class FieldCoding {
+  Counted,        // length byte + text; written trimmed
+  ZeroTerminated  // text + zero byte; written as typed
+};
+
+struct FieldSpec {
+  const char* name;
+  int width;  // characters; the field takes width + 1 bytes in either coding
+};
+
+// A record layout known at compile time, so that each archive can static_assert its size.
+template <std::size_t N>
+struct Layout {
+  std::array<FieldSpec, N> fields;
+  FieldCoding coding;
+  constexpr int size() const {
+    int s = 0;
+    for (const auto& f : fields) s += f.width + 1;
+    return s;
+  }
+};
+
+// Run-time view of a layout, with the offsets worked out once.
+class RecordLayout {
+ public:
+  template <std::size_t N>
+  explicit RecordLayout(const Layout<N>& l) : RecordLayout(std::span<const FieldSpec>(l.fields), l.coding) {}
+  RecordLayout(std::span<const FieldSpec> fields, FieldCoding coding);
+
+  int size() const { return size_; }
+  int fieldCount() const { return int(fields_.size()); }
+  const FieldSpec& field(int i) const { return fields_[std::size_t(i)]; }
+  int offset(int i) const { return offsets_[std::size_t(i)]; }
+  int indexOf(QStringView name) const;  // -1 when the layout has no such field
+  FieldCoding coding() const { return coding_; }
+
+ private:
+  std::span<const FieldSpec> fields_;
+  std::vector<int> offsets_;
+  FieldCoding coding_;
+  int size_ = 0;
+};
+
+// Field codecs on a raw field of width + 1 bytes. Spare bytes are written as zeros.
+namespace field {
+void writeCounted(char* dst, int width, const QString& text);       // text already as it is to be stored
+QString readCounted(const char* src, int width);                     // trimmed; a length over width reads as width
+void writeZeroTerminated(char* dst, int width, const QString& text);
+QString readZeroTerminated(const char* src, int width);              // trimmed
+}  // namespace field
+
+// One record's bytes with access by field.
+class Record {
+ public:
+  explicit Record(const RecordLayout& layout);
+  Record(const RecordLayout& layout, QByteArray bytes);
+
+  const RecordLayout& layout() const { return *layout_; }
+  const QByteArray& bytes() const { return bytes_; }
+  void clear() { bytes_.fill('\0'); }
+
+  // Read back as the system reads: decoded and trimmed.
+  QString text(int i) const;
+  QString text(QStringView name) const;
+  // Stored as the system writes: Counted fields trimmed, ZeroTerminated as given; cut to the width.
+  void setText(int i, const QString& value);
+  void setText(QStringView name, const QString& value);
+
+ private:
+  const RecordLayout* layout_;
+  QByteArray bytes_;
+};
+
+// Yes/no flags are stored as these two-character texts.
+namespace flag {
+inline const QString Si = QStringLiteral("S\u00ec");
+inline const QString No = QStringLiteral("No");
+}  // namespace flag

@@ -1,0 +1,108 @@
+#include "core/text.h"
+
+#include <array>
+
+namespace text {
+namespace {
+
+// 0x80-0x9F of Windows-1252; 0 marks the five bytes the code page leaves undefined.
+constexpr std::array<char16_t, 32> kHigh = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+char encodeOne(char32_t c) {
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
+  for (std::size_t i = 0; i < kHigh.size(); ++i)
+    if (kHigh[i] != 0 && kHigh[i] == c) return static_cast<char>(0x80 + i);
+  return '?';
+}
+
+}  // namespace
+
+QByteArray toCp1252(const QString& s) {
+  QByteArray out;
+  out.reserve(s.size());
+  for (qsizetype i = 0; i < s.size(); ++i) {
+    char32_t c = s.at(i).unicode();
+    if (QChar::isHighSurrogate(c) && i + 1 < s.size() && s.at(i + 1).isLowSurrogate()) {
+      ++i;  // a character outside the BMP is one '?', not two
+      c = 0x10000;
+    }
+    out.append(encodeOne(c));
+  }
+  return out;
+}
+
+QString fromCp1252(const char* data, qsizetype size) {
+  QString out(size, Qt::Uninitialized);
+  QChar* d = out.data();
+  for (qsizetype i = 0; i < size; ++i) {
+    const auto b = static_cast<unsigned char>(data[i]);
+    char16_t c = b;
+    if (b >= 0x80 && b <= 0x9F) c = kHigh[b - 0x80] ? kHigh[b - 0x80] : b;
+    d[i] = QChar(c);
+  }
+  return out;
+}
+
+QString trim(const QString& s) {
+  qsizetype b = 0, e = s.size();
+  while (b < e && s.at(b).unicode() <= 0x20) ++b;
+  while (e > b && s.at(e - 1).unicode() <= 0x20) --e;
+  return (b == 0 && e == s.size()) ? s : s.mid(b, e - b);
+}
+
+QString trimLeft(const QString& s) {
+  qsizetype b = 0;
+  while (b < s.size() && s.at(b).unicode() <= 0x20) ++b;
+  return s.mid(b);
+}
+
+QString upperAscii(const QString& s) {
+  QString out = s;
+  for (QChar& c : out)
+    if (c.unicode() >= 'a' && c.unicode() <= 'z') c = QChar(c.unicode() - 32);
+  return out;
+}
+
+QString lowerAscii(const QString& s) {
+  QString out = s;
+  for (QChar& c : out)
+    if (c.unicode() >= 'A' && c.unicode() <= 'Z') c = QChar(c.unicode() + 32);
+  return out;
+}
+
+int compareListText(const QString& a, const QString& b) {
+  const qsizetype n = std::min(a.size(), b.size());
+  auto fold = [](char16_t c) -> char16_t { return (c >= 'a' && c <= 'z') ? c - 32 : c; };
+  for (qsizetype i = 0; i < n; ++i) {
+    const char16_t x = fold(a.at(i).unicode()), y = fold(b.at(i).unicode());
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+QString leftCopy(const QString& s, qsizetype n) { return n <= 0 ? QString() : s.left(n); }
+
+QString midCopy(const QString& s, qsizetype pos, qsizetype n) {
+  if (pos < 1) pos = 1;
+  if (n <= 0 || pos > s.size()) return QString();
+  return s.mid(pos - 1, n);
+}
+
+QString rightCopy(const QString& s, qsizetype n) { return n <= 0 ? QString() : s.right(n); }
+
+QString padToWidth(const QString& s, qsizetype n) {
+  const QString t = trim(s);
+  if (t.size() >= n) return t.left(n);
+  return t + QString(n - t.size(), QLatin1Char(' '));
+}
+
+bool isAllDigits(const QString& s) {
+  for (QChar c : s)
+    if (c.unicode() < '0' || c.unicode() > '9') return false;
+  return true;
+}
+
+}  // namespace text

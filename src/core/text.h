@@ -1,0 +1,40 @@
+#pragma once
+// The system's own text rules. They differ in bytes from Qt's trimmed()/toUpper()/QLocale, so every
+// stored, compared or sorted text goes through these.
+#include <QByteArray>
+#include <QString>
+
+namespace text {
+
+// Windows-1252; a character the code page cannot hold becomes '?'.
+QByteArray toCp1252(const QString& s);
+QString fromCp1252(const char* data, qsizetype size);
+inline QString fromCp1252(const QByteArray& b) { return fromCp1252(b.constData(), b.size()); }
+
+// Removes every leading and trailing character up to and including U+0020.
+QString trim(const QString& s);
+QString trimLeft(const QString& s);
+// Only a-z / A-Z change; accented letters never do.
+QString upperAscii(const QString& s);
+QString lowerAscii(const QString& s);
+// Order of list lines: a-z folded to A-Z, then by code.
+int compareListText(const QString& a, const QString& b);
+
+// The first n characters, the whole text when shorter.
+QString leftCopy(const QString& s, qsizetype n);
+// n characters from a 1-based position; empty past the end.
+QString midCopy(const QString& s, qsizetype pos, qsizetype n);
+// The last n characters, the whole text when shorter.
+QString rightCopy(const QString& s, qsizetype n);
+// The trimmed text cut to n characters, or filled with blanks up to n.
+QString padToWidth(const QString& s, qsizetype n);
+// True when every character is 0-9; an empty text counts as all digits.
+bool isAllDigits(const QString& s);
+
+// Paragraph joins as the messages spell them.
+inline const QString LFCR = QStringLiteral("\n\r");
+inline const QString CRLF = QStringLiteral("\r\n");
+inline const QString LFCRLFCR = QStringLiteral("\n\r\n\r");
+inline const QString CRLFCRLF = QStringLiteral("\r\n\r\n");
+
+}  // namespace text
