@@ -1,0 +1,50 @@
+#pragma once
+// The spreadsheet export file: an HTML table with the Office namespaces, saved with the ".xls"
+// extension so that spreadsheet programs open it as a worksheet. Every archive export writes it.
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace xlsexport {
+
+enum class Align { Left, Right };
+
+// One column of the file: its header cell and how its data cells are aligned.
+struct Column {
+  QString header;
+  int width = 0;
+  Align align = Align::Left;
+};
+
+// The whole file, one line of Windows-1252 text. rows[r][c] is the cell of exported column c (the
+// grid's column c + 1); every row gets one cell per column: a missing cell is empty, an extra one
+// is dropped. Cells are trimmed; texts have &, < and > escaped and CR/LF turned into blanks, so a
+// value can neither break the table nor the one-line layout.
+QByteArray build(const QString& sheetName, const QList<Column>& columns, const QList<QStringList>& rows);
+
+// Replaces the file at path with bytes. False when the file cannot be written; an existing file
+// is then left as it was.
+bool writeFile(const QString& path, const QByteArray& bytes);
+
+// One column of an export window's grid and of its file, fed by one or more record fields.
+struct ExportColumn {
+  QString gridName;    // objectName of the grid column
+  QString gridHeader;
+  int gridWidth = 0;
+  bool editable = false;  // typing in the grid reaches the file, never the archive
+  QStringList fields;     // record fields, in the order they are joined
+  QString joiner;         // put between the trimmed fields
+  Column file;
+};
+
+// The grid text of a column for one record: each field trimmed, then joined. The grid keeps the
+// joiner even after an empty field ("Via Roma "); the file trims it away.
+QString gridText(const ExportColumn& column, const std::function<QString(const QString& field)>& fieldText);
+
+// The file's columns of a member's column set, in order.
+QList<Column> fileColumns(const QList<ExportColumn>& columns);
+
+}  // namespace xlsexport
