@@ -1,0 +1,208 @@
+#include "common/archiveeditor.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include "common/cardinput.h"
+#include "common/ui.h"
+#include "core/archive.h"
+#include "core/text.h"
+
+ArchiveEditorForm::ArchiveEditorForm(const char* name, const QString& caption, QSize panel, Params params, QColor top)
+    : AppWindow(name, caption, panel, top), params_(std::move(params)) {}
+
+QWidget* ArchiveEditorForm::control(const QString& name) const { return findChild<QWidget*>(name); }
+
+void ArchiveEditorForm::bindFields(const QList<QPair<QString, QString>>& overrides) {
+  const RecordLayout& l = *params_.layout;
+  for (int i = 0; i < l.fieldCount(); ++i) {
+    const QString f = QLatin1String(l.field(i).name);
+    QWidget* w = nullptr;
+    for (const auto& o : overrides)
+      if (o.first == f) w = control(o.second);
+    for (const char* prefix : {"txt", "lbl", "chk", "mem"})
+      if (!w) w = control(QLatin1String(prefix) + f);
+    Q_ASSERT_X(w, "bindFields", qPrintable(f));
+    bound_.insert(i, w);
+    // Typing stops at the field's width; text written by other windows is cut on Save.
+    if (auto* e = qobject_cast<QLineEdit*>(w)) input::maxLength(e, l.field(i).width);
+    if (auto* c = qobject_cast<QComboBox*>(w); c && c->lineEdit()) input::maxLength(c->lineEdit(), l.field(i).width);
+  }
+}
+
+QString ArchiveEditorForm::cardText(int field) const { return ui::textOf(bound_.value(field)); }
+
+void ArchiveEditorForm::setCardText(int field, const QString& t) { ui::setTextOf(bound_.value(field), t); }
+
+void ArchiveEditorForm::RecordToCard(const Record& rec, int number) {
+  for (int i = 0; i < rec.layout().fieldCount(); ++i) {
+    const QString value = rec.text(i);
+    if (auto* c = qobject_cast<QCheckBox*>(bound_.value(i))) {
+      // Any other stored text leaves the box as it was.
+      if (value == params_.flagOn) c->setChecked(true);
+      else if (value == params_.flagOff) c->setChecked(false);
+    } else {
+      setCardText(i, value);
+    }
+  }
+  lblPosizione->setText(QString::number(number));
+}
+
+void ArchiveEditorForm::CardToRecord(Record& rec) const {
+  for (int i = 0; i < rec.layout().fieldCount(); ++i) {
+    if (auto* c = qobject_cast<QCheckBox*>(bound_.value(i)))
+      rec.setText(i, c->isChecked() ? params_.flagOn : params_.flagOff);
+    else
+      rec.setText(i, cardText(i));
+  }
+}
+
+void ArchiveEditorForm::clearCard() {
+  for (QWidget* w : std::as_const(bound_)) {
+    if (auto* c = qobject_cast<QCheckBox*>(w)) c->setChecked(false);
+    else ui::setTextOf(w, QString());
+  }
+  lblPosizione->clear();
+  focusFirstField();
+}
+
+void ArchiveEditorForm::focusFirstField() {
+  if (QWidget* w = control(QLatin1String(params_.firstField))) w->setFocus(Qt::OtherFocusReason);
+}
+
+void ArchiveEditorForm::accessError() { msg::show(this, params_.accessBox, msg::kAccessError); }
+
+void ArchiveEditorForm::formShow() { clearCard(); }
+
+void ArchiveEditorForm::cmdNuovoClick() { clearCard(); }
+
+void ArchiveEditorForm::readRecord(int n) {
+  ArchiveFile f;
+  QByteArray bytes;
+  if (!f.open(params_.fileName, params_.layout->size()) || !f.read(n, bytes)) {
+    accessError();
+    return;
+  }
+  f.close();
+  RecordToCard(Record(*params_.layout, bytes), n);
+}
+
+namespace {
+// The position on the card: 0 for a new card, -1 when the label holds no number.
+int positionOf(const QLabel* l) {
+  const QString p = text::trim(l->text());
+  if (p.isEmpty()) return 0;
+  bool ok = false;
+  const int n = p.toInt(&ok);
+  return ok && n > 0 && text::isAllDigits(p) ? n : -1;
+}
+}  // namespace
+
+void ArchiveEditorForm::cmdPrimoClick() {
+  ArchiveFile f;
+  if (!f.open(params_.fileName, params_.layout->size())) return accessError();
+  const int c = f.count();
+  f.close();
+  if (c == 0) return msg::information(this, msg::kEmptyArchive);
+  readRecord(1);
+}
+
+void ArchiveEditorForm::cmdUltimoClick() {
+  ArchiveFile f;
+  if (!f.open(params_.fileName, params_.layout->size())) return accessError();
+  const int c = f.count();
+  f.close();
+  if (c == 0) return msg::information(this, msg::kEmptyArchive);
+  readRecord(c);
+}
+
+void ArchiveEditorForm::cmdAvantiClick() {
+  ArchiveFile f;
+  if (!f.open(params_.fileName, params_.layout->size())) return accessError();
+  const int c = f.count();
+  f.close();
+  if (c == 0) {
+    lblPosizione->clear();
+    return msg::information(this, msg::kEmptyArchive);
+  }
+  const int p = positionOf(lblPosizione);
+  if (p < 0) return accessError();
+  if (p < c) readRecord(p + 1);
+}
+
+void ArchiveEditorForm::cmdIndietroClick() {
+  if (text::trim(lblPosizione->text()) == QLatin1String("1")) return;
+  ArchiveFile f;
+  if (!f.open(params_.fileName, params_.layout->size())) return accessError();
+  const int c = f.count();
+  f.close();
+  if (c == 0) return msg::information(this, msg::kEmptyArchive);
+  const int p = positionOf(lblPosizione);
+  if (p < 0) return accessError();
+  readRecord(p == 0 ? 1 : p - 1);
+}
+
+void ArchiveEditorForm::cmdSalvaClick() {
+  beforeSave();
+  for (const Required& r : std::as_const(required_)) {
+    if (!r.fails()) continue;
+    msg::warning(this, r.warning);
+    if (QWidget* w = control(r.focus)) w->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  const int p = positionOf(lblPosizione);
+  if (p < 0) return accessError();
+  ArchiveFile f;
+  if (!f.open(params_.fileName, params_.layout->size())) return accessError();
+  const int n = p > 0 ? p : f.count() + 1;
+  Record rec(*params_.layout);
+  CardToRecord(rec);
+  if (!f.write(n, rec.bytes())) return accessError();
+  f.close();
+  lblPosizione->setText(QString::number(n));
+  msg::information(this, p > 0 ? msg::kSaved : msg::kInserted);
+}
+
+void ArchiveEditorForm::cmdDuplicaClick() {
+  if (text::trim(lblPosizione->text()).isEmpty()) return msg::warning(this, msg::kDuplicateNew);
+  for (const QString& name : std::as_const(params_.duplicateClears))
+    if (QWidget* w = control(name)) {
+      if (auto* c = qobject_cast<QCheckBox*>(w)) c->setChecked(false);
+      else ui::setTextOf(w, QString());
+    }
+  lblPosizione->clear();
+  if (!duplicateExtra()) return accessError();
+  focusFirstField();
+  msg::information(this, msg::kDuplicated);
+}
+
+void ArchiveEditorForm::loadRecord(const QByteArray& record, int number) {
+  RecordToCard(Record(*params_.layout, record), number);
+}
+
+AttachmentSet ArchiveEditorForm::attachments() const {
+  AttachmentSet s;
+  for (int i = 0; i < 3; ++i) {
+    const QString n = QString::number(i + 1).rightJustified(2, QLatin1Char('0'));
+    if (QWidget* w = control(QStringLiteral("lblFile") + n)) s.files[std::size_t(i)] = ui::textOf(w);
+    if (QWidget* w = control(QStringLiteral("lblDesc") + n)) s.descriptions[std::size_t(i)] = ui::textOf(w);
+  }
+  return s;
+}
+
+void ArchiveEditorForm::setAttachments(const AttachmentSet& s) {
+  for (int i = 0; i < 3; ++i) {
+    const QString n = QString::number(i + 1).rightJustified(2, QLatin1Char('0'));
+    if (QWidget* w = control(QStringLiteral("lblFile") + n)) ui::setTextOf(w, s.files[std::size_t(i)]);
+    if (QWidget* w = control(QStringLiteral("lblDesc") + n)) ui::setTextOf(w, s.descriptions[std::size_t(i)]);
+  }
+}
+
+QToolButton* ArchiveEditorForm::command(QWidget* parent, const char* name, QRect r, const QString& caption,
+                                        QStyle::StandardPixmap icon, const QString& hint) {
+  auto* b = ui::tool(parent, name, r, caption, icon);
+  if (panInfo) input::statusHint(b, panInfo, hint);
+  return b;
+}

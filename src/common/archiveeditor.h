@@ -1,0 +1,98 @@
+#pragma once
+// The archive editor: one card of controls bound to the fields of one record type, with New,
+// navigation, Save and Duplicate over the archive file. Each editor is a set of parameters plus the
+// deviations it overrides.
+#include <QLabel>
+#include <QList>
+#include <QStyle>
+#include <QToolButton>
+#include <functional>
+
+#include "common/forms.h"
+#include "common/handback.h"
+#include "core/record.h"
+#include "platform/messages.h"
+
+class QCheckBox;
+
+class ArchiveEditorForm : public AppWindow, public RecordTarget, public AttachmentTarget {
+  Q_OBJECT
+ public:
+  struct Params {
+    QString fileName;
+    const RecordLayout* layout = nullptr;
+    const char* firstField = nullptr;              // focus target of New, Show and Duplicate
+    msg::Kind accessBox = msg::Kind::Error;        // the box of the archive-access message
+    QStringList duplicateClears;                   // controls Duplicate empties besides lblPosizione
+    QString flagOn = QStringLiteral("S\u00ec");    // how a ticked box is stored
+    QString flagOff = QStringLiteral("No");
+  };
+
+  // A Save precondition, tested in order: when `fails` is true the warning is shown and the focus
+  // goes to `focus`.
+  struct Required {
+    QString focus;
+    std::function<bool()> fails;
+    QString warning;
+  };
+
+  ArchiveEditorForm(const char* name, const QString& caption, QSize panel, Params params,
+                    QColor top = QColor(0x42, 0x7A, 0xA8));
+
+  // The pattern's commands.
+  void cmdNuovoClick();
+  void cmdPrimoClick();
+  void cmdIndietroClick();
+  void cmdAvantiClick();
+  void cmdUltimoClick();
+  void cmdSalvaClick();
+  void cmdDuplicaClick();
+
+  QLabel* lblPosizione = nullptr;
+  QLabel* panInfo = nullptr;
+
+  // RecordTarget: a record chosen in a search or list window.
+  void loadRecord(const QByteArray& record, int number) override;
+  // AttachmentTarget: lblFile01-03 / lblDesc01-03, when the card has them.
+  AttachmentSet attachments() const override;
+  void setAttachments(const AttachmentSet& set) override;
+
+  // The control bound to field i of the record.
+  QWidget* boundControl(int field) const { return bound_.value(field); }
+  const Params& params() const { return params_; }
+
+ protected:
+  // Binds every field to its control, found by name: txt<Field>, lbl<Field>, chk<Field> or
+  // mem<Field>; `overrides` names the exceptions as {field, control}. Call once the card is built.
+  void bindFields(const QList<QPair<QString, QString>>& overrides = {});
+  void setRequired(QList<Required> r) { required_ = std::move(r); }
+
+  // Empties the card (or sets the member's defaults), the hidden labels and lblPosizione, then
+  // focuses the first field. Members with defaults override and call the base first.
+  virtual void clearCard();
+  // Record <-> card; members adjust single fields (a memo's line breaks, say) by overriding these.
+  virtual QString cardText(int field) const;
+  virtual void setCardText(int field, const QString& text);
+  // Runs just before the required tests of Save (a member's exit rule of the focused field).
+  virtual void beforeSave() {}
+  // Runs during Duplicate after the fields are cleared; a member that opens its archive there
+  // returns false on failure.
+  virtual bool duplicateExtra() { return true; }
+
+  void RecordToCard(const Record& rec, int number);
+  void CardToRecord(Record& rec) const;
+  void focusFirstField();
+  void accessError();
+  QWidget* control(const QString& name) const;
+
+  // Toolbar and status line helpers shared by the editors.
+  QToolButton* command(QWidget* parent, const char* name, QRect r, const QString& caption, QStyle::StandardPixmap icon,
+                       const QString& hint);
+  void formShow() override;
+
+ private:
+  void readRecord(int n);  // opens the archive, reads record n onto the card
+  Params params_;
+  QHash<int, QWidget*> bound_;
+  QList<Required> required_;
+};

@@ -1,0 +1,233 @@
+#include "common/cardinput.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QValidator>
+
+#include "core/text.h"
+
+namespace input {
+namespace {
+
+bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+// Limits what typing and pasting can put into an edit; code can still set any text.
+class FieldValidator : public QValidator {
+ public:
+  explicit FieldValidator(QObject* parent) : QValidator(parent) {}
+  int maxLen = 0;
+  bool digits = false;
+  bool comma = false;
+  State validate(QString& s, int&) const override {
+    if (maxLen > 0 && s.size() > maxLen) return Invalid;
+    if (digits)
+      for (QChar c : s)
+        if (!(c.isDigit() && c.unicode() < 128) && !(comma && c == QLatin1Char(','))) return Invalid;
+    return Acceptable;
+  }
+};
+
+FieldValidator* validatorOf(QLineEdit* e) {
+  if (auto* v = const_cast<FieldValidator*>(dynamic_cast<const FieldValidator*>(e->validator()))) return v;
+  auto* v = new FieldValidator(e);
+  e->setValidator(v);
+  return v;
+}
+
+// A key filter bound to one widget; the lambda returns true to swallow the key.
+template <typename F>
+class KeyFilter : public QObject {
+ public:
+  KeyFilter(QWidget* w, F f) : QObject(w), f_(std::move(f)) { w->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* ev) override {
+    if (ev->type() != QEvent::KeyPress) return false;
+    return f_(static_cast<QKeyEvent*>(ev));
+  }
+
+ private:
+  F f_;
+};
+template <typename F>
+void onKey(QWidget* w, F f) {
+  new KeyFilter<F>(w, std::move(f));
+}
+
+// Runs f on focus in (true) and focus out (false).
+template <typename F>
+class FocusFilter : public QObject {
+ public:
+  FocusFilter(QWidget* w, F f) : QObject(w), f_(std::move(f)) { w->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* ev) override {
+    if (ev->type() == QEvent::FocusIn) f_(true);
+    if (ev->type() == QEvent::FocusOut) f_(false);
+    return false;
+  }
+
+ private:
+  F f_;
+};
+template <typename F>
+void onFocus(QWidget* w, F f) {
+  new FocusFilter<F>(w, std::move(f));
+}
+
+// Runs f when the pointer enters or moves over w.
+template <typename F>
+class HoverFilter : public QObject {
+ public:
+  HoverFilter(QWidget* w, F f) : QObject(w), f_(std::move(f)) {
+    w->setMouseTracking(true);
+    w->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* ev) override {
+    if (ev->type() == QEvent::MouseMove || ev->type() == QEvent::Enter) f_();
+    return false;
+  }
+
+ private:
+  F f_;
+};
+template <typename F>
+void onHover(QWidget* w, F f) {
+  new HoverFilter<F>(w, std::move(f));
+}
+
+void focusNext(QWidget* next) {
+  if (next) next->setFocus(Qt::OtherFocusReason);
+}
+
+// Rewrites the edit's text after a typed change, keeping the caret where it was as far as possible.
+template <typename F>
+void rewriteOnTyping(QLineEdit* e, F rule) {
+  QObject::connect(e, &QLineEdit::textEdited, e, [e, rule](const QString& typed) {
+    const QString wanted = rule(typed);
+    if (wanted == typed) return;
+    const int caret = e->cursorPosition();
+    const int lead = int(typed.size() - text::trimLeft(typed).size());
+    e->setText(wanted);
+    e->setCursorPosition(std::clamp(caret - lead, 0, int(wanted.size())));
+  });
+}
+
+}  // namespace
+
+void maxLength(QLineEdit* e, int n) { validatorOf(e)->maxLen = n; }
+
+void onEnter(QWidget* w, std::function<void()> action) {
+  onKey(w, [action = std::move(action)](QKeyEvent* k) {
+    if (!isEnter(k->key())) return false;
+    action();
+    return true;
+  });
+}
+
+void enterTo(QWidget* w, QWidget* next) {
+  QPointer<QWidget> target(next);
+  onEnter(w, [target] { focusNext(target); });
+}
+
+void singleCharBox(QLineEdit* e, QWidget* next) {
+  maxLength(e, 1);
+  QPointer<QWidget> target(next);
+  onKey(e, [e, target](QKeyEvent* k) {
+    switch (k->key()) {
+      case Qt::Key_Return:
+      case Qt::Key_Enter: focusNext(target); return true;
+      case Qt::Key_Backspace:
+      case Qt::Key_Delete: e->clear(); return true;
+      case Qt::Key_Left:
+      case Qt::Key_Right: return true;
+      case Qt::Key_Tab:
+      case Qt::Key_Backtab: focusNext(target); return true;  // Tab itself would move on once more
+      default: focusNext(target); return false;              // the character still lands here
+    }
+  });
+}
+
+void digitsOnly(QLineEdit* e, QWidget* next, bool allowComma) {
+  auto* v = validatorOf(e);
+  v->digits = true;
+  v->comma = allowComma;
+  QPointer<QWidget> target(next);
+  onKey(e, [target, allowComma](QKeyEvent* k) {
+    switch (k->key()) {
+      case Qt::Key_Return:
+      case Qt::Key_Enter: focusNext(target); return true;
+      case Qt::Key_Backspace:
+      case Qt::Key_Delete:
+      case Qt::Key_Left:
+      case Qt::Key_Right: return false;
+      default: break;
+    }
+    const QString t = k->text();
+    if (t.size() == 1 && ((t[0].unicode() >= '0' && t[0].unicode() <= '9') || (allowComma && t[0] == QLatin1Char(','))))
+      return false;
+    return true;
+  });
+}
+
+void upperTrimTyping(QLineEdit* e) {
+  rewriteOnTyping(e, [](const QString& s) { return text::trim(text::upperAscii(s)); });
+}
+
+void trimTyping(QLineEdit* e) {
+  rewriteOnTyping(e, [](const QString& s) { return text::trim(s); });
+}
+
+void paintedHighlight(QLineEdit* e, QColor normal) {
+  auto paint = [e](QColor c) {
+    QPalette p = e->palette();
+    p.setColor(QPalette::Base, c);
+    e->setPalette(p);
+  };
+  paint(normal);
+  onFocus(e, [paint, normal](bool in) { paint(in ? kYellow : normal); });
+}
+
+QFrame* focusRect(QWidget* e) {
+  auto* r = new QFrame(e->parentWidget());
+  const QString name = e->objectName();
+  r->setObjectName(QStringLiteral("eff") + (name.startsWith(QLatin1String("txt")) ? name.mid(3) : name));
+  r->setGeometry(e->geometry().adjusted(-4, -4, 4, 4));
+  r->setStyleSheet(QStringLiteral("background-color: #FFFF00; border: 1px solid qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FFFF00, stop:1 #FFFFFF);"));
+  r->stackUnder(e);
+  r->hide();
+  onFocus(e, [r](bool in) { r->setVisible(in); });
+  return r;
+}
+
+void statusHint(QWidget* command, QLabel* panInfo, const QString& hint) {
+  QPointer<QLabel> info(panInfo);
+  onHover(command, [info, hint] {
+    if (info) info->setText(hint);
+  });
+}
+
+void clearsHint(QWidget* background, QLabel* panInfo) {
+  QPointer<QLabel> info(panInfo);
+  onHover(background, [info] {
+    if (info) info->clear();
+  });
+}
+
+void resetComboIndex(QComboBox* c) {
+  onFocus(c, [c](bool in) {
+    if (!in || c->currentIndex() < 0) return;
+    const QString keep = c->currentText();
+    c->setCurrentIndex(-1);  // clears an editable combo's text: put it back
+    if (c->isEditable()) c->setEditText(keep);
+  });
+}
+
+void enableOnText(QLineEdit* e, QWidget* button) {
+  auto update = [e, button] { button->setEnabled(!text::trim(e->text()).isEmpty()); };
+  QObject::connect(e, &QLineEdit::textChanged, button, update);
+  update();
+}
+
+}  // namespace input

@@ -1,0 +1,53 @@
+#pragma once
+// The small input behaviours that the cards and dialogs share. Each is installed on a control once,
+// when its window is built, and keeps no state beyond the controls themselves.
+#include <QColor>
+#include <QString>
+
+#include <functional>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace input {
+
+inline const QColor kYellow = QColor(0xFF, 0xFF, 0x00);
+inline const QColor kAliceBlue = QColor(0xF0, 0xF8, 0xFF);
+inline const QColor kWhite = QColor(0xFF, 0xFF, 0xFF);
+inline const QColor kSkyBlue = QColor(0x87, 0xCE, 0xEB);
+
+// Typing (and pasting) stops at n characters; text set by code is not cut.
+void maxLength(QLineEdit* e, int n);
+
+// Enter runs `action` (and goes no further); other keys are left alone.
+void onEnter(QWidget* w, std::function<void()> action);
+// Enter moves the focus to next; other keys are left alone.
+void enterTo(QWidget* w, QWidget* next);
+// One-character boxes: Enter or any key but Backspace/Delete/Left/Right moves on to next (the typed
+// character still lands in this box); Backspace and Delete empty the box.
+void singleCharBox(QLineEdit* e, QWidget* next);
+// Digits only (and ',' when decimals are allowed), plus Backspace, Delete, Left, Right; Enter moves on.
+void digitsOnly(QLineEdit* e, QWidget* next, bool allowComma = false);
+// After every typed change the text becomes trimmed and upper-cased (a-z only).
+void upperTrimTyping(QLineEdit* e);
+// After every typed change the text becomes trimmed.
+void trimTyping(QLineEdit* e);
+
+// Focus highlight painted on the edit's own background: yellow while focused, `normal` otherwise.
+void paintedHighlight(QLineEdit* e, QColor normal = kAliceBlue);
+// Focus highlight as a yellow rectangle eff<Field> behind txt<Field>, 4 units larger on every side.
+QFrame* focusRect(QWidget* e);
+
+// The hint of a command in panInfo while the pointer is over it; background areas clear it.
+void statusHint(QWidget* command, QLabel* panInfo, const QString& hint);
+void clearsHint(QWidget* background, QLabel* panInfo);
+
+// When the combo takes the focus no item stays selected; its text does not change.
+void resetComboIndex(QComboBox* c);
+// The button is enabled only while the edit's trimmed text is not empty.
+void enableOnText(QLineEdit* e, QWidget* button);
+
+}  // namespace input

@@ -1,0 +1,3 @@
+#include "common/checkdialog.h"
+
+void OpenCheckDialog(QWidget*, checks::Code, const QString&) {}

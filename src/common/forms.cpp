@@ -1,0 +1,100 @@
+#include "common/forms.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHash>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QShowEvent>
+
+namespace globals {
+namespace {
+QHash<QString, QWidget*>& table() {
+  static QHash<QString, QWidget*> t;
+  return t;
+}
+}  // namespace
+void add(QWidget* window) { table().insert(window->objectName(), window); }
+QWidget* get(const QString& name) { return table().value(name); }
+void clear() { table().clear(); }
+}  // namespace globals
+
+namespace {
+QFrame* centredPanel(QWidget* window, QSize size) {
+  auto* panel = new QFrame(window);
+  panel->setObjectName(QStringLiteral("panContainer"));
+  panel->setFixedSize(size);
+  auto* grid = new QGridLayout(window);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->addWidget(panel, 0, 0, Qt::AlignCenter);
+  return panel;
+}
+}  // namespace
+
+AppWindow::AppWindow(const char* name, const QString& caption, QSize panel, QColor top)
+    : QWidget(nullptr), container_(centredPanel(this, panel)), top_(top) {
+  setObjectName(QLatin1String(name));
+  setWindowTitle(caption);
+  setWindowState(Qt::WindowMaximized);
+  resize(panel + QSize(40, 40));
+}
+
+void AppWindow::formClose() { returnToMainMenu(this); }
+
+void AppWindow::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  if (!e->spontaneous()) formShow();
+}
+
+void AppWindow::closeEvent(QCloseEvent* e) {
+  // Hidden, never destroyed: the global instance lives for the whole run.
+  e->ignore();
+  formClose();
+}
+
+void AppWindow::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  QLinearGradient g(0, 0, 0, height());
+  g.setColorAt(0, top_);
+  g.setColorAt(1, Qt::white);
+  p.fillRect(rect(), g);
+}
+
+FormDialog::FormDialog(QWidget* owner, const char* name, const QString& caption, QSize client)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+      container_(centredPanel(this, client)) {
+  setObjectName(QLatin1String(name));
+  setWindowTitle(caption);
+  setFixedSize(client);
+  setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+// close(), the Escape key and the dialog's own commands all end here, so formClose runs once.
+void FormDialog::reject() {
+  formClose();
+  QDialog::reject();
+}
+
+void FormDialog::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  if (!e->spontaneous()) formShow();
+}
+
+
+void showAppForm(QWidget* target, QWidget* from) {
+  if (!target) return;
+  target->setWindowState(target->windowState() | Qt::WindowMaximized);
+  target->show();
+  target->raise();
+  target->activateWindow();
+  if (from) from->hide();
+}
+
+void returnToMainMenu(QWidget* self) {
+  if (QWidget* menu = globals::get(QStringLiteral("frmAvvio"))) {
+    menu->show();
+    menu->activateWindow();
+  }
+  self->hide();
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The two kinds of window: the main windows (main menu, app windows), created once and shown and
+// hidden through their global instance, and the dialogs, created per use and shown modally.
+#include <QDialog>
+#include <QWidget>
+
+class QFrame;
+
+// Looks up the windows that live for the whole run by their instance name ("frmAvvio").
+namespace globals {
+void add(QWidget* window);
+QWidget* get(const QString& name);
+template <typename T>
+T* get(const QString& name) {
+  return dynamic_cast<T*>(get(name));
+}
+void clear();  // tests only
+}  // namespace globals
+
+// A main window: opens maximised, its controls on the fixed-size panContainer centred in it, over a
+// vertical gradient from `top` to white.
+class AppWindow : public QWidget {
+  Q_OBJECT
+ public:
+  AppWindow(const char* name, const QString& caption, QSize panel, QColor top = QColor(0x42, 0x7A, 0xA8));
+  QFrame* container() const { return container_; }
+
+ protected:
+  // Runs each time the code shows the window, never when a minimised window is restored.
+  virtual void formShow() {}
+  // The frame's close box and the window's own exit command both end here; by default the window
+  // returns to the main menu.
+  virtual void formClose();
+  void showEvent(QShowEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  QFrame* container_;
+  QColor top_;
+};
+
+// A dialog: fixed border, no caption buttons, closed through its own buttons.
+class FormDialog : public QDialog {
+  Q_OBJECT
+ public:
+  FormDialog(QWidget* owner, const char* name, const QString& caption, QSize client);
+  QFrame* container() const { return container_; }
+  void reject() override;
+
+ protected:
+  virtual void formShow() {}
+  virtual void formClose() {}
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  QFrame* container_;
+};
+
+// Shows the app window `target` and hides the window that holds the command.
+void showAppForm(QWidget* target, QWidget* from);
+// Shows the main menu and hides `self`.
+void returnToMainMenu(QWidget* self);

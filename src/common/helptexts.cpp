@@ -1,0 +1,5 @@
+#include "common/helptexts.h"
+
+namespace helptexts {
+HelpPage clients() { return {QStringLiteral("App Anagrafica Clienti"), QString()}; }
+}  // namespace helptexts

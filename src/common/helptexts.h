@@ -1,0 +1,31 @@
+#pragma once
+// The help pages: a title and paragraphs joined by CR LF CR LF, as the help window shows them.
+// Qt Core only, so that the manual's generator can build the same pages into Guida.pdf.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+struct HelpPage {
+  QString title;
+  QString text;
+};
+
+namespace helptexts {
+
+inline const QString kParagraphJoin = QStringLiteral("\r\n\r\n");
+
+// The first paragraph, then each further one after a CR LF CR LF; no trailing join.
+QString join(const QStringList& paragraphs);
+QStringList paragraphs(const HelpPage& page);
+
+HelpPage clients();       // the client registry
+HelpPage clientExport();  // the client export window
+// The page of an export window: the first paragraph names what it exports ("l'archivio delle
+// autocertificazioni"); the other two are those of every export.
+HelpPage exportPage(const QString& title, const QString& whatIsExported);
+HelpPage manual();        // the main menu's manual, "Uno sguardo a Corvalis"
+
+// The pages of Guida.pdf, in order.
+QList<HelpPage> manualBook();
+
+}  // namespace helptexts

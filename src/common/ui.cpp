@@ -1,0 +1,148 @@
+#include "common/ui.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QMouseEvent>
+
+#include "common/cardinput.h"
+
+namespace ui {
+
+QFont font(const QString& family, int pointSize, bool bold) {
+  QFont f(family, pointSize);
+  f.setBold(bold);
+  return f;
+}
+
+QFont fixedPitch(int pointSize) {
+  QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  f.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+  f.setStyleHint(QFont::Monospace);
+  f.setFixedPitch(true);
+  f.setPointSize(pointSize);
+  return f;
+}
+
+namespace {
+template <typename T>
+T* place(T* w, const char* name, QRect r) {
+  w->setObjectName(QLatin1String(name));
+  if (r.isValid()) w->setGeometry(r);
+  return w;
+}
+}  // namespace
+
+QLabel* label(QWidget* parent, const char* name, QRect r, const QString& text, const QFont& f) {
+  auto* l = place(new QLabel(text, parent), name, r);
+  l->setFont(f);
+  return l;
+}
+
+QLabel* hiddenLabel(QWidget* parent, const char* name, const QString& text) {
+  auto* l = place(new QLabel(text, parent), name, QRect());
+  l->hide();
+  return l;
+}
+
+QLineEdit* edit(QWidget* parent, const char* name, QRect r, int maxLength, const QFont& f) {
+  auto* e = place(new QLineEdit(parent), name, r);
+  e->setFont(f);
+  if (maxLength > 0) input::maxLength(e, maxLength);
+  return e;
+}
+
+QPlainTextEdit* memo(QWidget* parent, const char* name, QRect r, const QFont& f) {
+  auto* m = place(new QPlainTextEdit(parent), name, r);
+  m->setFont(f);
+  m->setTabChangesFocus(true);
+  return m;
+}
+
+QPushButton* button(QWidget* parent, const char* name, QRect r, const QString& text) {
+  auto* b = place(new QPushButton(text, parent), name, r);
+  b->setAutoDefault(false);
+  return b;
+}
+
+QToolButton* tool(QWidget* parent, const char* name, QRect r, const QString& caption, QStyle::StandardPixmap icon) {
+  auto* b = place(new QToolButton(parent), name, r);
+  b->setText(caption);
+  b->setIcon(QApplication::style()->standardIcon(icon));
+  b->setIconSize(QSize(24, 24));
+  b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  b->setAutoRaise(true);
+  b->setCursor(Qt::PointingHandCursor);
+  b->setFont(verdana(7));
+  return b;
+}
+
+QCheckBox* check(QWidget* parent, const char* name, QRect r, const QString& text) {
+  auto* c = place(new QCheckBox(text, parent), name, r);
+  c->setFont(verdana(9, true));
+  return c;
+}
+
+QComboBox* combo(QWidget* parent, const char* name, QRect r, const QStringList& items, bool editable, const QFont& f) {
+  auto* c = place(new QComboBox(parent), name, r);
+  c->setFont(f);
+  c->setEditable(editable);
+  c->addItems(items);
+  c->setCurrentIndex(-1);
+  return c;
+}
+
+QFrame* panel(QWidget* parent, const char* name, QRect r, QColor fill, QColor outline) {
+  auto* p = place(new QFrame(parent), name, r);
+  p->setAutoFillBackground(true);
+  QPalette pal = p->palette();
+  pal.setColor(QPalette::Window, fill);
+  p->setPalette(pal);
+  if (outline.isValid()) {
+    p->setFrameShape(QFrame::Box);
+    pal.setColor(QPalette::WindowText, outline);
+    p->setPalette(pal);
+  }
+  return p;
+}
+
+QString textOf(const QWidget* w) {
+  if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
+  if (auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText();
+  if (auto* m = qobject_cast<const QPlainTextEdit*>(w)) return m->toPlainText();
+  if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
+  if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
+  return QString();
+}
+
+void setTextOf(QWidget* w, const QString& text) {
+  if (auto* e = qobject_cast<QLineEdit*>(w)) {
+    e->setText(text);
+  } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+    if (c->isEditable()) {
+      c->setEditText(text);
+    } else {
+      c->setCurrentIndex(c->findText(text));
+    }
+  } else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) {
+    m->setPlainText(text);
+  } else if (auto* l = qobject_cast<QLabel*>(w)) {
+    l->setText(text);
+  }
+}
+
+}  // namespace ui
+
+void PictureButton::mouseReleaseEvent(QMouseEvent* e) {
+  QLabel::mouseReleaseEvent(e);
+  if (rect().contains(e->position().toPoint())) emit clicked();
+}
+
+namespace ui {
+PictureButton* picture(QWidget* parent, const char* name, QRect r, const QPixmap& pm) {
+  auto* b = place(new PictureButton(parent), name, r);
+  b->setPixmap(pm);
+  b->setScaledContents(true);
+  b->setCursor(Qt::PointingHandCursor);
+  return b;
+}
+}  // namespace ui

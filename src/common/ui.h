@@ -1,0 +1,62 @@
+#pragma once
+// Small builders that take name, geometry and text, so a window's code reads like its control table.
+// Every control gets its name as objectName; geometry is in logical pixels inside its parent.
+#include <QCheckBox>
+#include <QColor>
+#include <QComboBox>
+#include <QFont>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+
+namespace ui {
+
+QFont font(const QString& family, int pointSize, bool bold = false);
+inline QFont verdana(int pt, bool bold = false) { return font(QStringLiteral("Verdana"), pt, bold); }
+QFont fixedPitch(int pointSize);
+
+QLabel* label(QWidget* parent, const char* name, QRect r, const QString& text, const QFont& f = verdana(9));
+// A label that holds state and is never shown.
+QLabel* hiddenLabel(QWidget* parent, const char* name, const QString& text = QString());
+// An edit whose typing (not code) is limited to maxLength characters; 0 = no limit.
+QLineEdit* edit(QWidget* parent, const char* name, QRect r, int maxLength = 0, const QFont& f = verdana(12, true));
+QPlainTextEdit* memo(QWidget* parent, const char* name, QRect r, const QFont& f = verdana(12, true));
+QPushButton* button(QWidget* parent, const char* name, QRect r, const QString& text);
+// A picture command of a toolbar: icon above a short caption.
+QToolButton* tool(QWidget* parent, const char* name, QRect r, const QString& caption, QStyle::StandardPixmap icon);
+QCheckBox* check(QWidget* parent, const char* name, QRect r, const QString& text);
+QComboBox* combo(QWidget* parent, const char* name, QRect r, const QStringList& items, bool editable,
+                 const QFont& f = verdana(12, true));
+// A filled area (white panels of the card, toolbar groups, strips).
+QFrame* panel(QWidget* parent, const char* name, QRect r, QColor fill, QColor outline = QColor());
+
+// The text a control shows, for edits, combos, memos and labels alike.
+QString textOf(const QWidget* w);
+void setTextOf(QWidget* w, const QString& text);
+
+template <typename T = QWidget>
+T* find(const QWidget* root, const char* name) {
+  return root->findChild<T*>(QLatin1String(name));
+}
+
+}  // namespace ui
+
+// A picture that acts as a command (main-menu tiles, small import pictures).
+class PictureButton : public QLabel {
+  Q_OBJECT
+ public:
+  using QLabel::QLabel;
+ signals:
+  void clicked();
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* e) override;
+};
+
+namespace ui {
+PictureButton* picture(QWidget* parent, const char* name, QRect r, const QPixmap& pm);
+}

@@ -1,0 +1,3 @@
+#include "declarations/certificazioni.h"
+
+TfrmCertificazioni::TfrmCertificazioni() : AppWindow("frmCertificazioni", QStringLiteral(" Corvalis - Dichiarazioni Sostitutive"), QSize(1000, 700)) {}

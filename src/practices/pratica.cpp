@@ -1,0 +1,3 @@
+#include "practices/pratica.h"
+
+TfrmPratica::TfrmPratica() : AppWindow("frmPratica", QStringLiteral(" Corvalis - Gestione Pratiche"), QSize(1000, 700)) {}
