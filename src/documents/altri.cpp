@@ -3,8 +3,9 @@
 TfrmAltri::TfrmAltri() : AppWindow("frmAltri", QStringLiteral(" Corvalis - Archivio Documenti"), QSize(1000, 700)) {}
 
 #include "core/archive.h"
+#include "core/layouts/document.h"
 
 void documentsAtStartup() {
   ArchiveFile f;
-  f.open(QStringLiteral("Archivio_Documenti.pro"), 3991);
+  f.open(document::kFileName, document::kLayout.size());
 }

@@ -1,0 +1,72 @@
+#include "testsupport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTimer>
+#include <QWidget>
+
+#include "app/startup.h"
+#include "common/forms.h"
+#include "core/programfolder.h"
+#include "platform/shell.h"
+
+namespace testing {
+
+ProgramFolder::ProgramFolder() { programfolder::setPathForTesting(dir_.path()); }
+ProgramFolder::~ProgramFolder() { programfolder::setPathForTesting(QString()); }
+
+QString ProgramFolder::file(const QString& name) const { return dir_.path() + QLatin1Char('/') + name; }
+
+QByteArray ProgramFolder::bytes(const QString& name) const {
+  QFile f(file(name));
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void ProgramFolder::write(const QString& name, const QByteArray& bytes) const {
+  QFile f(file(name));
+  if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+}
+
+bool ProgramFolder::exists(const QString& name) const { return QFile::exists(file(name)); }
+
+Messages::Messages() {
+  msg::setHandler([this](msg::Kind k, const QString& t) {
+    seen.append({k, t});
+    return answer;
+  });
+}
+Messages::~Messages() { msg::setHandler(nullptr); }
+
+Shell::Shell() {
+  TMisc::setOpenerForTesting([this](const QUrl& u) {
+    opened.append(u);
+    return true;
+  });
+}
+Shell::~Shell() { TMisc::setOpenerForTesting(nullptr); }
+
+App::App() { startup::createWindows(); }
+App::~App() { startup::destroyWindows(); }
+QWidget* App::window(const QString& name) { return globals::get(name); }
+
+void onNextModal(std::function<void(QWidget*)> act, int timeoutMs) {
+  auto* timer = new QTimer;
+  auto started = std::make_shared<qint64>(0);
+  timer->setInterval(20);
+  QObject::connect(timer, &QTimer::timeout, [timer, act, started, timeoutMs] {
+    *started += 20;
+    if (QWidget* m = QApplication::activeModalWidget()) {
+      timer->stop();
+      timer->deleteLater();
+      act(m);
+    } else if (*started > timeoutMs) {
+      timer->stop();
+      timer->deleteLater();
+      qWarning("no modal dialog opened");
+    }
+  });
+  timer->start();
+}
+
+}  // namespace testing

@@ -1,0 +1,79 @@
+#pragma once
+// What the window and core tests share: a fresh program folder, the test doubles of the message
+// boxes and the shell opener, the application's windows, and a way to answer modal dialogs.
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <functional>
+
+#include "platform/messages.h"
+
+class QWidget;
+
+namespace testing {
+
+// A temporary program folder for the length of a test.
+class ProgramFolder {
+ public:
+  ProgramFolder();
+  ~ProgramFolder();
+  QString path() const { return dir_.path(); }
+  QString file(const QString& name) const;
+  QByteArray bytes(const QString& name) const;  // empty when missing
+  void write(const QString& name, const QByteArray& bytes) const;
+  bool exists(const QString& name) const;
+
+ private:
+  QTemporaryDir dir_;
+};
+
+// Records message boxes instead of showing them; questions get `answer`.
+struct Message {
+  msg::Kind kind;
+  QString text;
+};
+class Messages {
+ public:
+  Messages();
+  ~Messages();
+  QList<Message> seen;
+  bool answer = true;
+  QString lastText() const { return seen.isEmpty() ? QString() : seen.last().text; }
+  void clear() { seen.clear(); }
+};
+
+// Records what the shell opener is asked to open.
+class Shell {
+ public:
+  Shell();
+  ~Shell();
+  QList<QUrl> opened;
+};
+
+// The application's long-lived windows, created as at start-up in the program folder given.
+class App {
+ public:
+  App();
+  ~App();
+  static QWidget* window(const QString& name);
+};
+
+// Runs `act` on the next modal dialog that opens (polling, up to timeoutMs) — arm it before the
+// action that opens the dialog. `act` must close the dialog.
+void onNextModal(std::function<void(QWidget*)> act, int timeoutMs = 5000);
+
+// The control named `name` anywhere below root, failing the test when it is missing.
+template <typename T = QWidget>
+T* child(const QWidget* root, const char* name);
+
+}  // namespace testing
+
+#include <QTest>
+template <typename T>
+T* testing::child(const QWidget* root, const char* name) {
+  T* w = root ? root->findChild<T*>(QLatin1String(name)) : nullptr;
+  if (!w) qWarning("missing control %s", name);
+  return w;
+}
