@@ -133,9 +133,9 @@ void TfrmAvvio::imgGuidaClick() { about::showManual(this); }
 void TfrmAvvio::imgCopyrightClick() { about::showSplash(this); }
 void TfrmAvvio::icoSitoClick() { TMisc::openWeb(kMakerWebSite); }
 
-void TfrmAvvio::imgEsciClick() { QApplication::quit(); }
+void TfrmAvvio::imgEsciClick() { terminateApplication(); }
 
 void TfrmAvvio::formClose() {
   hide();
-  QApplication::quit();
+  terminateApplication();
 }

@@ -105,7 +105,7 @@ void TfrmPassword::showEvent(QShowEvent* e) {
 void TfrmPassword::closeEvent(QCloseEvent* e) {
   // The frame has no close box; a close from the system ends the program like "Esci".
   e->accept();
-  QApplication::quit();
+  terminateApplication();
 }
 
 void TfrmPassword::cmdOKClick() {
@@ -127,7 +127,7 @@ void TfrmPassword::cmdOKClick() {
 
 void TfrmPassword::cmdEsciClick() {
   hide();
-  QApplication::quit();
+  terminateApplication();
 }
 
 void TfrmPassword::btnCambiaPasswordClick() {

@@ -1,6 +1,7 @@
 #include "common/forms.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHash>
@@ -81,6 +82,20 @@ void FormDialog::showEvent(QShowEvent* e) {
   if (!e->spontaneous()) formShow();
 }
 
+
+namespace {
+std::function<void()>& terminateHandler() {
+  static std::function<void()> h;
+  return h;
+}
+}  // namespace
+
+void setTerminateHandlerForTesting(std::function<void()> h) { terminateHandler() = std::move(h); }
+
+void terminateApplication() {
+  if (terminateHandler()) return terminateHandler()();
+  QCoreApplication::quit();
+}
 
 void showAppForm(QWidget* target, QWidget* from) {
   if (!target) return;

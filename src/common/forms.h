@@ -3,6 +3,7 @@
 // hidden through their global instance, and the dialogs, created per use and shown modally.
 #include <QDialog>
 #include <QWidget>
+#include <functional>
 
 class QFrame;
 
@@ -56,6 +57,10 @@ class FormDialog : public QDialog {
  private:
   QFrame* container_;
 };
+
+// Ends the application (main menu, password window's "Esci"). Tests replace the ending.
+void terminateApplication();
+void setTerminateHandlerForTesting(std::function<void()> h);
 
 // Shows the app window `target` and hides the window that holds the command.
 void showAppForm(QWidget* target, QWidget* from);

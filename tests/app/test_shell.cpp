@@ -1,0 +1,172 @@
+// Start-up, the password windows and the main menu, driven as a user would.
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "common/forms.h"
+#include "common/ui.h"
+#include "core/inifile.h"
+#include "core/passwordstore.h"
+#include "testsupport.h"
+
+using namespace testing;
+
+class TestShell : public QObject {
+  Q_OBJECT
+  std::unique_ptr<ProgramFolder> folder;
+  std::unique_ptr<Messages> messages;
+  std::unique_ptr<App> app;
+  int terminations = 0;
+
+  QWidget* w(const char* n) { return App::window(QLatin1String(n)); }
+  QStringList visibleTopLevels() const {
+    QStringList v;
+    for (QWidget* t : QApplication::topLevelWidgets())
+      if (t->isVisible()) v << t->windowTitle();
+    return v;
+  }
+  void start(const QString& storedValue = passwordstore::scrambledValue(QStringLiteral("permessolibero"))) {
+    folder = std::make_unique<ProgramFolder>();
+    if (!storedValue.isNull())
+      IniFile::write(folder->file(QStringLiteral("unins000.dll")), QStringLiteral("Accesso"), QStringLiteral("Valore"), storedValue);
+    messages = std::make_unique<Messages>();
+    app = std::make_unique<App>();
+    w("frmPassword")->show();
+  }
+  void typePassword(const QString& p) {
+    auto* e = child<QLineEdit>(w("frmPassword"), "txtPassword");
+    e->setFocus();
+    e->clear();
+    QTest::keyClicks(e, p);
+    QTest::keyClick(e, Qt::Key_Return);
+  }
+
+ private slots:
+  void init() {
+    terminations = 0;
+    setTerminateHandlerForTesting([this] { ++terminations; });
+  }
+  void cleanup() {
+    app.reset();
+    messages.reset();
+    folder.reset();
+    setTerminateHandlerForTesting(nullptr);
+  }
+
+  void startsOnThePasswordWindowOnly() {
+    start(QString());
+    QCOMPARE(visibleTopLevels(), QStringList{QStringLiteral(" Corvalis - Autenticazione")});
+    QVERIFY(w("frmAvvio") && w("frmAnagrafica") && w("frmFatture"));
+    QVERIFY(folder->exists(QStringLiteral("Archivio_Documenti.pro")));
+    QCOMPARE(folder->bytes(QStringLiteral("Archivio_Documenti.pro")).size(), 0);
+    QVERIFY(!folder->exists(QStringLiteral("unins000.dll")));
+  }
+
+  void rightPasswordOpensTheMenu() {
+    start();
+    auto* ok = child<QPushButton>(w("frmPassword"), "cmdOK");
+    QVERIFY(!ok->isEnabled());
+    auto* e = child<QLineEdit>(w("frmPassword"), "txtPassword");
+    QTest::keyClicks(e, QStringLiteral("   "));
+    QVERIFY(!ok->isEnabled());
+    QTest::keyClick(e, Qt::Key_Return);  // Enter in a blank field does nothing
+    QVERIFY(messages->seen.isEmpty());
+    typePassword(QStringLiteral(" permessolibero "));
+    QVERIFY(messages->seen.isEmpty());
+    QCOMPARE(visibleTopLevels(), QStringList{QStringLiteral(" Corvalis")});
+  }
+
+  void wrongPasswordAndUnreadableStore() {
+    start();
+    typePassword(QStringLiteral("permesso"));
+    QCOMPARE(messages->seen.size(), 1);
+    QCOMPARE(messages->seen[0].kind, msg::Kind::Plain);
+    QCOMPARE(messages->seen[0].text, QStringLiteral("Attenzione: password errata."));
+    QCOMPARE(child<QLineEdit>(w("frmPassword"), "txtPassword")->text(), QString());
+    cleanup();
+    start(QStringLiteral("ZZ"));
+    typePassword(QStringLiteral("permessolibero"));
+    QCOMPARE(messages->lastText(),
+             QStringLiteral("Attenzione: si \u00e8 verificato un errore durante la procedura di lettura della password. "
+                            "Si consiglia di reinstallare il software."));
+    QVERIFY(w("frmPassword")->isVisible());
+  }
+
+  void changePassword() {
+    start();
+    QTest::mouseClick(child<QPushButton>(w("frmPassword"), "btnCambiaPassword"), Qt::LeftButton);
+    QWidget* c = w("frmCambiaPassword");
+    QVERIFY(c->isVisible() && !w("frmPassword")->isVisible());
+    auto* old = child<QLineEdit>(c, "txtPasswordOld");
+    auto* neu = child<QLineEdit>(c, "txtPasswordNew");
+    auto* conf = child<QLineEdit>(c, "txtConferma");
+    c->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(c));
+    // Enter runs along old -> new -> confirmation -> old, never OK.
+    QCOMPARE(QApplication::focusWidget(), old);
+    QTest::keyClick(old, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), neu);
+    QTest::keyClick(neu, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), conf);
+    QTest::keyClick(conf, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), old);
+
+    old->setText(QStringLiteral("permessolibero"));
+    neu->setText(QStringLiteral("Segreto"));
+    conf->setText(QStringLiteral("segreto"));
+    QTest::mouseClick(child<QPushButton>(c, "cmdOK"), Qt::LeftButton);
+    QCOMPARE(messages->lastText(), QStringLiteral("Attenzione: la nuova password non \u00e8 stata confermata correttamente. "
+                                                  "E' necessario reinserire entrambi i valori."));
+    QCOMPARE(neu->text(), QString());
+    QCOMPARE(conf->text(), QString());
+
+    neu->setText(QStringLiteral("Segreto"));
+    conf->setText(QStringLiteral("Segreto"));
+    QTest::mouseClick(child<QPushButton>(c, "cmdOK"), Qt::LeftButton);
+    QCOMPARE(messages->lastText(), QStringLiteral("Modifica della password completata con successo."));
+    QVERIFY(!c->isVisible());
+    QVERIFY(w("frmPassword")->isVisible());
+    const QString stored = IniFile::read(folder->file(QStringLiteral("unins000.dll")), QStringLiteral("Accesso"), QStringLiteral("Valore"));
+    QVERIFY(passwordstore::isHash(stored));
+
+    typePassword(QStringLiteral("permessolibero"));
+    QCOMPARE(messages->lastText(), QStringLiteral("Attenzione: password errata."));
+    typePassword(QStringLiteral("SEGRETO"));
+    QVERIFY(w("frmAvvio")->isVisible());
+
+    // Opening the window again starts from three empty fields.
+    old->setText(QStringLiteral("x"));
+    c->show();
+    QCOMPARE(old->text(), QString());
+  }
+
+  void tilesOpenAppsAndClosingReturns() {
+    start();
+    typePassword(QStringLiteral("permessolibero"));
+    QWidget* menu = w("frmAvvio");
+    const QList<QPair<const char*, const char*>> tiles = {
+        {"imgClienti", "frmAnagrafica"},      {"btnPratiche", "frmPratica"},   {"imgDocumenti", "frmAltri"},
+        {"btnAutocertificazioni", "frmCertificazioni"}, {"imgAgenda", "frmAgenda"}, {"btnRiepiloghi", "frmMenuRiepCosti"},
+        {"imgTariffario", "frmListino_Prezzi"}, {"btnFatture", "frmMenuFatture"}};
+    for (const auto& [tile, target] : tiles) {
+      QWidget* t = child<QWidget>(menu, tile);
+      QTest::mouseClick(t, Qt::LeftButton, {}, t->rect().center());
+      QVERIFY2(w(target)->isVisible(), target);
+      QVERIFY(!menu->isVisible());
+      QVERIFY(w(target)->isMaximized());
+      w(target)->close();
+      QVERIFY(!w(target)->isVisible());
+      QVERIFY(menu->isVisible());
+      QCOMPARE(App::window(QLatin1String(target)), w(target));  // the same instance every time
+    }
+    QCOMPARE(terminations, 0);
+    menu->close();
+    QCOMPARE(terminations, 1);
+    QTest::mouseClick(child<QWidget>(menu, "imgEsci"), Qt::LeftButton);
+    QCOMPARE(terminations, 2);
+  }
+};
+
+QTEST_MAIN(TestShell)
+#include "test_shell.moc"
