@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QValidator>
 
@@ -85,16 +86,21 @@ class HoverFilter : public QObject {
     w->installEventFilter(this);
   }
   bool eventFilter(QObject*, QEvent* ev) override {
-    if (ev->type() == QEvent::MouseMove || ev->type() == QEvent::Enter) f_();
-    return false;
+    if (ev->type() == QEvent::Enter) f_();
+    if (ev->type() != QEvent::MouseMove) return false;
+    f_();
+    // A command ignores a move without a pressed button, which would then reach the background
+    // behind it and clear the hint just written.
+    return consume_ && static_cast<QMouseEvent*>(ev)->buttons() == Qt::NoButton;
   }
+  bool consume_ = false;
 
  private:
   F f_;
 };
 template <typename F>
-void onHover(QWidget* w, F f) {
-  new HoverFilter<F>(w, std::move(f));
+void onHover(QWidget* w, F f, bool consumeMoves = false) {
+  (new HoverFilter<F>(w, std::move(f)))->consume_ = consumeMoves;
 }
 
 void focusNext(QWidget* next) {
@@ -203,9 +209,12 @@ QFrame* focusRect(QWidget* e) {
 
 void statusHint(QWidget* command, QLabel* panInfo, const QString& hint) {
   QPointer<QLabel> info(panInfo);
-  onHover(command, [info, hint] {
-    if (info) info->setText(hint);
-  });
+  onHover(
+      command,
+      [info, hint] {
+        if (info) info->setText(hint);
+      },
+      true);
 }
 
 void clearsHint(QWidget* background, QLabel* panInfo) {
