@@ -19,6 +19,7 @@ TfrmArchivio_Scadenze::TfrmArchivio_Scadenze()
   txtEmail = ui::edit(p, "txtEmail", QRect(20, 198, 500, 28), 120);
   lblPosizione = ui::label(p, "lblPosizione", QRect(600, 20, 80, 24), QString());
   input::trimTyping(txtEmail);
+  input::dateFieldCalendarKeys(txtData, [this] { openDatePicker(this, QStringLiteral("data")); });
   connect(impContatto, &PictureButton::clicked, this, [this] { openClientPicker(this, QStringLiteral("scadenze")); });
   connect(impData, &PictureButton::clicked, this, [this] { openDatePicker(this, QStringLiteral("data")); });
 }

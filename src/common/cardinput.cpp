@@ -224,6 +224,22 @@ void clearsHint(QWidget* background, QLabel* panInfo) {
   });
 }
 
+void dateFieldCalendarKeys(QLineEdit* e, std::function<void()> openPicker) {
+  e->setReadOnly(true);
+  onKey(e, [e, openPicker = std::move(openPicker)](QKeyEvent* k) {
+    if (k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete) {
+      e->clear();
+      return true;
+    }
+    // Modifier keys alone are part of a key still to come.
+    if (k->key() == Qt::Key_Shift || k->key() == Qt::Key_Control || k->key() == Qt::Key_Alt || k->key() == Qt::Key_Tab ||
+        k->key() == Qt::Key_Backtab)
+      return false;
+    openPicker();
+    return true;
+  });
+}
+
 void resetComboIndex(QComboBox* c) {
   onFocus(c, [c](bool in) {
     if (!in || c->currentIndex() < 0) return;
