@@ -1,0 +1,24 @@
+#pragma once
+// Reads a printout back as a user would see its words: pdftotext per page, NFKC-normalised so that
+// ligatures compare as their letters.
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+namespace pdftext {
+
+inline QStringList pages(const QString& pdfPath) {
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                                        pdfPath, QStringLiteral("-")});
+  if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
+  QStringList out = QString::fromUtf8(p.readAllStandardOutput())
+                        .normalized(QString::NormalizationForm_KC)
+                        .split(QLatin1Char('\f'));
+  if (!out.isEmpty() && out.last().trimmed().isEmpty()) out.removeLast();
+  return out;
+}
+
+inline QString all(const QString& pdfPath) { return pages(pdfPath).join(QLatin1Char('\n')); }
+
+}  // namespace pdftext
