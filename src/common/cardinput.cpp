@@ -86,7 +86,9 @@ class HoverFilter : public QObject {
     w->installEventFilter(this);
   }
   bool eventFilter(QObject*, QEvent* ev) override {
-    if (ev->type() == QEvent::Enter) f_();
+    // Only a command reacts to the pointer entering: a window shown under a still pointer must
+    // keep its first information text.
+    if (ev->type() == QEvent::Enter && consume_) f_();
     if (ev->type() != QEvent::MouseMove) return false;
     f_();
     // A command ignores a move without a pressed button, which would then reach the background

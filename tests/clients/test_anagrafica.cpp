@@ -261,6 +261,7 @@ class TestAnagrafica : public QObject {
 
   void hints() {
     auto* info = child<QLabel>(ed, "panInfo");
+    QCOMPARE(info->text(), QStringLiteral("Pronto per archiviare una nuova scheda..."));
     auto moveOver = [](QWidget* w) {
       QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
       QApplication::sendEvent(w, &move);
