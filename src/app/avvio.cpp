@@ -131,7 +131,7 @@ void TfrmAvvio::imgFattureClick() { openApp("frmMenuFatture"); }
 void TfrmAvvio::imgInfoClick() { about::showInfo(this); }
 void TfrmAvvio::imgGuidaClick() { about::showManual(this); }
 void TfrmAvvio::imgCopyrightClick() { about::showSplash(this); }
-void TfrmAvvio::icoSitoClick() { TMisc::openWeb(kMakerWebSite); }
+void TfrmAvvio::icoSitoClick() { TMisc::openWeb(about::kWebSite); }
 
 void TfrmAvvio::imgEsciClick() { terminateApplication(); }
 

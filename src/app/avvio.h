@@ -29,6 +29,3 @@ class TfrmAvvio : public AppWindow {
  private:
   void openApp(const char* window);
 };
-
-// Where icoSito leads.
-inline const QString kMakerWebSite = QStringLiteral("https://www.corvalis.it/");

@@ -1,0 +1,46 @@
+#include "common/helpmanual.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QTextDocument>
+
+#include "common/helptexts.h"
+
+namespace helpmanual {
+namespace {
+
+QString html() {
+  QString h = QStringLiteral(
+      "<html><body style=\"font-family: 'DejaVu Sans', Verdana, sans-serif; font-size: 11pt;\">"
+      "<h1 style=\"color: #1F3F7F; font-size: 26pt;\">Corvalis</h1>"
+      "<h2 style=\"color: #1F3F7F;\">Guida all'utilizzo del software</h2>");
+  for (const HelpPage& page : helptexts::manualBook()) {
+    h += QStringLiteral("<h2 style=\"color: #DC143C; margin-top: 18pt;\">") + page.title.toHtmlEscaped() +
+         QStringLiteral("</h2>");
+    for (const QString& paragraph : helptexts::paragraphs(page))
+      h += QStringLiteral("<p>") + paragraph.toHtmlEscaped() + QStringLiteral("</p>");
+  }
+  return h + QStringLiteral("</body></html>");
+}
+
+}  // namespace
+
+bool writePdf(const QString& path) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  {
+    QPdfWriter pdf(&file);
+    pdf.setTitle(QStringLiteral("Corvalis - Guida all'utilizzo del software"));
+    pdf.setCreator(QStringLiteral("Corvalis"));
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 20, 20, 20),
+                                  QPageLayout::Millimeter));
+    QTextDocument doc;
+    doc.setHtml(html());
+    doc.print(&pdf);
+  }
+  return file.commit();
+}
+
+}  // namespace helpmanual

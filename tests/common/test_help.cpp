@@ -1,0 +1,328 @@
+// The help window, the about windows and the manual: what the user sees and what reaches the desktop.
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrlQuery>
+#include <QtTest>
+
+#include <memory>
+
+#include "common/helplink.h"
+#include "common/helpmanual.h"
+#include "common/helpwindow.h"
+#include "core/programfolder.h"
+#include "platform/shell.h"
+
+namespace {
+
+// Arms a poll, before the action that opens a modal window, which runs `answer` on that window.
+// Gives up after five seconds so that a window that never shows cannot hang the test.
+std::shared_ptr<bool> whenModal(std::function<void(QWidget*)> answer) {
+  auto seen = std::make_shared<bool>(false);
+  auto deadline = std::make_shared<QDeadlineTimer>(5000);
+  auto* timer = new QTimer(qApp);
+  QObject::connect(timer, &QTimer::timeout, timer, [=] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w && !deadline->hasExpired()) return;
+    timer->stop();
+    timer->deleteLater();
+    if (!w) return;
+    *seen = true;
+    answer(w);
+  });
+  timer->start(10);
+  return seen;
+}
+
+template <typename T = QWidget>
+T* child(QWidget* w, const char* name) {
+  return w->findChild<T*>(QLatin1String(name));
+}
+
+void closeWith(QWidget* dlg) { QTest::mouseClick(child<QPushButton>(dlg, "btnChiudi"), Qt::LeftButton); }
+
+// What a help window showed before it was closed.
+struct Seen {
+  QString objectName, className, caption, title, text;
+  int blocks = 0;
+  bool readOnly = false, modal = false, closeBox = true, scrolls = false, wraps = false, stillOpenAfterLink = false;
+  QColor pressed, released;
+
+  void window(const QWidget* dlg, const QWidget* owner) {
+    objectName = dlg->objectName();
+    className = QLatin1String(dlg->metaObject()->className());
+    caption = dlg->windowTitle();
+    modal = dlg->isModal() && dlg->parentWidget() == owner;
+    closeBox = dlg->windowFlags().testFlag(Qt::WindowCloseButtonHint);
+  }
+};
+
+}  // namespace
+
+class TestHelp : public QObject {
+  Q_OBJECT
+  std::unique_ptr<QTemporaryDir> folder_;
+  QList<QUrl> opened_;
+
+ private slots:
+  void init() {
+    // Blanks in the program folder's name must not break the manual's link.
+    folder_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/Programmi Corvalis-XXXXXX"));
+    QVERIFY(folder_->isValid());
+    programfolder::setPathForTesting(folder_->path());
+    opened_.clear();
+    TMisc::setOpenerForTesting([this](const QUrl& u) {
+      opened_ << u;
+      return true;
+    });
+  }
+  void cleanup() {
+    TMisc::setOpenerForTesting({});
+    programfolder::setPathForTesting(QString());
+  }
+
+  void joinsParagraphs_data() {
+    QTest::addColumn<QStringList>("paragraphs");
+    QTest::addColumn<QString>("joined");
+    QTest::newRow("one") << QStringList{"Solo."} << "Solo.";
+    QTest::newRow("three") << QStringList{"Uno.", "Due.", "Tre."} << "Uno.\r\n\r\nDue.\r\n\r\nTre.";
+  }
+  void joinsParagraphs() {
+    QFETCH(QStringList, paragraphs);
+    QFETCH(QString, joined);
+    QCOMPARE(helptexts::join(paragraphs), joined);
+    QCOMPARE(helptexts::paragraphs({QString(), joined}), paragraphs);
+  }
+
+  // A fresh modal window per use, owned by the caller and gone once closed; the title and the
+  // three paragraphs with one blank line between them, read-only.
+  void showsPage() {
+    QWidget owner;
+    const QString text = helptexts::join({"Primo paragrafo.", "Secondo paragrafo.", "Terzo paragrafo."});
+    QCOMPARE(text.count(QStringLiteral("\r\n\r\n")), 2);
+    for (int run = 0; run < 2; ++run) {
+      Seen s;
+      auto seen = whenModal([&](QWidget* dlg) {
+        s.window(dlg, &owner);
+        s.title = child<QLabel>(dlg, "lblTitolo")->text();
+        auto* memo = child<QPlainTextEdit>(dlg, "txtGuida");
+        QTest::keyClicks(memo, "xyz");
+        s.text = memo->toPlainText();
+        s.blocks = memo->blockCount();
+        s.readOnly = memo->isReadOnly();
+        closeWith(dlg);
+      });
+      ShowHelpPage(&owner, QStringLiteral("Titolo di prova"), text);
+      QVERIFY(*seen);
+      QCOMPARE(s.objectName, QStringLiteral("frmGuida"));
+      QCOMPARE(s.className, QStringLiteral("TfrmGuida"));
+      QCOMPARE(s.caption, QStringLiteral(" Guida all'utilizzo del software"));
+      QVERIFY(s.modal);
+      QVERIFY(!s.closeBox);
+      QCOMPARE(s.title, QStringLiteral("Titolo di prova"));
+      QCOMPARE(s.text, QStringLiteral("Primo paragrafo.\n\nSecondo paragrafo.\n\nTerzo paragrafo."));
+      QCOMPARE(s.blocks, 5);
+      QVERIFY(s.readOnly);
+      QVERIFY(!owner.findChild<QWidget*>(QStringLiteral("frmGuida")));
+    }
+  }
+
+  // The pages of the client registry, the client export and the manual: their titles, their number
+  // of paragraphs, n - 1 joins and no empty or padded paragraph.
+  void pagesOfTheApps_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("count");
+    const HelpPage c = helptexts::clients(), e = helptexts::clientExport(), m = helptexts::manual();
+    QTest::newRow("clients") << c.title << c.text << 9;
+    QTest::newRow("client export") << e.title << e.text << 3;
+    QTest::newRow("manual") << m.title << m.text << 82;
+  }
+  void pagesOfTheApps() {
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QFETCH(int, count);
+    QVERIFY(!title.isEmpty());
+    QCOMPARE(text.count(QStringLiteral("\r\n\r\n")), count - 1);
+    const QStringList ps = helptexts::paragraphs({title, text});
+    QCOMPARE(ps.size(), count);
+    for (const QString& p : ps) {
+      QVERIFY(!p.isEmpty());
+      QVERIFY2(!p.front().isSpace() && !p.back().isSpace() && !p.contains(QLatin1Char('\n')), qPrintable(p));
+    }
+  }
+
+  void titlesAndTheExportText() {
+    QCOMPARE(helptexts::clients().title, QStringLiteral("App Anagrafica Clienti"));
+    QCOMPARE(helptexts::manual().title, QStringLiteral("Uno sguardo a Corvalis"));
+    const HelpPage e = helptexts::clientExport();
+    QCOMPARE(e.title, QStringLiteral("Esportazione archivio anagrafico in Microsoft Excel"));
+    QCOMPARE(e.text,
+             QStringLiteral(
+                 "Il pulsante Esporta archivio consente di esportare l'archivio anagrafico dei clienti in un foglio di "
+                 "lavoro di Microsoft Excel, che potrà essere aperto con qualsiasi software in grado di gestire i file "
+                 "in formato XLS (ad esempio, con Open Office, Libre Office o Microsoft Office).\r\n\r\n"
+                 "Dopo aver aperto la finestra contenente la griglia dei dati, bisogna fare clic sull'icona di Excel. "
+                 "Questa operazione crea in tempo reale un file in formato XLS contenente le schede in archivio, che "
+                 "potrà essere aperto immediatamente rispondendo affermativamente al messaggio di domanda che "
+                 "appare.\r\n\r\n"
+                 "A questo punto è sufficiente salvare il file sul proprio disco fisso assegnandogli un nome "
+                 "qualsiasi."));
+    QVERIFY(helptexts::manual().text.contains(QStringLiteral("\"permessolibero\"")));
+  }
+
+  // The manual: the long text scrolls inside the memo and wraps at its width.
+  void manualScrollsAndWraps() {
+    Seen s;
+    auto seen = whenModal([&](QWidget* dlg) {
+      s.title = child<QLabel>(dlg, "lblTitolo")->text();
+      auto* memo = child<QPlainTextEdit>(dlg, "txtGuida");
+      s.text = memo->toPlainText();
+      s.scrolls = memo->verticalScrollBar()->maximum() > 0;
+      s.wraps = memo->horizontalScrollBar()->maximum() == 0;
+      closeWith(dlg);
+    });
+    about::showManual(nullptr);
+    QVERIFY(*seen);
+    QCOMPARE(s.title, QStringLiteral("Uno sguardo a Corvalis"));
+    QCOMPARE(s.text, QString(helptexts::manual().text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    QVERIFY(s.scrolls);
+    QVERIFY(s.wraps);
+  }
+
+  // Both the link text and the PDF icon open Guida.pdf from the program folder as a local file, turn
+  // the link orange while pressed, and leave the help window open.
+  void manualLink_data() {
+    QTest::addColumn<QString>("source");
+    QTest::newRow("link text") << "lnkWeb";
+    QTest::newRow("PDF icon") << "imgPDF";
+  }
+  void manualLink() {
+    QFETCH(QString, source);
+    Seen s;
+    auto seen = whenModal([&](QWidget* dlg) {
+      auto* link = child<QLabel>(dlg, "lnkWeb");
+      auto* from = dlg->findChild<QWidget*>(source);
+      QTest::mousePress(from, Qt::LeftButton);
+      s.pressed = links::colourOf(link);
+      QTest::mouseRelease(from, Qt::LeftButton);
+      s.released = links::colourOf(link);
+      s.stillOpenAfterLink = QApplication::activeModalWidget() == dlg && dlg->isVisible();
+      closeWith(dlg);
+    });
+    ShowHelpPage(nullptr, QStringLiteral("Pagina"), QStringLiteral("Testo."));
+    QVERIFY(*seen);
+    QCOMPARE(s.pressed, QColor(0xFF, 0xA5, 0x00));
+    QCOMPARE(s.released, QColor(0x00, 0x00, 0x8B));
+    QVERIFY(s.stillOpenAfterLink);
+    QCOMPARE(opened_.size(), 1);
+    QVERIFY(opened_.first().isLocalFile());
+    QCOMPARE(opened_.first().toLocalFile(), folder_->path() + QStringLiteral("/Guida.pdf"));
+  }
+
+  // A press that is released away from the link only restores its colour.
+  void releaseAwayOpensNothing() {
+    Seen s;
+    auto seen = whenModal([&](QWidget* dlg) {
+      auto* link = child<QLabel>(dlg, "lnkWeb");
+      QTest::mousePress(link, Qt::LeftButton);
+      QTest::mouseRelease(link, Qt::LeftButton, {}, QPoint(-10, -10));
+      s.released = links::colourOf(link);
+      closeWith(dlg);
+    });
+    about::showInfo(nullptr);
+    QVERIFY(*seen);
+    QCOMPARE(s.released, QColor(0x00, 0x00, 0x8B));
+    QVERIFY(opened_.isEmpty());
+  }
+
+  // The about windows: name, class, caption, no close box, a "Chiudi" that closes them, and what
+  // their link and its icon open.
+  void aboutWindows_data() {
+    QTest::addColumn<int>("which");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("icon");
+    QTest::newRow("info") << 0 << "frmInfo" << "TfrmInfo" << " Informazioni su Corvalis" << "imgEmail";
+    QTest::newRow("splash") << 1 << "frmSplash" << "TfrmSplash" << " Corvalis - Copyright \u00a9 Corvalis Software"
+                            << "imgWeb";
+  }
+  void aboutWindows() {
+    QFETCH(int, which);
+    QFETCH(QString, name);
+    QFETCH(QString, className);
+    QFETCH(QString, caption);
+    QFETCH(QString, icon);
+    QWidget owner;
+    Seen s;
+    auto seen = whenModal([&](QWidget* dlg) {
+      s.window(dlg, &owner);
+      QTest::mouseClick(child<QLabel>(dlg, "lnkWeb"), Qt::LeftButton);
+      QTest::mouseClick(dlg->findChild<QWidget*>(icon), Qt::LeftButton);
+      closeWith(dlg);
+    });
+    if (which == 0) about::showInfo(&owner);
+    else about::showSplash(&owner);
+    QVERIFY(*seen);
+    QCOMPARE(s.objectName, name);
+    QCOMPARE(s.className, className);
+    QCOMPARE(s.caption, caption);
+    QVERIFY(s.modal);
+    QVERIFY(!s.closeBox);
+    QVERIFY(!owner.findChild<QWidget*>(name));
+    QCOMPARE(opened_.size(), 2);
+    QCOMPARE(opened_.at(0), opened_.at(1));
+    const QUrl u = opened_.first();
+    if (which == 0) {
+      QCOMPARE(u.scheme(), QStringLiteral("mailto"));
+      QCOMPARE(u.path(), about::kMakerMail);
+      const QUrlQuery q(u);
+      QCOMPARE(q.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded), QStringLiteral("Software Corvalis"));
+      QCOMPARE(q.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded),
+               QStringLiteral("Salve, desidererei avere le seguenti informazioni sul software in oggetto:"));
+    } else {
+      QCOMPARE(u, QUrl(about::kWebSite));
+    }
+  }
+
+  // Guida.pdf holds every page of the book, each title and each paragraph as the help window shows
+  // it; a folder that cannot take the file gets nothing.
+  void manualPdf() {
+    const QString pdf = folder_->filePath(QStringLiteral("Guida.pdf"));
+    QVERIFY(helpmanual::writePdf(pdf));
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitCode(), 0);
+    // pdftotext returns ligatures and joins a word broken at its hyphen ("e-" "mail" -> "email").
+    const auto flat = [](const QString& t) {
+      return t.normalized(QString::NormalizationForm_KC).remove(QLatin1Char('-')).simplified();
+    };
+    // The page numbers at the foot of each page interrupt the paragraphs that run over a page.
+    QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).remove(QLatin1Char('\f')).split(QLatin1Char('\n'));
+    lines.removeIf([](const QString& l) { return !l.isEmpty() && l.trimmed().toInt() > 0; });
+    const QString text = flat(lines.join(QLatin1Char(' ')));
+    QVERIFY(text.contains(QStringLiteral("Guida all'utilizzo del software")));
+    const QList<HelpPage> book = helptexts::manualBook();
+    QCOMPARE(book.size(), 3);
+    for (const HelpPage& page : book) {
+      QVERIFY2(text.contains(flat(page.title)), qPrintable(page.title));
+      for (const QString& paragraph : helptexts::paragraphs(page))
+        QVERIFY2(text.contains(flat(paragraph)), qPrintable(paragraph));
+    }
+
+    const QString nowhere = folder_->filePath(QStringLiteral("manca/Guida.pdf"));
+    QVERIFY(!helpmanual::writePdf(nowhere));
+    QVERIFY(!QFile::exists(nowhere));
+  }
+};
+
+QTEST_MAIN(TestHelp)
+#include "test_help.moc"
