@@ -152,14 +152,15 @@ void ArchiveEditorForm::cmdSalvaClick() {
     if (QWidget* w = control(r.focus)) w->setFocus(Qt::OtherFocusReason);
     return;
   }
+  const auto saveError = [this] { msg::show(this, params_.saveAccessBox.value_or(params_.accessBox), msg::kAccessError); };
   const int p = positionOf(lblPosizione);
-  if (p < 0) return accessError();
+  if (p < 0) return saveError();
   ArchiveFile f;
-  if (!f.open(params_.fileName, params_.layout->size())) return accessError();
+  if (!f.open(params_.fileName, params_.layout->size())) return saveError();
   const int n = p > 0 ? p : f.count() + 1;
   Record rec(*params_.layout);
   CardToRecord(rec);
-  if (!f.write(n, rec.bytes())) return accessError();
+  if (!f.write(n, rec.bytes())) return saveError();
   f.close();
   lblPosizione->setText(QString::number(n));
   msg::information(this, p > 0 ? msg::kSaved : msg::kInserted);
@@ -173,7 +174,7 @@ void ArchiveEditorForm::cmdDuplicaClick() {
       else ui::setTextOf(w, QString());
     }
   lblPosizione->clear();
-  if (!duplicateExtra()) return accessError();
+  if (!duplicateExtra()) return msg::show(this, params_.duplicateAccessBox, msg::kAccessError);
   focusFirstField();
   msg::information(this, msg::kDuplicated);
 }

@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <functional>
+#include <optional>
 
 #include "common/forms.h"
 #include "common/handback.h"
@@ -26,6 +27,8 @@ class ArchiveEditorForm : public AppWindow, public RecordTarget, public Attachme
     QStringList duplicateClears;                   // controls Duplicate empties besides lblPosizione
     QString flagOn = QStringLiteral("S\u00ec");    // how a ticked box is stored
     QString flagOff = QStringLiteral("No");
+    msg::Kind duplicateAccessBox = msg::Kind::Error;  // the box when Duplicate's own archive access fails
+    std::optional<msg::Kind> saveAccessBox{};         // Save's box, when it differs from accessBox
   };
 
   // A Save precondition, tested in order: when `fails` is true the warning is shown and the focus

@@ -27,11 +27,13 @@ void writeCounted(char* dst, int width, const QString& value) {
   std::memcpy(dst + 1, b.constData(), std::size_t(b.size()));
 }
 
-QString readCounted(const char* src, int width) {
+QString storedCounted(const char* src, int width) {
   int len = static_cast<unsigned char>(src[0]);
   if (len > width) len = width;
-  return text::trim(text::fromCp1252(src + 1, len));
+  return text::fromCp1252(src + 1, len);
 }
+
+QString readCounted(const char* src, int width) { return text::trim(storedCounted(src, width)); }
 
 void writeZeroTerminated(char* dst, int width, const QString& value) {
   const QByteArray b = text::toCp1252(value).left(width);
@@ -39,11 +41,13 @@ void writeZeroTerminated(char* dst, int width, const QString& value) {
   std::memcpy(dst, b.constData(), std::size_t(b.size()));
 }
 
-QString readZeroTerminated(const char* src, int width) {
+QString storedZeroTerminated(const char* src, int width) {
   const void* z = std::memchr(src, 0, std::size_t(width) + 1);
   const int len = z ? int(static_cast<const char*>(z) - src) : width;
-  return text::trim(text::fromCp1252(src, len));
+  return text::fromCp1252(src, len);
 }
+
+QString readZeroTerminated(const char* src, int width) { return text::trim(storedZeroTerminated(src, width)); }
 
 }  // namespace field
 
@@ -53,10 +57,12 @@ Record::Record(const RecordLayout& layout, QByteArray bytes) : layout_(&layout),
   bytes_.resize(layout.size(), '\0');
 }
 
-QString Record::text(int i) const {
+QString Record::text(int i) const { return text::trim(storedText(i)); }
+
+QString Record::storedText(int i) const {
   const char* p = bytes_.constData() + layout_->offset(i);
   const int w = layout_->field(i).width;
-  return layout_->coding() == FieldCoding::Counted ? field::readCounted(p, w) : field::readZeroTerminated(p, w);
+  return layout_->coding() == FieldCoding::Counted ? field::storedCounted(p, w) : field::storedZeroTerminated(p, w);
 }
 
 QString Record::text(QStringView name) const {

@@ -56,6 +56,8 @@ void writeCounted(char* dst, int width, const QString& text);       // text alre
 QString readCounted(const char* src, int width);                     // trimmed; a length over width reads as width
 void writeZeroTerminated(char* dst, int width, const QString& text);
 QString readZeroTerminated(const char* src, int width);              // trimmed
+QString storedCounted(const char* src, int width);                   // untrimmed
+QString storedZeroTerminated(const char* src, int width);            // untrimmed
 }  // namespace field
 
 // One record's bytes with access by field.
@@ -71,6 +73,8 @@ class Record {
   // Read back as the system reads: decoded and trimmed.
   QString text(int i) const;
   QString text(QStringView name) const;
+  // The text as stored, not trimmed: what search criteria are matched against.
+  QString storedText(int i) const;
   // Stored as the system writes: Counted fields trimmed, ZeroTerminated as given; cut to the width.
   void setText(int i, const QString& value);
   void setText(QStringView name, const QString& value);

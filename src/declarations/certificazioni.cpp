@@ -1,3 +1,439 @@
 #include "declarations/certificazioni.h"
 
-TfrmCertificazioni::TfrmCertificazioni() : AppWindow("frmCertificazioni", QStringLiteral(" Corvalis - Dichiarazioni Sostitutive"), QSize(1000, 700)) {}
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include "common/cardinput.h"
+#include "common/checkdialog.h"
+#include "common/helpwindow.h"
+#include "common/openers.h"
+#include "common/ui.h"
+#include "core/clock.h"
+#include "core/inifile.h"
+#include "core/layouts/certification.h"
+#include "core/programfolder.h"
+#include "core/text.h"
+#include "declarations/declarationdialogs.h"
+
+namespace {
+
+const QString kSaveNoName =
+    QStringLiteral("Attenzione: per salvare la scheda \u00e8 necessario indicare il nome del dichiarante.");
+const QString kSaveNoSex = QStringLiteral(
+    "Attenzione: per salvare la scheda \u00e8 necessario indicare il sesso del dichiarante usando la lettera M oppure F.");
+const QString kSaveNoTel = QStringLiteral(
+    "Attenzione: per salvare la scheda \u00e8 necessario indicare il recapito telefonico del dichiarante.");
+const QString kSaveNoSubject =
+    QStringLiteral("Attenzione: per salvare la scheda \u00e8 necessario indicare l'oggetto della dichiarazione.");
+const QString kSaveNoDate = QStringLiteral(
+    "Attenzione: per salvare la scheda \u00e8 necessario indicare la data di emissione della dichiarazione.");
+const QString kPrintNoName =
+    QStringLiteral("Attenzione: per stampare la scheda \u00e8 necessario indicare il nome del dichiarante.");
+const QString kPrintNoSex = QStringLiteral(
+    "Attenzione: per stampare la scheda \u00e8 necessario indicare il sesso del dichiarante usando la lettera M oppure F.");
+const QString kPrintNoPlace = QStringLiteral(
+    "Attenzione: per stampare la scheda \u00e8 necessario indicare il luogo di emissione della dichiarazione.");
+const QString kPrintNoDate = QStringLiteral(
+    "Attenzione: per stampare la scheda \u00e8 necessario indicare la data di emissione della dichiarazione.");
+
+const QColor kCardArea(0xD9, 0xE4, 0xEE);
+const QColor kSandyBrown(0xF4, 0xA4, 0x60);
+
+bool isSex(const QString& s) { return s == QLatin1String("M") || s == QLatin1String("F"); }
+
+// The memo shows line breaks as '\n'; the record holds them as CR LF.
+QString memoToStored(QString s) { return s.replace(QLatin1Char('\n'), text::CRLF); }
+QString storedToMemo(QString s) {
+  s.replace(text::CRLF, QStringLiteral("\n"));
+  return s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+// Typing and pasting into the memo stop at `capacity` characters, each line break counted as the
+// CR LF it becomes in the record: the end of an insertion that does not fit is dropped.
+void limitMemo(QPlainTextEdit* m, int capacity) {
+  auto busy = std::make_shared<bool>(false);
+  QObject::connect(m->document(), &QTextDocument::contentsChange, m, [m, capacity, busy](int pos, int, int added) {
+    if (*busy || added <= 0) return;
+    const QString all = m->toPlainText();
+    int excess = int(all.size() + all.count(QLatin1Char('\n'))) - capacity;
+    if (excess <= 0) return;
+    int cut = 0;  // characters dropped from the end of the insertion
+    for (int i = std::min(pos + added, int(all.size())) - 1; i >= pos && excess > 0; --i, ++cut)
+      excess -= all[i] == QLatin1Char('\n') ? 2 : 1;
+    const int end = std::min(pos + added, int(all.size()));
+    *busy = true;
+    QTextCursor c(m->document());
+    c.setPosition(end - cut);
+    c.setPosition(end, QTextCursor::KeepAnchor);
+    c.removeSelectedText();
+    *busy = false;
+  });
+}
+
+QPixmap drawn(QSize s, const std::function<void(QPainter&)>& paint) {
+  QPixmap pm(s);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  paint(p);
+  return pm;
+}
+
+QPixmap greenArrow(QSize s) {
+  return drawn(s, [s](QPainter& p) {
+    const double w = s.width(), h = s.height();
+    QPainterPath a;
+    a.moveTo(w * 0.9, h * 0.5);
+    a.lineTo(w * 0.5, h * 0.12);
+    a.lineTo(w * 0.5, h * 0.34);
+    a.lineTo(w * 0.1, h * 0.34);
+    a.lineTo(w * 0.1, h * 0.66);
+    a.lineTo(w * 0.5, h * 0.66);
+    a.lineTo(w * 0.5, h * 0.88);
+    a.closeSubpath();
+    p.setPen(QPen(QColor(0x1E, 0x7B, 0x1E), 1.5));
+    p.setBrush(QColor(0x3C, 0xB3, 0x71));
+    p.drawPath(a);
+  });
+}
+
+QPixmap calendar(QSize s) {
+  return drawn(s, [s](QPainter& p) {
+    const QRectF r(2, 4, s.width() - 4, s.height() - 6);
+    p.setPen(QPen(QColor(0x42, 0x7A, 0xA8), 1.5));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(r, 3, 3);
+    p.fillRect(QRectF(r.left(), r.top(), r.width(), r.height() * 0.3), QColor(0xD2, 0x2B, 0x2B));
+    p.setFont(ui::verdana(7, true));
+    p.drawText(r.adjusted(0, r.height() * 0.3, 0, 0), Qt::AlignCenter, QStringLiteral("31"));
+  });
+}
+
+QPixmap signature(QSize s) {
+  return drawn(s, [s](QPainter& p) {
+    p.setPen(QPen(QColor(0x20, 0x30, 0x80), 2));
+    QPainterPath f;
+    const double w = s.width(), h = s.height();
+    f.moveTo(w * 0.1, h * 0.6);
+    f.cubicTo(w * 0.2, h * 0.1, w * 0.3, h * 0.9, w * 0.4, h * 0.45);
+    f.cubicTo(w * 0.5, h * 0.1, w * 0.55, h * 0.8, w * 0.7, h * 0.4);
+    f.cubicTo(w * 0.78, h * 0.2, w * 0.85, h * 0.7, w * 0.92, h * 0.5);
+    p.drawPath(f);
+    p.setPen(QPen(Qt::gray, 1));
+    p.drawLine(QPointF(w * 0.05, h * 0.85), QPointF(w * 0.95, h * 0.85));
+  });
+}
+
+// A caption above an edit, as on the printed form.
+QLineEdit* captioned(QWidget* parent, const char* name, const QString& caption, int x, int y, int w) {
+  if (!caption.isEmpty())
+    ui::label(parent, qPrintable(QLatin1String(name) + QStringLiteral("Caption")), QRect(x, y, std::max(w, 140), 18),
+              caption, ui::verdana(8, true));
+  return ui::edit(parent, name, QRect(x, y + 18, w, 28));
+}
+
+}  // namespace
+
+TfrmCertificazioni::TfrmCertificazioni()
+    : ArchiveEditorForm("frmCertificazioni", QStringLiteral(" Corvalis - Dichiarazioni Sostitutive"), QSize(1066, 716),
+                        [] {
+                          Params p{certification::kFileName, &certification::layout(), "txtNome", msg::Kind::Error,
+                                   {QStringLiteral("lblFile01"), QStringLiteral("lblFile02"), QStringLiteral("lblFile03"),
+                                    QStringLiteral("lblDesc01"), QStringLiteral("lblDesc02"), QStringLiteral("lblDesc03")},
+                                   QStringLiteral("OK"), QStringLiteral("No")};
+                          p.saveAccessBox = msg::Kind::Plain;
+                          return p;
+                        }()) {
+  QFrame* pan = container();
+  auto* shpContainer = ui::panel(pan, "shpContainer", QRect(0, 0, 1066, 716), QColor(0, 0, 0, 0));
+  shpContainer->setAutoFillBackground(false);
+
+  auto* strip = ui::panel(pan, "shpInfo", QRect(0, 684, 1066, 32), QColor(0x30, 0x30, 0xDD));
+  panInfo = ui::label(strip, "panInfo", QRect(10, 4, 1046, 24), QStringLiteral("Pronto per archiviare una nuova scheda..."),
+                      ui::font(QStringLiteral("Tahoma"), 12));
+  panInfo->setStyleSheet(QStringLiteral("color: white;"));
+
+  // Toolbar: six white groups of commands.
+  struct Group { const char* name; int x, w; };
+  const Group groups[] = {{"shpPulsanti01", 0, 252}, {"shpPulsanti02", 258, 84},  {"shpPulsanti03", 348, 146},
+                          {"shpPulsanti04", 500, 318}, {"shpPulsanti05", 824, 126}, {"shpPulsanti06", 956, 110}};
+  QList<QFrame*> bars;
+  for (const Group& g : groups) bars << ui::panel(pan, g.name, QRect(g.x, 0, g.w, 66), Qt::white);
+  using SP = QStyle::StandardPixmap;
+  using Self = TfrmCertificazioni;
+  struct Command {
+    int bar;
+    const char* name;
+    QRect at;
+    const char* caption;
+    SP icon;
+    const char* hint;
+    void (Self::*click)();
+  };
+  auto slot = [](int i) { return QRect(4 + i * 62, 3, 60, 60); };
+  const Command commands[] = {
+      {0, "cmdNuovo", slot(0), "Nuovo", SP::SP_FileIcon, "Prepara la schermata per l'inserimento di una nuova scheda.",
+       &Self::cmdNuovoClick},
+      {0, "cmdDuplica", slot(1), "Duplica", SP::SP_FileDialogContentsView,
+       "Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti.", &Self::cmdDuplicaClick},
+      {0, "cmdSalva", slot(2), "Salva", SP::SP_DialogSaveButton, "Salva la scheda corrente in archivio.", &Self::cmdSalvaClick},
+      {0, "cmdTrova", slot(3), "Trova", SP::SP_FileDialogDetailedView, "Trova una scheda in archivio.", &Self::cmdTrovaClick},
+      {1, "cmdFile", QRect(4, 3, 76, 60), "Allega file", SP::SP_DirOpenIcon, "Allega file alla scheda corrente.",
+       &Self::cmdFileClick},
+      {2, "cmdAnteprima", QRect(4, 3, 68, 60), "Anteprima", SP::SP_FileDialogInfoView,
+       "Visualizza l'anteprima di stampa della scheda corrente.", &Self::cmdAnteprimaClick},
+      {2, "cmdStampa", QRect(74, 3, 68, 60), "Stampa", SP::SP_ComputerIcon, "Stampa la scheda corrente.", &Self::cmdStampaClick},
+      {3, "cmdPrimo", slot(0), "Primo", SP::SP_MediaSkipBackward, "Visualizza la prima scheda in archivio.", &Self::cmdPrimoClick},
+      {3, "cmdIndietro", slot(1), "Indietro", SP::SP_MediaSeekBackward, "Visualizza la scheda precedente in archivio.",
+       &Self::cmdIndietroClick},
+      {3, "cmdAvanti", QRect(192, 3, 60, 60), "Avanti", SP::SP_MediaSeekForward,
+       "Visualizza la scheda successiva in archivio.", &Self::cmdAvantiClick},
+      {3, "cmdUltimo", QRect(254, 3, 60, 60), "Ultimo", SP::SP_MediaSkipForward, "Visualizza l'ultima scheda in archivio.",
+       &Self::cmdUltimoClick},
+      {4, "cmdEsporta", slot(0), "Esporta", SP::SP_DriveHDIcon, "Esporta l'archivio in un file di Microsoft Excel.",
+       &Self::cmdEsportaClick},
+      {4, "cmdDaConsegnare", slot(1), "Consegne", SP::SP_MessageBoxWarning,
+       "Visualizza il riepilogo delle autocertificazioni non consegnate.", &Self::cmdDaConsegnareClick},
+      {5, "cmdGuida", QRect(4, 3, 50, 60), "Guida", SP::SP_DialogHelpButton,
+       "Visualizza la pagina della guida in linea sensibile al contesto.", &Self::cmdGuidaClick},
+      {5, "cmdEsci", QRect(56, 3, 50, 60), "Esci", SP::SP_DialogCloseButton, "Esci da questa schermata di lavoro.",
+       &Self::cmdEsciClick},
+  };
+  for (const Command& c : commands) {
+    QToolButton* b = command(bars[c.bar], c.name, c.at, QString::fromUtf8(c.caption), c.icon, QString::fromUtf8(c.hint));
+    connect(b, &QToolButton::clicked, this, c.click);
+  }
+  lblPosizione = ui::label(bars[3], "lblPosizione", QRect(128, 20, 62, 26), QString(), ui::verdana(12, true));
+  lblPosizione->setAlignment(Qt::AlignCenter);
+
+  // The card, laid out like the printed declaration.
+  auto* shpSfondo = ui::panel(pan, "shpSfondo", QRect(0, 72, 1066, 606), kCardArea);
+  auto* shpSezione01 = ui::panel(shpSfondo, "shpSezione01", QRect(8, 6, 1050, 48), Qt::white);
+  auto* heading = ui::label(shpSezione01, "imgTitolo", QRect(0, 0, 1050, 48),
+                            QStringLiteral("<div style='font-size:15pt;font-weight:bold;color:#1F3F6E'>"
+                                           "DICHIARAZIONE SOSTITUTIVA DI CERTIFICAZIONE</div>"
+                                           "<div style='font-size:8pt;color:#404040'>(Art. 46 D.P.R. 28 dicembre 2000, n. 445)</div>"),
+                            ui::verdana(9));
+  heading->setAlignment(Qt::AlignCenter);
+
+  const int y1 = 60, y2 = 114, y3 = 168;
+  captioned(shpSfondo, "txtNome", QStringLiteral("NOME E COGNOME:"), 8, y1, 440);
+  auto* impPersona = ui::picture(shpSfondo, "impPersona", QRect(452, y1 + 18, 32, 28), greenArrow(QSize(32, 28)));
+  captioned(shpSfondo, "txtDataNasc", QStringLiteral("DATA DI NASCITA:"), 494, y1, 130);
+  captioned(shpSfondo, "txtSesso", QStringLiteral("SESSO:"), 634, y1, 60)->setAlignment(Qt::AlignCenter);
+  captioned(shpSfondo, "txtLuogoNasc", QStringLiteral("LUOGO DI NASCITA:"), 704, y1, 354);
+  captioned(shpSfondo, "txtCodFisc", QStringLiteral("CODICE FISCALE:"), 8, y2, 220);
+  auto* btnCodFisc = ui::tool(shpSfondo, "btnCodFisc", QRect(232, y2 + 18, 32, 28), QString(), SP::SP_DialogApplyButton);
+  btnCodFisc->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  captioned(shpSfondo, "txtCittadinanza", QStringLiteral("CITTADINANZA:"), 274, y2, 200);
+  captioned(shpSfondo, "txtIndirizzo", QStringLiteral("INDIRIZZO:"), 484, y2, 440);
+  captioned(shpSfondo, "txtNum", QStringLiteral("N. CIVICO:"), 934, y2, 124);
+  ui::label(shpSfondo, "txtCap01Caption", QRect(8, y3, 140, 18), QStringLiteral("CAP:"), ui::verdana(8, true));
+  for (int i = 1; i <= 5; ++i)
+    captioned(shpSfondo, qPrintable(QStringLiteral("txtCap0%1").arg(i)), QString(), 8 + (i - 1) * 28, y3, 26)
+        ->setAlignment(Qt::AlignCenter);
+  captioned(shpSfondo, "txtLocalita", QStringLiteral("CITTA' DI RESIDENZA:"), 158, y3, 440);
+  ui::label(shpSfondo, "txtProv01Caption", QRect(608, y3, 60, 18), QStringLiteral("PROV."), ui::verdana(8, true));
+  captioned(shpSfondo, "txtProv01", QString(), 608, y3, 26)->setAlignment(Qt::AlignCenter);
+  captioned(shpSfondo, "txtProv02", QString(), 636, y3, 26)->setAlignment(Qt::AlignCenter);
+  captioned(shpSfondo, "txtTel", QStringLiteral("RECAPITO TELEFONICO:"), 674, y3, 384);
+
+  auto* dichiara = ui::label(shpSfondo, "imgDichiara", QRect(8, 222, 1050, 28), QStringLiteral("DICHIARA"), ui::verdana(14, true));
+  dichiara->setAlignment(Qt::AlignCenter);
+  dichiara->setStyleSheet(QStringLiteral("color: #1F3F6E;"));
+  auto* shpTesto = ui::panel(shpSfondo, "shpTesto", QRect(8, 252, 1050, 204), Qt::white);
+  txtDichiarazione_ = ui::memo(shpTesto, "txtDichiarazione", QRect(4, 4, 1042, 196));
+  txtDichiarazione_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  limitMemo(txtDichiarazione_, certification::kMemoCapacity);
+
+  captioned(shpSfondo, "txtOggetto", QStringLiteral("Oggetto dichiarazione:"), 8, 462, 760);
+  auto* shpConsegnata = ui::panel(shpSfondo, "shpConsegnata", QRect(790, 470, 268, 40), kSandyBrown);
+  auto* chkConsegnata = ui::check(shpConsegnata, "chkConsegnata", QRect(12, 6, 240, 28), QStringLiteral("Consegnata"));
+  input::statusHint(chkConsegnata, panInfo,
+                    QStringLiteral("Spunta questa casella per indicare che l'autocertificazione \u00e8 stata consegnata."));
+
+  ui::label(shpSfondo, "lblLuogo", QRect(8, 540, 60, 28), QStringLiteral("Luogo:"), ui::verdana(10, true));
+  ui::edit(shpSfondo, "txtLuogo", QRect(70, 540, 330, 28));
+  ui::label(shpSfondo, "lblData", QRect(420, 540, 50, 28), QStringLiteral("Data:"), ui::verdana(10, true));
+  ui::edit(shpSfondo, "txtData", QRect(472, 540, 140, 28))->setAlignment(Qt::AlignCenter);
+  auto* impOggi = ui::picture(shpSfondo, "impOggi", QRect(616, 540, 30, 28), calendar(QSize(30, 28)));
+  ui::label(shpSfondo, "imgFirma", QRect(760, 520, 298, 76), QString())->setPixmap(signature(QSize(298, 76)));
+
+  for (const char* n : {"lblFile01", "lblFile02", "lblFile03", "lblDesc01", "lblDesc02", "lblDesc03"}) ui::hiddenLabel(pan, n);
+  bindFields();
+  memoField_ = certification::layout().indexOf(u"Dichiarazione");
+
+  // Enter chain; the memo ends it (Enter there starts a new line), Tab goes on to the subject.
+  const char* chain[] = {"txtNome",   "txtDataNasc", "txtSesso",    "txtLuogoNasc", "txtCodFisc", "txtCittadinanza",
+                         "txtIndirizzo", "txtNum",   "txtCap01",    "txtCap02",     "txtCap03",   "txtCap04",
+                         "txtCap05",  "txtLocalita", "txtProv01",   "txtProv02",    "txtTel",     "txtDichiarazione",
+                         "txtOggetto", "txtLuogo",   "txtData"};
+  const int n = int(std::size(chain));
+  QWidget* previous = nullptr;
+  for (int i = 0; i < n; ++i) {
+    QWidget* self = control(QLatin1String(chain[i]));
+    QWidget* next = control(QLatin1String(i + 1 < n ? chain[i + 1] : chain[0]));
+    const QString name = QLatin1String(chain[i]);
+    if (auto* e = qobject_cast<QLineEdit*>(self)) {
+      if (name.startsWith(QLatin1String("txtCap")) || name.startsWith(QLatin1String("txtProv"))) {
+        input::singleCharBox(e, next);
+        input::upperTrimTyping(e);
+      } else {
+        input::enterTo(e, next);
+      }
+    }
+    if (previous) setTabOrder(previous, self);
+    previous = self;
+  }
+  setTabOrder(previous, chkConsegnata);
+  for (const char* f : {"txtSesso", "txtCodFisc"}) input::upperTrimTyping(edit(f));
+
+  input::clearsHint(this, panInfo);
+  for (QWidget* bg : std::initializer_list<QWidget*>{pan, shpContainer, shpSfondo, shpSezione01, shpTesto, shpConsegnata})
+    input::clearsHint(bg, panInfo);
+  for (QFrame* bar : bars) input::clearsHint(bar, panInfo);
+  input::statusHint(impPersona, panInfo, QStringLiteral("Importa i dati dall'archivio anagrafico."));
+  input::statusHint(impOggi, panInfo, QStringLiteral("Inserisci la data corrente."));
+  input::statusHint(btnCodFisc, panInfo, QStringLiteral("Controlla il codice fiscale."));
+
+  auto blank = [this](const char* f) { return [this, f] { return text::trim(edit(f)->text()).isEmpty(); }; };
+  setRequired({
+      {QStringLiteral("txtNome"), blank("txtNome"), kSaveNoName},
+      {QStringLiteral("txtSesso"), [this] { return !isSex(text::trim(edit("txtSesso")->text())); }, kSaveNoSex},
+      {QStringLiteral("txtTel"), blank("txtTel"), kSaveNoTel},
+      {QStringLiteral("txtOggetto"), blank("txtOggetto"), kSaveNoSubject},
+      {QStringLiteral("txtData"), blank("txtData"), kSaveNoDate},
+  });
+
+  connect(impPersona, &PictureButton::clicked, this, &TfrmCertificazioni::impPersonaClick);
+  connect(impOggi, &PictureButton::clicked, this, &TfrmCertificazioni::impOggiClick);
+  connect(btnCodFisc, &QToolButton::clicked, this, &TfrmCertificazioni::btnCodFiscClick);
+}
+
+QLineEdit* TfrmCertificazioni::edit(const char* name) const { return findChild<QLineEdit*>(QLatin1String(name)); }
+
+void TfrmCertificazioni::clearCard() {
+  // The place of issue stays for the next declaration; the date starts from today.
+  const QString place = edit("txtLuogo")->text();
+  ArchiveEditorForm::clearCard();
+  edit("txtLuogo")->setText(place);
+  edit("txtData")->setText(datetext::today());
+}
+
+QString TfrmCertificazioni::cardText(int field) const {
+  return field == memoField_ ? memoToStored(txtDichiarazione_->toPlainText()) : ArchiveEditorForm::cardText(field);
+}
+
+void TfrmCertificazioni::setCardText(int field, const QString& t) {
+  if (field == memoField_) txtDichiarazione_->setPlainText(storedToMemo(t));
+  else ArchiveEditorForm::setCardText(field, t);
+}
+
+void TfrmCertificazioni::formShow() {
+  edit("txtLuogo")->setText(
+      IniFile::read(programfolder::file(certification::kIniFile), certification::kIniSection, certification::kIniKey));
+  clearCard();
+}
+
+void TfrmCertificazioni::formClose() {
+  // A place that cannot be remembered is no reason to keep the user in the editor.
+  IniFile::write(programfolder::file(certification::kIniFile), certification::kIniSection, certification::kIniKey,
+                 text::trim(edit("txtLuogo")->text()));
+  ArchiveEditorForm::formClose();
+}
+
+void TfrmCertificazioni::setClientBlock(const QList<ControlText>& texts) { writeControlTexts(this, texts); }
+
+bool TfrmCertificazioni::printChecks() {
+  struct Check {
+    const char* field;
+    bool fails;
+    const QString& warning;
+  };
+  auto blank = [this](const char* f) { return text::trim(edit(f)->text()).isEmpty(); };
+  const Check checks[] = {
+      {"txtNome", blank("txtNome"), kPrintNoName},
+      {"txtSesso", !isSex(text::trim(edit("txtSesso")->text())), kPrintNoSex},
+      {"txtLuogo", blank("txtLuogo"), kPrintNoPlace},
+      {"txtData", blank("txtData"), kPrintNoDate},
+  };
+  for (const Check& c : checks) {
+    if (!c.fails) continue;
+    msg::warning(this, c.warning);
+    edit(c.field)->setFocus(Qt::OtherFocusReason);
+    return false;
+  }
+  return true;
+}
+
+void TfrmCertificazioni::cmdEsciClick() { close(); }
+void TfrmCertificazioni::cmdTrovaClick() { openCertificationSearch(this); }
+void TfrmCertificazioni::cmdFileClick() { OpenAttachDialog(this, QStringLiteral("certificazioni")); }
+void TfrmCertificazioni::cmdEsportaClick() { openCertificationExport(this); }
+void TfrmCertificazioni::cmdDaConsegnareClick() { openNotDelivered(this); }
+
+void TfrmCertificazioni::cmdAnteprimaClick() {
+  if (printChecks()) openDeclarationPreview(this);
+}
+
+void TfrmCertificazioni::cmdStampaClick() {
+  if (printChecks()) openDeclarationPrint(this);
+}
+
+void TfrmCertificazioni::cmdGuidaClick() { ShowHelpPage(this, certification::helpPage()); }
+void TfrmCertificazioni::impPersonaClick() { openClientPicker(this, QStringLiteral("certificazioni")); }
+void TfrmCertificazioni::impOggiClick() { edit("txtData")->setText(datetext::today()); }
+
+void TfrmCertificazioni::btnCodFiscClick() {
+  const QString t = text::trim(edit("txtCodFisc")->text());
+  OpenCheckDialog(this, !t.isEmpty() && text::isAllDigits(t) ? checks::Code::VatNumber : checks::Code::TaxCode, t);
+}
+
+namespace certification {
+
+HelpPage helpPage() {
+  return {QStringLiteral("App Dichiarazioni Sostitutive"),
+          helptexts::join({
+              QStringLiteral(
+                  "Questa app consente di compilare rapidamente le dichiarazioni sostitutive di certificazione, "
+                  "importando i dati del dichiarante dall'archivio anagrafico dei clienti con il pulsante a freccia "
+                  "verde posto a destra del campo del nome."),
+              QStringLiteral(
+                  "Per archiviare una nuova scheda \u00e8 sufficiente premere Nuovo, compilare i campi e premere "
+                  "Salva. Per modificare una scheda gi\u00e0 archiviata occorre visualizzarla con le frecce di "
+                  "scorrimento o con la ricerca, apportare le modifiche e premere di nuovo Salva."),
+              QStringLiteral(
+                  "Del dichiarante vanno indicati il nome e cognome, il sesso, la data e il luogo di nascita, il "
+                  "codice fiscale, la cittadinanza, l'indirizzo di residenza e il recapito telefonico. Il testo della "
+                  "dichiarazione si scrive nel grande campo centrale; l'oggetto ne riassume brevemente il contenuto e "
+                  "compare nei risultati della ricerca. In fondo alla scheda si indicano il luogo e la data di "
+                  "emissione."),
+              QStringLiteral(
+                  "Il pulsante Duplica \u00e8 utile quando si devono preparare due o pi\u00f9 dichiarazioni con dati "
+                  "molto simili, ad esempio per i familiari del dichiarante: si visualizza la scheda archiviata, si "
+                  "preme Duplica, si inseriscono i nuovi dati e si preme Salva."),
+              QStringLiteral(
+                  "La casella Consegnata si spunta quando la dichiarazione \u00e8 stata consegnata all'ufficio "
+                  "pubblico o privato che l'ha richiesta. Il pulsante con il triangolo giallo elenca le dichiarazioni "
+                  "ancora in attesa di consegna."),
+              QStringLiteral(
+                  "Il pulsante con la lente d'ingrandimento consente di cercare nell'archivio con uno o pi\u00f9 filtri "
+                  "contemporaneamente, ad esempio tutte le dichiarazioni di una stessa persona oppure tutte quelle con "
+                  "lo stesso oggetto rese da persone diverse."),
+              QStringLiteral(
+                  "Con Allega file si possono associare a ogni dichiarazione fino a tre file di qualsiasi tipo, ad "
+                  "esempio la copia digitale del documento d'identit\u00e0 del dichiarante o della pratica a cui la "
+                  "dichiarazione si riferisce, ciascuno con una descrizione; il pulsante Apri li visualizza."),
+              QStringLiteral(
+                  "La dichiarazione pu\u00f2 essere visualizzata in anteprima o stampata direttamente su un foglio A4. "
+                  "Il modulo richiama le sanzioni previste per le dichiarazioni mendaci e contiene il consenso al "
+                  "trattamento dei dati personali per le finalit\u00e0 della dichiarazione; poich\u00e9 la firma non "
+                  "richiede autenticazione, non sono dovuti l'imposta di bollo n\u00e9 i diritti di segreteria."),
+              QStringLiteral(
+                  "Il pulsante con l'icona di Excel esporta l'archivio in un foglio di lavoro di Microsoft Excel."),
+          })};
+}
+
+}  // namespace certification

@@ -1,6 +1,0 @@
-#include "clients/clientdialogs.h"
-
-void openClientSearch(QWidget*) {}
-void openPendingIssues(QWidget*) {}
-void openClientExport(QWidget*) {}
-void openClientCardPrint(QWidget*) {}

@@ -1,4 +1,0 @@
-#include "common/openers.h"
-
-// Replaced when the dialog arrives.
-void OpenAttachDialog(QWidget*, const QString&) {}

@@ -1,0 +1,109 @@
+#include "common/cardprintform.h"
+
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPushButton>
+
+#include "common/outputpictures.h"
+#include "common/ui.h"
+#include "core/text.h"
+#include "platform/messages.h"
+#include "reports/render.h"
+
+namespace {
+
+const QColor kSteelBlue(0x46, 0x82, 0xB4);
+const QColor kBarBlue(0x1E, 0x5A, 0xA8);
+
+QLabel* picture(QWidget* parent, const char* name, QRect r, const QPixmap& pm) {
+  QLabel* l = ui::label(parent, name, r, QString());
+  l->setPixmap(pm);
+  return l;
+}
+
+}  // namespace
+
+report::Outcome FillCardReport(report::Report& r, const CardFill& card) {
+  QWidget* editor = globals::get(card.editor);
+  if (!editor) return report::Outcome::Failed;
+  // A control the table names but the editor lacks fails the fill like a missing object does.
+  bool missing = false;
+  const report::ControlText controlText = [editor, &missing](const QString& name) {
+    const QWidget* w = editor->findChild<QWidget*>(name);
+    if (!w) missing = true;
+    return w ? ui::textOf(w) : QString();
+  };
+  const report::CardValues values = report::cardValues(card.fields, controlText);
+  if (missing || report::fillCard(r, values, false) != report::Outcome::Done) return report::Outcome::Failed;
+  if (card.extra) {
+    const report::ControlText trimmed = [&controlText](const QString& name) { return text::trim(controlText(name)); };
+    if (card.extra(r, editor, trimmed) != report::Outcome::Done || missing) return report::Outcome::Failed;
+  }
+  return card.footer ? report::fillCard(r, {}, true) : report::Outcome::Done;
+}
+
+report::Outcome printCard(const CardFill& card, QWidget* parent) {
+  if (!card.makeTemplate) return report::Outcome::Failed;
+  report::Report r = card.makeTemplate();
+  const report::Outcome filled = FillCardReport(r, card);
+  return filled == report::Outcome::Done ? report::print(r, parent) : filled;
+}
+
+CardPrintForm::Texts CardPrintForm::Texts::print() {
+  return {QStringLiteral(" Stampa scheda"), QStringLiteral("Stampa"), cardtexts::kPrintFailure,
+          QStringLiteral("Stampa scheda"), QStringLiteral("Premere il pulsante Stampa per stampare la scheda corrente.")};
+}
+
+CardPrintForm::Texts CardPrintForm::Texts::preview() {
+  return {QStringLiteral(" Anteprima di stampa"), QStringLiteral("Mostra anteprima"), cardtexts::kPreviewFailure,
+          QStringLiteral("Anteprima di stampa"),
+          QStringLiteral("Premere il pulsante Mostra anteprima per visualizzare la scheda prima di stamparla.")};
+}
+
+CardPrintForm::CardPrintForm(QWidget* owner, const char* name, CardFill card, Texts texts)
+    : FormDialog(owner, name, texts.caption, QSize(364, 287)),
+      card_(std::move(card)),
+      texts_(std::move(texts)),
+      report_(card_.makeTemplate ? card_.makeTemplate() : report::Report()) {
+  QFrame* pan = container();
+  auto* shpPannello = ui::panel(pan, "shpPannello", QRect(10, 10, 344, 220), Qt::white);
+  picture(shpPannello, "imgStampa", QRect(10, 10, 96, 96), outputpictures::printerPicture(QSize(96, 96)));
+  picture(shpPannello, "imgIcona", QRect(118, 14, 24, 24), outputpictures::infoIcon(QSize(24, 24)));
+  picture(shpPannello, "imgTitolo", QRect(150, 10, 186, 32), outputpictures::textPicture(QSize(186, 32), texts_.heading, 15, true, kBarBlue));
+  ui::panel(shpPannello, "shpBarra", QRect(10, 116, 324, 3), kBarBlue);
+  picture(shpPannello, "imgIstruzioni", QRect(10, 126, 324, 84),
+          outputpictures::textPicture(QSize(324, 84), texts_.instruction, 13, false, QColor(0x20, 0x20, 0x20)));
+
+  auto* btnAnnulla = ui::button(pan, "btnAnnulla", QRect(10, 245, 137, 28), QStringLiteral("Annulla"));
+  auto* btnStampa = ui::button(pan, "btnStampa", QRect(217, 245, 137, 28), texts_.action);
+  btnAnnulla->setFont(ui::verdana(9));
+  btnStampa->setFont(ui::verdana(9));
+  connect(btnAnnulla, &QPushButton::clicked, this, &CardPrintForm::btnAnnullaClick);
+  connect(btnStampa, &QPushButton::clicked, this, &CardPrintForm::btnStampaClick);
+}
+
+void CardPrintForm::btnStampaClick() {
+  report::Outcome outcome = report::Outcome::Failed;
+  try {
+    outcome = FillCardReport(report_, card_);
+    if (outcome == report::Outcome::Done) outcome = deliver(report_);
+  } catch (...) {
+    outcome = report::Outcome::Failed;  // a member's own step must not end the program
+  }
+  // A print dialog closed without printing is the user's choice: nothing to report.
+  if (outcome == report::Outcome::Failed && !texts_.failure.isEmpty()) msg::warning(this, texts_.failure);
+  accept();
+}
+
+void CardPrintForm::btnAnnullaClick() { close(); }
+
+report::Outcome CardPrintForm::deliver(const report::Report& filled) { return report::print(filled, this); }
+
+void CardPrintForm::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  QLinearGradient g(0, 0, 0, height());
+  g.setColorAt(0, kSteelBlue);
+  g.setColorAt(1, Qt::white);
+  p.fillRect(rect(), g);
+}

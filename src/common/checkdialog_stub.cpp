@@ -1,3 +1,0 @@
-#include "common/checkdialog.h"
-
-void OpenCheckDialog(QWidget*, checks::Code, const QString&) {}

@@ -1,4 +1,0 @@
-#include "common/openers.h"
-
-// Replaced when the dialog arrives.
-void openClientPicker(QWidget*, const QString&) {}

@@ -1,0 +1,107 @@
+#pragma once
+// The spreadsheet export window: a grid of an archive's records, filled when the window is shown,
+// and its export to a ".xls" file in the program folder, offered for opening afterwards. Members
+// differ only in their parameters; a member that needs more overrides fillGrid().
+#include <QAbstractTableModel>
+#include <QList>
+#include <QStringList>
+
+#include <functional>
+
+#include "common/forms.h"
+#include "common/helptexts.h"
+#include "core/record.h"
+#include "core/xlsexport.h"
+
+class QLabel;
+class QTableView;
+class QToolButton;
+
+// The grid's data: column 0 "N." then one column per exported column. Only the editable columns
+// accept typing; what is typed reaches the export file, never the archive. The horizontal header
+// gives each column's objectName under kColumnNameRole ("colNum", "colNome"...).
+class ExportGridModel : public QAbstractTableModel {
+  Q_OBJECT
+ public:
+  static constexpr int kColumnNameRole = Qt::UserRole;
+
+  ExportGridModel(const QList<xlsexport::ExportColumn>& columns, QObject* parent = nullptr);
+
+  // Rows hold one text per grid column (column 0 included); short rows read as empty cells.
+  void setRows(QList<QStringList> rows);
+  const QList<QStringList>& rows() const { return rows_; }
+  // The texts of the exported columns (1 to N) of every row, as the file takes them.
+  QList<QStringList> exportRows() const;
+  // Sorts whole rows by the text of one column, ignoring case, by the user's collation.
+  void sortByColumn(int column);
+
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+  // The grid column with that objectName; -1 when there is none.
+  static int columnNamed(const QAbstractItemModel* model, const QString& name);
+
+ private:
+  QList<xlsexport::ExportColumn> columns_;
+  QList<QStringList> rows_;
+};
+
+class ExportForm : public FormDialog {
+  Q_OBJECT
+ public:
+  // What a filtered member does with a record: list it, leave it out, or end the fill there (the
+  // rows listed so far stay, unsorted).
+  enum class Pick { Keep, Skip, Stop };
+
+  struct Params {
+    const char* name = nullptr;               // the class name without its T ("frmExpAnagrafica")
+    QString caption{};                        // " Esporta archivio anagrafico in Microsoft Excel"
+    QString archive{};                        // archive file in the program folder ("Anagrafica.pro")
+    std::function<QString()> archivePath{};   // set instead when the archive's full path is known only when read
+    const RecordLayout* layout = nullptr;
+    QString exportFile{};                     // "Anagrafica.xls", written into the program folder
+    QString sheetName{};                      // "Archivio Anagrafico"
+    QList<xlsexport::ExportColumn> columns{};  // the exported columns, after "N."
+    HelpPage help{};
+    QString banner = QStringLiteral("ESPORTAZIONE IN EXCEL");  // the header strip's title picture
+    // Filtered members: decides per record, and may change the cells (columns 1 to N, already
+    // filled from `columns`; a computed column is given no fields and set here). With a pick the
+    // grid holds only the kept rows, none at all when nothing is kept.
+    std::function<Pick(const Record& record, QStringList& cells)> pick{};
+    int sortColumn = -1;  // grid column whose text orders the rows after the fill
+  };
+
+  ExportForm(QWidget* owner, Params params);
+
+  // The pattern's commands.
+  void cmdEsportaClick();
+  void cmdGuidaClick();
+  void cmdEsciClick();
+
+  QTableView* grid() const { return grdRecords_; }
+  ExportGridModel* model() const { return model_; }
+  QLabel* panInfo() const { return panInfo_; }
+  const Params& params() const { return params_; }
+
+  static const QString kAskExport;
+  static const QString kAskOpen;
+  static const QString kExportFailure;
+  static const QString kStatusText;
+
+ protected:
+  // Runs once, when the window is shown: reads the archive into the grid. Failures end it quietly
+  // with what was read so far.
+  virtual void fillGrid();
+  void formShow() override;
+
+ private:
+  Params params_;
+  ExportGridModel* model_;
+  QTableView* grdRecords_;
+  QLabel* panInfo_;
+  bool filled_ = false;
+};

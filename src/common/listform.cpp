@@ -1,0 +1,176 @@
+#include "common/listform.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QScreen>
+
+#include "common/cardinput.h"
+#include "common/handback.h"
+#include "common/ui.h"
+#include "core/text.h"
+#include "platform/messages.h"
+#include "reports/listreport.h"
+
+namespace {
+
+const QString kEmptyList = QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
+// The list printout has no message of its own; a failed print must still tell the user.
+const QString kPrintFailed = QStringLiteral("Errore di stampa: il riepilogo non \u00e8 stato stampato.");
+const QString kFindHelp = QStringLiteral(
+    "Digitare una o pi\u00f9 parole consecutive contenute nella voce cercata e premere Trova. "
+    "Premere di nuovo Trova per passare alla voce successiva che contiene le stesse parole.");
+
+const QSize kClient(862, 560);
+const QSize kPanel(833, 529);
+const QColor kSteelBlue(0x46, 0x82, 0xB4);
+const QColor kCrimson(0xDC, 0x14, 0x3C);
+
+}  // namespace
+
+RecordListDialog::RecordListDialog(QWidget* owner, const char* name, const QString& caption, const QString& banner,
+                                   RecordList list)
+    : FormDialog(owner, name, caption, kClient), list_(std::move(list)), model_(new ListLinesModel(this)) {
+  QFrame* pan = container();
+  pan->setFixedSize(kPanel);
+  if (QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
+
+  auto* imgBanner = ui::label(pan, "imgBanner", QRect(0, 0, kPanel.width(), 56), banner, ui::verdana(20, true));
+  imgBanner->setAlignment(Qt::AlignCenter);
+  imgBanner->setStyleSheet(QStringLiteral("color: white; background: qlineargradient(x1:0, y1:0, x2:1, y2:0, "
+                                          "stop:0 #1E3C5A, stop:1 #4682B4);"));
+  auto* imgTrova = ui::label(pan, "imgIstruzioniTrova", QRect(16, 60, 801, 40), kFindHelp, ui::verdana(9));
+  imgTrova->setWordWrap(true);
+
+  txtTrova = ui::edit(pan, "txtTrova", QRect(16, 106, 593, 30));
+  btnTrova = ui::button(pan, "btnTrova", QRect(621, 106, 120, 30), QStringLiteral("Trova"));
+  btnTrova->setFont(ui::verdana(10));
+
+  lstRecords = new QListView(pan);
+  lstRecords->setObjectName(QStringLiteral("lstRecords"));
+  lstRecords->setGeometry(16, 144, 801, 273);
+  lstRecords->setModel(model_);
+  lstRecords->setFont(ui::fixedPitch(12));
+  lstRecords->setUniformItemSizes(true);
+  lstRecords->setSelectionMode(QAbstractItemView::SingleSelection);
+  lstRecords->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  lstRecords->setTextElideMode(Qt::ElideNone);
+  lstRecords->setStyleSheet(QStringLiteral("QListView { color: black; background: white; }"));
+  lstRecords->viewport()->installEventFilter(this);
+  model_->setItemHeight(QFontMetrics(lstRecords->font()).height() + 2);
+
+  lblRigo03 = ui::label(pan, "lblRigo03", QRect(16, 422, 801, 22),
+                        QStringLiteral("Fare doppio clic su una voce in elenco per richiamare la scheda"), ui::verdana(10, true));
+  lblRigo03->setAlignment(Qt::AlignCenter);
+  lblRigo03->setStyleSheet(QStringLiteral("color: %1;").arg(kCrimson.name()));
+
+  btnChiudi = ui::button(pan, "btnChiudi", QRect(16, 482, 150, 34), QStringLiteral("Chiudi"));
+  btnStampa = ui::button(pan, "btnStampa", QRect(667, 482, 150, 34), QStringLiteral("Stampa"));
+  for (QPushButton* b : {btnChiudi, btnStampa}) b->setFont(ui::verdana(10));
+
+  input::enterTo(txtTrova, btnTrova);  // FindNextEnterKey: the search itself waits for Trova
+  connect(btnTrova, &QPushButton::clicked, this, &RecordListDialog::FindNextInList);
+  connect(btnStampa, &QPushButton::clicked, this, &RecordListDialog::PrintListReport);
+  connect(btnChiudi, &QPushButton::clicked, this, &QDialog::close);
+}
+
+int RecordListDialog::selectedRow() const {
+  const QModelIndexList s = lstRecords->selectionModel()->selectedIndexes();
+  return s.isEmpty() ? -1 : s.first().row();
+}
+
+void RecordListDialog::selectRow(int row) {
+  if (row < 0 || row >= model_->rowCount()) return;
+  const QModelIndex i = model_->index(row);
+  lstRecords->setCurrentIndex(i);
+  lstRecords->scrollTo(i);
+}
+
+void RecordListDialog::showLines(QStringList lines) {
+  model_->setLines(std::move(lines));
+  lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  lstRecords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+void RecordListDialog::resetFind() {
+  lastFindText_.clear();
+  selectRow(0);
+  txtTrova->clear();
+}
+
+QString RecordListDialog::callerTag() const { return lblMemory ? text::trim(lblMemory->text()) : QString(); }
+
+void RecordListDialog::FindNextInList() {
+  if (model_->rowCount() == 0) {
+    msg::plain(this, kEmptyList);
+    return;
+  }
+  if (selectedRow() < 0) selectRow(0);
+  const QString find = text::lowerAscii(txtTrova->text());
+  selectRow(findNextLine(model_->lines(), selectedRow(), find, lastFindText_));
+  lastFindText_ = find;
+}
+
+void RecordListDialog::PrintListReport() {
+  if (report::printListReport(list_.printTitle, model_->lines(), this) == report::Outcome::Failed)
+    msg::error(this, kPrintFailed);
+}
+
+void RecordListDialog::HandBackSelection() {
+  const int row = selectedRow();
+  const QString chosen = row < 0 ? QString() : text::trim(model_->lines().at(row));
+  const QString tag = callerTag();
+  // The chosen line names no record: every record whose line equals it is loaded in turn, so the
+  // last one in the file is left in the target.
+  scanArchive(list_, [&](const Record& rec, int number) {
+    if (row < 0) return false;
+    if (text::trim(list_.line(rec)) != chosen) return true;
+    if (list_.handBack) {
+      list_.handBack(rec, number, tag);
+    } else if (list_.tag.isEmpty() || tag == list_.tag) {
+      if (auto* target = globals::get<RecordTarget>(list_.target)) target->loadRecord(rec.bytes(), number);
+    }
+    return true;
+  });
+  close();
+}
+
+void RecordListDialog::formClose() { model_->clear(); }
+
+void RecordListDialog::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  QLinearGradient g(0, 0, 0, height());
+  g.setColorAt(0, kSteelBlue);
+  g.setColorAt(1, Qt::white);
+  p.fillRect(rect(), g);
+}
+
+bool RecordListDialog::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == lstRecords->viewport() && e->type() == QEvent::MouseButtonDblClick) {
+    HandBackSelection();
+    return true;
+  }
+  return FormDialog::eventFilter(watched, e);
+}
+
+FilteredListForm::FilteredListForm(QWidget* owner, Params params)
+    : RecordListDialog(owner, params.name, params.caption, params.banner, std::move(params.list)),
+      filter_(params.filter ? std::move(params.filter) : [](const Record&) { return true; }),
+      fillWhenCreated_(params.fillWhenCreated) {
+  if (params.tagged) lblMemory = ui::hiddenLabel(container(), "lblMemory", QStringLiteral("lblMemory"));
+  if (fillWhenCreated_) FillFilteredList();
+}
+
+void FilteredListForm::formShow() {
+  if (!fillWhenCreated_) FillFilteredList();
+}
+
+void FilteredListForm::FillFilteredList() {
+  resetFind();
+  QStringList lines;
+  readListLines(recordList(), filter_, lines);
+  showLines(std::move(lines));
+  txtTrova->setFocus();
+}

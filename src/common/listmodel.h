@@ -1,0 +1,65 @@
+#pragma once
+// What the search windows and the flagged lists share below the widgets: the archive a list reads,
+// the list line of a record, the model that holds the lines and the find-in-list step.
+#include <QAbstractListModel>
+#include <QStringList>
+
+#include <functional>
+
+#include "core/record.h"
+
+// One archive as a list window reads it and hands a record of it back.
+struct RecordList {
+  QString fileName;                          // archive in the program folder
+  std::function<QString()> fileNameNow;      // set instead when the archive is known only when read
+  const RecordLayout* layout = nullptr;
+  std::function<QString(const Record&)> line;  // the list line; filling and hand-back build it alike
+  bool sorted = true;                        // false: file order
+  QString printTitle;
+  // Hand-back into the global editor `target` (RecordTarget::loadRecord, which sets its
+  // lblPosizione). A member that writes elsewhere sets handBack instead; it gets the trimmed tag.
+  QString target;
+  QString tag;  // the caller tag that target's hand-back requires; empty: none (the flagged lists)
+  std::function<void(const Record& rec, int number, const QString& tag)> handBack;
+
+  QString archive() const { return fileNameNow ? fileNameNow() : fileName; }
+};
+
+// How a fill ended: Done, or the lines read before the archive failed.
+enum class ListRead { Done, NoAccess, ReadFailed };
+
+// Reads every record of the list's archive in file order (a missing archive is created empty) until
+// visit returns false.
+ListRead scanArchive(const RecordList& list, const std::function<bool(const Record&, int number)>& visit);
+
+// Reads every record in file order (a missing archive is created empty) and gives the line of
+// each one `accept` takes; the lines come back sorted when the list is sorted.
+ListRead readListLines(const RecordList& list, const std::function<bool(const Record&)>& accept, QStringList& lines);
+
+// The list order: a-z folded to A-Z, by character code, shorter first; stable.
+void sortListLines(QStringList& lines);
+
+// The next line holding `find` (lower-cased as typed), starting as Trova does: a text new since
+// `lastFind` starts with line 0, the same text moves on from `selected` and wraps, testing
+// `selected` last. -1 when no line holds it; an empty text is found nowhere.
+int findNextLine(const QStringList& lines, int selected, const QString& find, const QString& lastFind);
+
+// The list's lines, shown in one fixed-pitch font at the item width of the pattern.
+class ListLinesModel : public QAbstractListModel {
+  Q_OBJECT
+ public:
+  static constexpr int kItemWidth = 1600;
+
+  explicit ListLinesModel(QObject* parent = nullptr) : QAbstractListModel(parent) {}
+  void setLines(QStringList lines);
+  void clear() { setLines({}); }
+  const QStringList& lines() const { return lines_; }
+  void setItemHeight(int h) { itemHeight_ = h; }
+
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+ private:
+  QStringList lines_;
+  int itemHeight_ = 20;
+};

@@ -1,0 +1,127 @@
+#include "common/outputpictures.h"
+
+#include <QPainter>
+
+namespace {
+
+const QColor kExcelGreen(0x1D, 0x6F, 0x42);
+const QColor kSteelBlue(0x46, 0x82, 0xB4);
+
+QPixmap canvas(QSize s) {
+  QPixmap pm(s);
+  pm.fill(Qt::transparent);
+  return pm;
+}
+
+}  // namespace
+
+namespace outputpictures {
+
+// The header strip's title picture: a sheet icon and the banner text.
+QPixmap bannerPicture(QSize s, const QString& text) {
+  QPixmap pm = canvas(s);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF sheet(4, 6, s.height() - 12, s.height() - 12);
+  p.setPen(QPen(kExcelGreen.darker(130), 1.5));
+  p.setBrush(kExcelGreen);
+  p.drawRoundedRect(sheet, 4, 4);
+  p.setPen(QPen(Qt::white, 1));
+  for (int i = 1; i < 4; ++i) {
+    const double y = sheet.top() + sheet.height() * i / 4;
+    const double x = sheet.left() + sheet.width() * i / 4;
+    p.drawLine(QPointF(sheet.left() + 4, y), QPointF(sheet.right() - 4, y));
+    p.drawLine(QPointF(x, sheet.top() + 4), QPointF(x, sheet.bottom() - 4));
+  }
+  QFont f(QStringLiteral("Verdana"));
+  f.setPixelSize(s.height() / 3);
+  f.setBold(true);
+  p.setFont(f);
+  p.setPen(QColor(0x1F, 0x3F, 0x7F));
+  p.drawText(QRectF(sheet.right() + 14, 0, s.width() - sheet.right() - 14, s.height()), Qt::AlignVCenter | Qt::AlignLeft,
+             text);
+  return pm;
+}
+
+// The small pointing hand beside the commands.
+QPixmap handPicture(QSize s) {
+  QPixmap pm = canvas(s);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(0x8B, 0x5A, 0x2B), 1.2));
+  p.setBrush(QColor(0xFF, 0xDE, 0xAD));
+  const double w = s.width(), h = s.height();
+  p.drawRoundedRect(QRectF(w * 0.1, h * 0.35, w * 0.5, h * 0.5), 4, 4);     // palm
+  p.drawRoundedRect(QRectF(w * 0.45, h * 0.38, w * 0.5, h * 0.14), 3, 3);   // pointing finger
+  return pm;
+}
+
+// The spreadsheet icon of the export command.
+QIcon sheetIcon() {
+  QPixmap pm = canvas(QSize(32, 32));
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(kExcelGreen);
+  p.drawRoundedRect(QRectF(2, 2, 28, 28), 4, 4);
+  QFont f(QStringLiteral("Verdana"));
+  f.setPixelSize(20);
+  f.setBold(true);
+  p.setFont(f);
+  p.setPen(Qt::white);
+  p.drawText(QRectF(2, 2, 28, 28), Qt::AlignCenter, QStringLiteral("X"));
+  return QIcon(pm);
+}
+
+// A printer with a sheet coming out of it.
+QPixmap printerPicture(QSize s) {
+  QPixmap pm = canvas(s);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  const double w = s.width(), h = s.height();
+  p.setPen(QPen(QColor(0x60, 0x60, 0x60), 1.2));
+  p.setBrush(Qt::white);
+  p.drawRect(QRectF(w * 0.28, h * 0.08, w * 0.44, h * 0.36));
+  p.setBrush(QColor(0x70, 0x80, 0x90));
+  p.drawRoundedRect(QRectF(w * 0.08, h * 0.38, w * 0.84, h * 0.34), 5, 5);
+  p.setBrush(Qt::white);
+  p.drawRect(QRectF(w * 0.24, h * 0.62, w * 0.52, h * 0.3));
+  p.setPen(QPen(QColor(0xA0, 0xA0, 0xA0), 1));
+  for (int i = 1; i <= 3; ++i) p.drawLine(QPointF(w * 0.3, h * (0.66 + 0.06 * i)), QPointF(w * 0.7, h * (0.66 + 0.06 * i)));
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0x32, 0xCD, 0x32));
+  p.drawEllipse(QRectF(w * 0.8, h * 0.45, w * 0.06, w * 0.06));
+  return pm;
+}
+
+// A small round "i" icon.
+QPixmap infoIcon(QSize s) {
+  QPixmap pm = canvas(s);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(kSteelBlue);
+  p.drawEllipse(QRectF(1, 1, s.width() - 2, s.height() - 2));
+  QFont f(QStringLiteral("Georgia"));
+  f.setPixelSize(s.height() * 2 / 3);
+  f.setBold(true);
+  p.setFont(f);
+  p.setPen(Qt::white);
+  p.drawText(QRectF(0, 0, s.width(), s.height()), Qt::AlignCenter, QStringLiteral("i"));
+  return pm;
+}
+
+QPixmap textPicture(QSize s, const QString& text, int pixels, bool bold, QColor colour) {
+  QPixmap pm = canvas(s);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  QFont f(QStringLiteral("Verdana"));
+  f.setPixelSize(pixels);
+  f.setBold(bold);
+  p.setFont(f);
+  p.setPen(colour);
+  p.drawText(QRectF(0, 0, s.width(), s.height()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text);
+  return pm;
+}
+
+}  // namespace outputpictures

@@ -1,0 +1,23 @@
+#pragma once
+// The pictures of the export and card printout windows, drawn here rather than shipped as images.
+#include <QColor>
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+
+namespace outputpictures {
+
+// The export window's title picture: a sheet icon and the banner text.
+QPixmap bannerPicture(QSize s, const QString& text);
+// The small pointing hand beside the export commands.
+QPixmap handPicture(QSize s);
+// The spreadsheet icon of the export command.
+QIcon sheetIcon();
+// A printer with a sheet coming out of it.
+QPixmap printerPicture(QSize s);
+// A small round "i" icon.
+QPixmap infoIcon(QSize s);
+// Word-wrapped Verdana text on a transparent picture.
+QPixmap textPicture(QSize s, const QString& text, int pixels, bool bold, QColor colour);
+
+}  // namespace outputpictures

@@ -1,0 +1,146 @@
+#include "common/searchform.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "common/cardinput.h"
+#include "common/ui.h"
+#include "core/text.h"
+#include "platform/messages.h"
+
+namespace {
+
+const QString kSearchHelp = QStringLiteral(
+    "Digitare una o pi\u00f9 parole consecutive contenute nelle schede da cercare nei campi desiderati, "
+    "lasciare vuoti gli altri campi e premere Cerca. In una sola ricerca \u00e8 possibile utilizzare pi\u00f9 campi.");
+const QColor kDarkCyan(0x00, 0x8B, 0x8B);
+
+QPixmap magnifier(QSize s) {
+  QPixmap pm(s);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(0x1E, 0x3C, 0x5A), 8));
+  const double d = s.width() * 0.6;
+  p.drawEllipse(QRectF(8, 8, d, d));
+  p.drawLine(QPointF(8 + d * 0.85, 8 + d * 0.85), QPointF(s.width() - 8, 8 + d * 1.35));
+  return pm;
+}
+
+}  // namespace
+
+SearchForm::SearchForm(QWidget* owner, Params params)
+    : RecordListDialog(owner, params.name, params.caption, QStringLiteral("RISULTATI DI RICERCA"), std::move(params.list)),
+      panContainer(container()),
+      countStart_(params.countStart),
+      countEnding_(params.countEnding) {
+  const QSize panel = panContainer->size();
+  panAvvio = new QFrame(this);
+  panAvvio->setObjectName(QStringLiteral("panAvvio"));
+  panAvvio->setFixedSize(panel);
+  static_cast<QGridLayout*>(layout())->addWidget(panAvvio, 0, 0, Qt::AlignCenter);
+
+  auto* strip = ui::panel(panAvvio, "shpIstruzioni", QRect(0, 0, panel.width(), 80), Qt::white);
+  auto* help = ui::label(strip, "imgIstruzioni", QRect(16, 6, panel.width() - 32, 68), kSearchHelp, ui::verdana(10, true));
+  help->setWordWrap(true);
+  auto* area = ui::panel(panAvvio, "shpCriteri", QRect(0, 80, panel.width(), 390), Qt::white);
+  area->setStyleSheet(QStringLiteral("#shpCriteri { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
+                                     "stop:0 #B0C4DE, stop:1 #FFFFFF); }"));
+  ui::label(area, "imgDecoro", QRect(10, 20, 110, 110), QString())->setPixmap(magnifier(QSize(110, 110)));
+
+  const RecordLayout* layout = recordList().layout;
+  for (int i = 0; i < params.criteria.size(); ++i) {
+    const Criterion& c = params.criteria.at(i);
+    const int x = i % 2 == 0 ? 140 : 486;
+    const int y = 92 + (i / 2) * 74;
+    const QString field = QLatin1String(c.field);
+    ui::label(panAvvio, qPrintable(QStringLiteral("lbl") + field), QRect(x, y, 330, 22), c.label, ui::verdana(12));
+    QLineEdit* e = ui::edit(panAvvio, c.edit, QRect(x, y + 24, 330, 32));
+    QFrame* rect = input::focusRect(e);
+    if (c.highlight) rect->setObjectName(QLatin1String(c.highlight));
+    criteria << e;
+    const int f = layout ? layout->indexOf(field) : -1;
+    Q_ASSERT_X(f >= 0, "SearchForm", "criterion on a field the record does not have");
+    fields_ << f;
+  }
+  for (int i = 0; i < criteria.size(); ++i) input::enterTo(criteria.at(i), criteria.at((i + 1) % criteria.size()));
+
+  btnAnnulla = ui::button(panAvvio, "btnAnnulla", QRect(16, 482, 150, 34), QStringLiteral("Chiudi"));
+  btnCerca = ui::button(panAvvio, "btnCerca", QRect(panel.width() - 166, 482, 150, 34), QStringLiteral("Cerca"));
+  for (QPushButton* b : {btnAnnulla, btnCerca}) b->setFont(ui::verdana(10));
+  lblAttendere = ui::label(panAvvio, "lblAttendere", QRect(176, 488, panel.width() - 352, 22),
+                           QStringLiteral("Ricerca schede in corso. Attendere..."), ui::verdana(10, true));
+  lblAttendere->setAlignment(Qt::AlignCenter);
+  lblAttendere->setStyleSheet(QStringLiteral("color: %1;").arg(kDarkCyan.name()));
+  lblAttendere->hide();
+  lblConta = ui::hiddenLabel(panAvvio, "lblConta", QStringLiteral("0"));
+  lblMemory = ui::hiddenLabel(panAvvio, "lblMemory", QStringLiteral("lblMemory"));
+
+  lblTrovate = ui::label(panContainer, "lblTrovate", QRect(176, 488, panel.width() - 352, 22),
+                         countStart_ + QStringLiteral("0 schede"), ui::verdana(10, true));
+  lblTrovate->setAlignment(Qt::AlignCenter);
+  lblTrovate->setStyleSheet(QStringLiteral("color: %1;").arg(kDarkCyan.name()));
+  panContainer->hide();
+
+  btnCerca->installEventFilter(this);
+  connect(btnCerca, &QPushButton::clicked, this, &SearchForm::MultiFilterSearch);
+  connect(btnAnnulla, &QPushButton::clicked, this, &QDialog::close);
+}
+
+void SearchForm::ResetSearchForm() {
+  resetFind();
+  if (!criteria.isEmpty()) criteria.first()->setFocus();
+}
+
+void SearchForm::MultiFilterSearch() {
+  int filled = 0;
+  for (const QLineEdit* e : criteria)
+    if (!text::trim(e->text()).isEmpty()) ++filled;
+  lblConta->setText(QString::number(filled));
+  const int needed = lblConta->text().toInt();
+
+  // Each criterion as typed, lower-cased; blanks around it are part of it, and one made of blanks
+  // only still counts a match although it was not counted as filled.
+  QList<QPair<int, QString>> wanted;
+  for (int i = 0; i < criteria.size(); ++i) {
+    const QString k = text::lowerAscii(criteria.at(i)->text());
+    if (!k.isEmpty() && fields_.at(i) >= 0) wanted.append({fields_.at(i), k});
+  }
+  QStringList lines;
+  const ListRead read = readListLines(
+      recordList(),
+      [&](const Record& rec) {
+        int matches = 0;
+        for (const auto& [field, k] : wanted)
+          if (text::lowerAscii(rec.storedText(field)).contains(k)) ++matches;
+        return matches >= needed;
+      },
+      lines);
+  showLines(std::move(lines));
+  if (read != ListRead::Done) {
+    msg::plain(this, msg::kAccessError);
+    return;
+  }
+  lblTrovate->setText(countStart_ + QString::number(model()->rowCount()) + countEnding_);
+  panContainer->show();
+  panAvvio->hide();
+  txtTrova->clear();
+  txtTrova->setFocus();
+}
+
+void SearchForm::formClose() {
+  RecordListDialog::formClose();
+  lblAttendere->hide();
+}
+
+bool SearchForm::eventFilter(QObject* watched, QEvent* e) {
+  // SearchBusyLabel: on the mouse-down, so that the label is painted before the search blocks.
+  if (watched == btnCerca && e->type() == QEvent::MouseButtonPress &&
+      static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+    lblAttendere->show();
+    lblAttendere->repaint();
+  }
+  return RecordListDialog::eventFilter(watched, e);
+}

@@ -1,0 +1,66 @@
+#include "declarations/certlists.h"
+
+#include "core/layouts/certification.h"
+#include "core/text.h"
+#include "declarations/declarationdialogs.h"
+
+QString CertificationListLine(const Record& rec) {
+  return text::padToWidth(rec.text(u"Nome"), 28) + QStringLiteral("  C.F. ") + text::padToWidth(rec.text(u"CodFisc"), 16) +
+         QStringLiteral("  Tel. ") + text::padToWidth(rec.text(u"Tel"), 18) + QStringLiteral("  Oggetto: ") +
+         text::padToWidth(rec.text(u"Oggetto"), 48) + QStringLiteral("  Data: ") + rec.text(u"Data");
+}
+
+namespace {
+
+const QString kTag = QStringLiteral("certificazioni");
+
+RecordList certifications(const QString& printTitle) {
+  RecordList l;
+  l.fileName = certification::kFileName;
+  l.layout = &certification::layout();
+  l.line = &CertificationListLine;
+  l.sorted = true;
+  l.printTitle = printTitle;
+  l.target = QStringLiteral("frmCertificazioni");
+  return l;
+}
+
+SearchForm::Params searchParams() {
+  RecordList list = certifications(QStringLiteral("Riepilogo autocertificazioni"));
+  list.tag = kTag;
+  // Two columns of five, read row by row: the Enter chain.
+  return {"frmTrovaCert",
+          QStringLiteral(" Trova autocertificazioni in archivio"),
+          std::move(list),
+          {
+              {"txtNome", QStringLiteral("Nome e cognome:"), "Nome"},
+              {"txtLocalita", QStringLiteral("Citt\u00e0 di residenza:"), "Localita"},
+              {"txtTel", QStringLiteral("Recapito telefonico:"), "Tel"},
+              {"txtDataNasc", QStringLiteral("Data di nascita:"), "DataNasc"},
+              {"txtCodFisc", QStringLiteral("Codice fiscale:"), "CodFisc"},
+              {"txtCittadinanza", QStringLiteral("Cittadinanza:"), "Cittadinanza"},
+              {"txtLuogoNasc", QStringLiteral("Luogo di nascita:"), "LuogoNasc"},
+              {"txtSesso", QStringLiteral("Sesso (M / F):"), "Sesso"},
+              {"txtOggetto", QStringLiteral("Oggetto autocertificazione:"), "Oggetto"},
+              {"txtData", QStringLiteral("Data emissione (gg/mm/aaaa):"), "Data"},
+          },
+          QStringLiteral(" schede")};
+}
+
+FilteredListForm::Params notDeliveredParams() {
+  return {"frmCertDaConsegnare", QStringLiteral(" Riepilogo autocertificazioni non consegnate"),
+          QStringLiteral("AUTOCERTIFICAZIONI NON CONSEGNATE"),
+          certifications(QStringLiteral("Riepilogo autocertificazioni non consegnate")),
+          // "No", an empty or any other text: only the editor's "OK" counts as delivered.
+          [](const Record& rec) { return rec.text(u"Consegnata") != QLatin1String("OK"); }};
+}
+
+}  // namespace
+
+TfrmTrovaCert::TfrmTrovaCert(QWidget* owner) : SearchForm(owner, searchParams()) {}
+
+TfrmCertDaConsegnare::TfrmCertDaConsegnare(QWidget* owner) : FilteredListForm(owner, notDeliveredParams()) {}
+
+void openCertificationSearch(QWidget* owner) { showModalTagged<TfrmTrovaCert>(owner, kTag); }
+
+void openNotDelivered(QWidget* owner) { showModalFresh<TfrmCertDaConsegnare>(owner); }

@@ -1,0 +1,62 @@
+#include "practices/practicelists.h"
+
+#include "core/layouts/practice.h"
+#include "core/text.h"
+
+namespace practicelist {
+
+QString line(const Record& rec) {
+  return text::padToWidth(rec.text(u"Oggetto"), 42) + QStringLiteral("  Prot. ") +
+         text::padToWidth(rec.text(u"Protocollo"), 16) + QStringLiteral("  Data: ") +
+         text::padToWidth(rec.text(u"Apertura"), 10) + QStringLiteral("  ") + text::padToWidth(rec.text(u"Cliente"), 28) +
+         QStringLiteral("  Tel. ") + text::padToWidth(rec.text(u"Recapito"), 14) + QStringLiteral("  ") +
+         rec.text(u"Stato");
+}
+
+RecordList archive(const QString& printTitle) {
+  RecordList list;
+  list.fileName = practice::kFileName;
+  list.layout = &practice::layout();
+  list.line = &line;
+  list.sorted = true;
+  list.printTitle = printTitle;
+  list.target = QStringLiteral("frmPratica");
+  return list;
+}
+
+}  // namespace practicelist
+
+namespace {
+
+SearchForm::Params searchParams() {
+  RecordList list = practicelist::archive(QStringLiteral("Riepilogo Pratiche"));
+  list.tag = QStringLiteral("pratica");
+  return {"frmTrovaPratica",
+          QStringLiteral(" Trova pratiche in archivio"),
+          std::move(list),
+          {
+              {"txtOggetto", QStringLiteral("Oggetto pratica:"), "Oggetto", "effCampo01"},
+              {"txtTipologia", QStringLiteral("Tipologia:"), "Tipologia", "effCampo02"},
+              {"txtProtocollo", QStringLiteral("Protocollo n."), "Protocollo", "effCampo09"},
+              {"txtApertura", QStringLiteral("Data apertura (gg/mm/aaaa):"), "Apertura", "effCampo10"},
+              {"txtStato", QStringLiteral("Stato avanzamento:"), "Stato", "effCampo05"},
+              {"txtDocumenti", QStringLiteral("Documenti principali:"), "Documenti", "effCampo06"},
+              {"txtCliente", QStringLiteral("Cliente:"), "Cliente", "effCampo07"},
+              {"txtCodFisc", QStringLiteral("Codice fiscale:"), "CodFisc", "effCampo08"},
+              {"txtConsulente", QStringLiteral("Consulente o curatore:"), "Consulente", "effCampo03"},
+              {"txtNote", QStringLiteral("Note:"), "Note", "effCampo04"},
+          },
+          QStringLiteral(" schede.")};
+}
+
+FilteredListForm::Params urgentParams() {
+  return {"frmUrgenti", QStringLiteral(" Riepilogo pratiche urgenti"), QStringLiteral("PRATICHE URGENTI"),
+          practicelist::archive(QStringLiteral("Riepilogo pratiche urgenti")),
+          [](const Record& rec) { return rec.text(u"Urgente") == flag::Si; }};
+}
+
+}  // namespace
+
+TfrmTrovaPratica::TfrmTrovaPratica(QWidget* owner) : SearchForm(owner, searchParams()) {}
+
+TfrmUrgenti::TfrmUrgenti(QWidget* owner) : FilteredListForm(owner, urgentParams()) {}

@@ -1,0 +1,85 @@
+#pragma once
+// Client records on disk and the list windows' lines, for the search, list and picker tests.
+#include <QAbstractItemView>
+#include <QListView>
+#include <QPrinter>
+#include <QTest>
+
+#include <optional>
+
+#include "common/listform.h"
+#include "core/layouts/client.h"
+#include "reports/render.h"
+#include "testsupport.h"
+
+namespace fixture {
+
+using Fields = QList<QPair<QString, QString>>;
+
+// Each test's fresh program folder, message recorder and application windows.
+struct Session {
+  std::optional<testing::ProgramFolder> folder;
+  std::optional<testing::Messages> messages;
+  std::optional<testing::App> app;
+  void start() {
+    folder.emplace();
+    messages.emplace();
+    app.emplace();
+  }
+  void stop() {
+    app.reset();
+    messages.reset();
+    folder.reset();
+  }
+};
+
+inline QWidget* clientEditor() { return testing::App::window(QStringLiteral("frmAnagrafica")); }
+
+inline QByteArray clientRecord(const Fields& fields) {
+  Record r(client::layout());
+  for (const auto& [name, value] : fields) r.setText(name, value);
+  return r.bytes();
+}
+
+inline void writeClients(const testing::ProgramFolder& folder, const QList<Fields>& clients) {
+  QByteArray all;
+  for (const Fields& c : clients) all += clientRecord(c);
+  folder.write(client::kFileName, all);
+}
+
+inline QStringList lines(const RecordListDialog& w) { return w.model()->lines(); }
+
+// The first 28 characters of each line, trimmed: the client names in list order.
+inline QStringList names(const RecordListDialog& w) {
+  QStringList out;
+  for (const QString& l : lines(w)) out << l.left(28).trimmed();
+  return out;
+}
+
+inline void select(RecordListDialog& w, int row) { w.lstRecords->setCurrentIndex(w.model()->index(row)); }
+
+// A double click as the user gives it: the first press selects, the second one is the double click.
+inline void doubleClickAt(RecordListDialog& w, QPoint at) {
+  QTest::mouseClick(w.lstRecords->viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(w.lstRecords->viewport(), Qt::LeftButton, {}, at);
+}
+
+inline void doubleClick(RecordListDialog& w, int row) {
+  const QModelIndex i = w.model()->index(row);
+  w.lstRecords->scrollTo(i);
+  doubleClickAt(w, w.lstRecords->visualRect(i).center());
+}
+
+// Prints go to a PDF file instead of the print dialog's printer.
+struct PdfPrinter {
+  explicit PdfPrinter(const QString& path) {
+    report::setPrintDialogForTesting([path](QPrinter& p) {
+      p.setOutputFormat(QPrinter::PdfFormat);
+      p.setOutputFileName(path);
+      return true;
+    });
+  }
+  ~PdfPrinter() { report::setPrintDialogForTesting({}); }
+};
+
+}  // namespace fixture

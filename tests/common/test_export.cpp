@@ -1,0 +1,317 @@
+// The export window pattern: the grid filled on show, the two questions, the file, the failure box,
+// the filtered members' pick and sort, typing in the grid, hints and help.
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+#include "common/exportform.h"
+#include "exportfile.h"
+#include "core/layouts/client.h"
+#include "core/programfolder.h"
+#include "testsupport.h"
+
+using namespace testing;
+
+namespace {
+
+const QString kFile = QStringLiteral("Prova.xls");
+
+// Three columns over the client record: one field, two joined fields, one editable field.
+QList<xlsexport::ExportColumn> columns() {
+  return {
+      {"colNome", "Nome", 300, false, {"Nome"}, {}, {"Nome", 350}},
+      {"colIndirizzo", "Indirizzo", 300, false, {"Indirizzo", "Num"}, " ", {"Indirizzo", 350}},
+      {"colTel", "Tel.", 200, true, {"Tel"}, {}, {"Tel.", 250, xlsexport::Align::Right}},
+  };
+}
+
+ExportForm::Params params() {
+  return {.name = "frmExpProva",
+          .caption = QStringLiteral(" Esporta prova"),
+          .archive = client::kFileName,
+          .layout = &client::layout(),
+          .exportFile = kFile,
+          .sheetName = QStringLiteral("Foglio Prova"),
+          .columns = columns(),
+          .help = {QStringLiteral("Titolo prova"), QStringLiteral("Testo prova")}};
+}
+
+QByteArray clientRecord(const QString& nome, const QString& indirizzo = {}, const QString& num = {},
+                        const QString& tel = {}) {
+  Record r(client::layout());
+  r.setText(QStringLiteral("Nome"), nome);
+  r.setText(QStringLiteral("Indirizzo"), indirizzo);
+  r.setText(QStringLiteral("Num"), num);
+  r.setText(QStringLiteral("Tel"), tel);
+  return r.bytes();
+}
+
+// Answers the questions in turn (No once the list runs out) and records every box.
+struct Answers {
+  QList<bool> queue;
+  QList<Message> seen;
+  explicit Answers(QList<bool> answers) : queue(std::move(answers)) {
+    msg::setHandler([this](msg::Kind k, const QString& t) {
+      seen.append({k, t});
+      return !queue.isEmpty() && queue.takeFirst();
+    });
+  }
+  ~Answers() { msg::setHandler(nullptr); }
+  QStringList texts() const {
+    QStringList out;
+    for (const Message& m : seen) out << m.text;
+    return out;
+  }
+};
+
+QList<QStringList> fileRows(const QByteArray& bytes) { return exportfile::rows(bytes); }
+
+QStringList gridColumn(const ExportForm& w, int column) {
+  QStringList out;
+  for (int r = 0; r < w.model()->rowCount(); ++r) out << w.model()->index(r, column).data().toString();
+  return out;
+}
+
+}  // namespace
+
+class TestExport : public QObject {
+  Q_OBJECT
+  std::unique_ptr<ProgramFolder> folder;
+  std::unique_ptr<Shell> shell;
+
+  std::unique_ptr<ExportForm> shown(ExportForm::Params p = params()) {
+    auto w = std::make_unique<ExportForm>(nullptr, std::move(p));
+    w->show();
+    return w;
+  }
+
+ private slots:
+  void init() {
+    folder = std::make_unique<ProgramFolder>();
+    shell = std::make_unique<Shell>();
+  }
+  void cleanup() {
+    shell.reset();
+    folder.reset();
+  }
+
+  // An empty or missing archive keeps the ten design rows, filtered member or not, and they are
+  // exported as ten rows of empty cells after the header.
+  void emptyArchiveExportsTenEmptyRows_data() {
+    QTest::addColumn<bool>("missing");
+    QTest::addColumn<bool>("filtered");
+    QTest::newRow("missing archive") << true << false;
+    QTest::newRow("empty archive") << false << false;
+    QTest::newRow("empty archive, filtered member") << false << true;
+  }
+  void emptyArchiveExportsTenEmptyRows() {
+    QFETCH(bool, missing);
+    QFETCH(bool, filtered);
+    if (!missing) folder->write(client::kFileName, {});
+    ExportForm::Params p = params();
+    if (filtered) p.pick = [](const Record&, QStringList&) { return ExportForm::Pick::Keep; };
+    auto w = shown(p);
+    QVERIFY(folder->exists(client::kFileName));  // created empty, as every reader does
+    QCOMPARE(w->model()->rowCount(), 10);
+    QCOMPARE(gridColumn(*w, 0), QStringList(10));
+
+    Answers answers({true, false});
+    w->cmdEsportaClick();
+    const QByteArray bytes = folder->bytes(kFile);
+    QCOMPARE(bytes, xlsexport::build(QStringLiteral("Foglio Prova"), xlsexport::fileColumns(columns()),
+                                     QList<QStringList>(10)));
+    QVERIFY(!bytes.contains('\r') && !bytes.contains('\n'));
+    const QList<QStringList> rows = fileRows(bytes);
+    QCOMPARE(rows.size(), 11);
+    QCOMPARE(rows.first(), (QStringList{"Nome", "Indirizzo", "Tel."}));
+    for (int r = 1; r <= 10; ++r) QCOMPARE(rows[r], QStringList(3));
+    QVERIFY(bytes.contains(R"(<td style="text-align: left; font-weight: bold;" width=250>Tel.</td>)"));
+    QVERIFY(bytes.contains(R"(<tr><td style="text-align: left;"></td><td style="text-align: left;"></td>)"
+                           R"(<td style="text-align: right;"></td></tr>)"));
+  }
+
+  // Records fill one numbered row each in file order; joined columns keep the blank in the grid and
+  // lose it in the file.
+  void gridShowsRecordsAndFileTrimsThem() {
+    folder->write(client::kFileName, clientRecord(QStringLiteral("Rossi"), QStringLiteral("Via Roma"), QStringLiteral("12")) +
+                                         clientRecord(QStringLiteral("Bianchi"), QStringLiteral("Via Po")) +
+                                         clientRecord(QStringLiteral("A&B <srl> \"uno\"")));
+    auto w = shown();
+    QCOMPARE(gridColumn(*w, 0), (QStringList{"1", "2", "3"}));
+    QCOMPARE(gridColumn(*w, 2), (QStringList{"Via Roma 12", "Via Po ", " "}));
+    QCOMPARE(w->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Indirizzo"));
+
+    Answers answers({true, false});
+    w->cmdEsportaClick();
+    const QList<QStringList> rows = fileRows(folder->bytes(kFile));
+    QCOMPARE(rows.size(), 4);
+    QCOMPARE(rows[1], (QStringList{"Rossi", "Via Roma 12", ""}));
+    QCOMPARE(rows[2], (QStringList{"Bianchi", "Via Po", ""}));
+    // Markup characters are escaped so the spreadsheet shows them as typed; quotes go in as they are.
+    QCOMPARE(rows[3], (QStringList{"A&amp;B &lt;srl&gt; \"uno\"", "", ""}));
+  }
+
+  void questionsDecideWhatHappens_data() {
+    QTest::addColumn<QList<bool>>("replies");
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("no to the first question") << QList<bool>{false} << false << false;
+    QTest::newRow("yes, then no") << QList<bool>{true, false} << true << false;
+    QTest::newRow("yes, then yes") << QList<bool>{true, true} << true << true;
+  }
+  void questionsDecideWhatHappens() {
+    QFETCH(QList<bool>, replies);
+    QFETCH(bool, written);
+    QFETCH(bool, opened);
+    folder->write(client::kFileName, clientRecord(QStringLiteral("Rossi")));
+    folder->write(kFile, "previous export");
+    auto w = shown();
+    Answers answers(replies);
+    QTest::mouseClick(child<QToolButton>(w.get(), "cmdEsporta"), Qt::LeftButton);
+    QStringList asked{ExportForm::kAskExport};
+    if (written) asked << ExportForm::kAskOpen;
+    QCOMPARE(answers.texts(), asked);
+    for (const Message& m : answers.seen) QCOMPARE(m.kind, msg::Kind::Confirm);
+    QCOMPARE(folder->bytes(kFile) != "previous export", written);
+    QCOMPARE(shell->opened.size(), opened ? 1 : 0);
+    if (opened) QCOMPARE(shell->opened.first(), QUrl::fromLocalFile(programfolder::file(kFile)));
+    QVERIFY(w->isVisible());
+  }
+
+  // A file that cannot be written (here a folder stands in its place) gives the plain box; the
+  // window stays usable and a later export succeeds.
+  void unwritableFileShowsPlainBox() {
+    QVERIFY(QDir(folder->path()).mkdir(kFile));
+    auto w = shown();
+    {
+      Answers answers({true, true});
+      w->cmdEsportaClick();
+      QCOMPARE(answers.texts(), (QStringList{ExportForm::kAskExport, ExportForm::kExportFailure}));
+      QCOMPARE(answers.seen.last().kind, msg::Kind::Plain);
+      QCOMPARE(ExportForm::kExportFailure.toUtf8(),
+               QByteArray("Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
+                          "Accertarsi che il file di Excel non sia gi\xc3\xa0 aperto."));
+      QVERIFY(shell->opened.isEmpty());
+      QVERIFY(w->isVisible());
+    }
+    QVERIFY(QDir(folder->path()).rmdir(kFile));
+    Answers again({true, false});
+    w->cmdEsportaClick();
+    QCOMPARE(again.texts(), (QStringList{ExportForm::kAskExport, ExportForm::kAskOpen}));
+    QVERIFY(folder->bytes(kFile).startsWith("<html"));
+  }
+
+  // Typing in an editable column reaches the file, never the archive; other columns refuse typing.
+  void typingInTheGridReachesTheFileOnly() {
+    const QByteArray stored = clientRecord(QStringLiteral("Rossi"), {}, {}, QStringLiteral("06 111"));
+    folder->write(client::kFileName, stored);
+    auto w = shown();
+    QTableView* grid = child<QTableView>(w.get(), "grdRecords");
+    QVERIFY(grid);
+    const int tel = ExportGridModel::columnNamed(grid->model(), QStringLiteral("colTel"));
+    const int nome = ExportGridModel::columnNamed(grid->model(), QStringLiteral("colNome"));
+    QCOMPARE(tel, 3);
+    QCOMPARE(nome, 1);
+    QCOMPARE(ExportGridModel::columnNamed(grid->model(), QStringLiteral("colNum")), 0);
+    QVERIFY(!(grid->model()->flags(grid->model()->index(0, nome)) & Qt::ItemIsEditable));
+    QVERIFY(!(grid->model()->flags(grid->model()->index(0, 0)) & Qt::ItemIsEditable));
+
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, tel));
+    // The first key opens the cell's editor, which takes the focus and the other keys.
+    for (const QChar c : QStringLiteral("333 999")) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    // Exported while the cell is still being typed: what the user sees is what is written.
+    Answers answers({true, false});
+    w->cmdEsportaClick();
+    QCOMPARE(fileRows(folder->bytes(kFile)).value(1), (QStringList{"Rossi", "", "333 999"}));
+    QCOMPARE(folder->bytes(client::kFileName), stored);
+
+    grid->setCurrentIndex(grid->model()->index(0, nome));
+    QTest::keyClicks(grid, QStringLiteral("X"));
+    QCOMPARE(grid->model()->index(0, nome).data().toString(), QStringLiteral("Rossi"));
+  }
+
+  // Filtered members: only kept records get rows (numbered in file order), then whole rows are
+  // sorted by the key column; a Stop keeps the rows so far, unsorted; nothing kept leaves no rows.
+  void filteredMembersPickAndSort_data() {
+    QTest::addColumn<QString>("stopAt");
+    QTest::addColumn<QStringList>("numbers");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("kept and sorted") << QString() << QStringList{"3", "2", "1"}
+                                     << QStringList{"c 0900", "d 1830", "a 2000"};
+    QTest::newRow("stopped, unsorted") << QStringLiteral("c 0900") << QStringList{"1", "2"}
+                                       << QStringList{"a 2000", "d 1830"};
+    QTest::newRow("nothing kept") << QStringLiteral("a 2000") << QStringList{} << QStringList{};
+  }
+  void filteredMembersPickAndSort() {
+    QFETCH(QString, stopAt);
+    QFETCH(QStringList, numbers);
+    QFETCH(QStringList, names);
+    QByteArray all;
+    for (const char* n : {"a 2000", "b skip", "d 1830", "c 0900"}) all += clientRecord(QString::fromLatin1(n));
+    folder->write(client::kFileName, all);
+
+    ExportForm::Params p = params();
+    p.columns.append({"colCodice", "Codice univoco", 150, false, {}, {}, {"Codice univoco", 150}});
+    p.sortColumn = 4;
+    p.pick = [stopAt](const Record& rec, QStringList& cells) {
+      const QString nome = rec.text(QStringLiteral("Nome"));
+      if (nome == stopAt) return ExportForm::Pick::Stop;
+      if (nome.endsWith(QStringLiteral("skip"))) return ExportForm::Pick::Skip;
+      cells[3] = nome.mid(2);  // the key: the time
+      return ExportForm::Pick::Keep;
+    };
+    auto w = shown(p);
+    QCOMPARE(gridColumn(*w, 0), numbers);
+    QCOMPARE(gridColumn(*w, 1), names);
+
+    Answers answers({true, false});
+    w->cmdEsportaClick();
+    const QList<QStringList> rows = fileRows(folder->bytes(kFile));
+    QCOMPARE(rows.size(), names.size() + 1);
+    for (int i = 0; i < names.size(); ++i) QCOMPARE(rows[i + 1].first(), names[i]);
+  }
+
+  void hintsHelpAndExit() {
+    auto w = shown();
+    QLabel* info = child<QLabel>(w.get(), "panInfo");
+    QCOMPARE(info->text(), QStringLiteral("Esportazione archivio in Microsoft Excel."));
+    const QList<QPair<const char*, QString>> hints = {
+        {"cmdEsporta", QStringLiteral("Esporta l'archivio in formato Microsoft Excel.")},
+        {"cmdGuida", QStringLiteral("Visualizza la pagina della guida sensibile al contesto.")},
+        {"cmdEsci", QStringLiteral("Esci da questo ambiente di lavoro.")},
+    };
+    auto moveOver = [&](const char* name) {
+      QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(child<QWidget>(w.get(), name), &move);
+    };
+    for (const auto& [name, hint] : hints) {
+      moveOver(name);
+      QCOMPARE(info->text(), hint);
+      for (const char* bg : {"grdRecords", "shpInfo", "shpSfondo", "panContainer"}) {
+        info->setText(hint);
+        moveOver(bg);
+        QVERIFY2(info->text().isEmpty(), bg);
+      }
+    }
+
+    QString title;
+    onNextModal([&](QWidget* help) {
+      title = child<QLabel>(help, "lblTitolo")->text();
+      help->close();
+    });
+    child<QToolButton>(w.get(), "cmdGuida")->click();
+    QCOMPARE(title, QStringLiteral("Titolo prova"));
+
+    child<QToolButton>(w.get(), "cmdEsci")->click();
+    QVERIFY(!w->isVisible());
+  }
+};
+
+QTEST_MAIN(TestExport)
+#include "test_export.moc"
