@@ -52,7 +52,8 @@ report::Outcome printCard(const CardFill& card, QWidget* parent) {
 
 CardPrintForm::Texts CardPrintForm::Texts::print() {
   return {QStringLiteral(" Stampa scheda"), QStringLiteral("Stampa"), cardtexts::kPrintFailure,
-          QStringLiteral("Stampa scheda"), QStringLiteral("Premere il pulsante Stampa per stampare la scheda corrente.")};
+          QStringLiteral("Stampa scheda"),
+          QStringLiteral("Premere il pulsante Stampa per stampare la scheda corrente.")};
 }
 
 CardPrintForm::Texts CardPrintForm::Texts::preview() {
@@ -70,7 +71,8 @@ CardPrintForm::CardPrintForm(QWidget* owner, const char* name, CardFill card, Te
   auto* shpPannello = ui::panel(pan, "shpPannello", QRect(10, 10, 344, 220), Qt::white);
   picture(shpPannello, "imgStampa", QRect(10, 10, 96, 96), outputpictures::printerPicture(QSize(96, 96)));
   picture(shpPannello, "imgIcona", QRect(118, 14, 24, 24), outputpictures::infoIcon(QSize(24, 24)));
-  picture(shpPannello, "imgTitolo", QRect(150, 10, 186, 32), outputpictures::textPicture(QSize(186, 32), texts_.heading, 15, true, kBarBlue));
+  picture(shpPannello, "imgTitolo", QRect(150, 10, 186, 32),
+          outputpictures::textPicture(QSize(186, 32), texts_.heading, 15, true, kBarBlue));
   ui::panel(shpPannello, "shpBarra", QRect(10, 116, 324, 3), kBarBlue);
   picture(shpPannello, "imgIstruzioni", QRect(10, 126, 324, 84),
           outputpictures::textPicture(QSize(324, 84), texts_.instruction, 13, false, QColor(0x20, 0x20, 0x20)));

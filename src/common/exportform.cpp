@@ -144,8 +144,10 @@ ExportForm::ExportForm(QWidget* owner, Params params)
   panInfo_->setStyleSheet(QStringLiteral("color: white;"));
 
   auto* shpSfondo = ui::panel(pan, "shpSfondo", QRect(0, 0, 862, 72), Qt::white);
-  ui::label(shpSfondo, "imgLogo", QRect(8, 4, 520, 64), QString())->setPixmap(outputpictures::bannerPicture(QSize(520, 64), params_.banner));
-  ui::label(shpSfondo, "imgMano", QRect(600, 20, 32, 32), QString())->setPixmap(outputpictures::handPicture(QSize(32, 32)));
+  ui::label(shpSfondo, "imgLogo", QRect(8, 4, 520, 64), QString())
+      ->setPixmap(outputpictures::bannerPicture(QSize(520, 64), params_.banner));
+  ui::label(shpSfondo, "imgMano", QRect(600, 20, 32, 32), QString())
+      ->setPixmap(outputpictures::handPicture(QSize(32, 32)));
   auto* cmdEsporta = command(shpSfondo, "cmdEsporta", 648, QStringLiteral("Esporta"), panInfo_,
                              QStringLiteral("Esporta l'archivio in formato Microsoft Excel."));
   cmdEsporta->setIcon(outputpictures::sheetIcon());

@@ -38,8 +38,8 @@ QPixmap bannerPicture(QSize s, const QString& text) {
   f.setBold(true);
   p.setFont(f);
   p.setPen(QColor(0x1F, 0x3F, 0x7F));
-  p.drawText(QRectF(sheet.right() + 14, 0, s.width() - sheet.right() - 14, s.height()), Qt::AlignVCenter | Qt::AlignLeft,
-             text);
+  p.drawText(QRectF(sheet.right() + 14, 0, s.width() - sheet.right() - 14, s.height()),
+             Qt::AlignVCenter | Qt::AlignLeft, text);
   return pm;
 }
 
@@ -87,7 +87,8 @@ QPixmap printerPicture(QSize s) {
   p.setBrush(Qt::white);
   p.drawRect(QRectF(w * 0.24, h * 0.62, w * 0.52, h * 0.3));
   p.setPen(QPen(QColor(0xA0, 0xA0, 0xA0), 1));
-  for (int i = 1; i <= 3; ++i) p.drawLine(QPointF(w * 0.3, h * (0.66 + 0.06 * i)), QPointF(w * 0.7, h * (0.66 + 0.06 * i)));
+  for (int i = 1; i <= 3; ++i)
+    p.drawLine(QPointF(w * 0.3, h * (0.66 + 0.06 * i)), QPointF(w * 0.7, h * (0.66 + 0.06 * i)));
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(0x32, 0xCD, 0x32));
   p.drawEllipse(QRectF(w * 0.8, h * 0.45, w * 0.06, w * 0.06));

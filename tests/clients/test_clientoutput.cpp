@@ -58,7 +58,8 @@ class TestClientOutput : public QObject {
     report::setPrintDialogForTesting([this, kind](QPrinter& p) {
       ++printDialogs;
       p.setOutputFormat(QPrinter::PdfFormat);
-      p.setOutputFileName(kind == PrintDialog::BrokenPrinter ? out.filePath(QStringLiteral("missing/card.pdf")) : pdf());
+      p.setOutputFileName(kind == PrintDialog::BrokenPrinter ? out.filePath(QStringLiteral("missing/card.pdf"))
+                                                             : pdf());
       return kind != PrintDialog::Cancel;
     });
   }
@@ -126,10 +127,11 @@ class TestClientOutput : public QObject {
     QVERIFY(!bytes.contains('\r') && !bytes.contains('\n'));
     QVERIFY(bytes.startsWith("<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "));
     QVERIFY(bytes.contains("<x:Name>Archivio Anagrafico</x:Name>"));
-    QVERIFY(bytes.contains("<table x:str><tr><td style=\"text-align: left; font-weight: bold;\" width=350>"
-                           "Nome, cognome o Ragione sociale</td><td style=\"text-align: left; font-weight: bold;\" "
-                           "width=350>Indirizzo</td><td style=\"text-align: left; font-weight: bold;\" width=180>CAP</td>"
-                           "<td style=\"text-align: left; font-weight: bold;\" width=250>Localit\xe0</td>"));
+    QVERIFY(
+        bytes.contains("<table x:str><tr><td style=\"text-align: left; font-weight: bold;\" width=350>"
+                       "Nome, cognome o Ragione sociale</td><td style=\"text-align: left; font-weight: bold;\" "
+                       "width=350>Indirizzo</td><td style=\"text-align: left; font-weight: bold;\" width=180>CAP</td>"
+                       "<td style=\"text-align: left; font-weight: bold;\" width=250>Localit\xe0</td>"));
     QVERIFY(bytes.contains("width=300>Ente rilascio</td>"));
     const QByteArray emptyRow = "<tr>" + QByteArray(R"(<td style="text-align: left;"></td>)").repeated(25) + "</tr>";
     QVERIFY(bytes.endsWith("width=400>Note</td></tr>" + emptyRow.repeated(10) + "</table></body></html>"));
@@ -150,7 +152,8 @@ class TestClientOutput : public QObject {
         {"Cittadinanza", "italiana"},    {"Occupazione", "artigiano"}, {"Civile", "coniugato"}, {"TipoDoc", "CI 1"},
         {"EnteRil", "Comune"},           {"DataRil", "03/03/2020"},  {"DataSca", "03/03/2030"}, {"Prodotti", "mutui"},
         {"Questioni", "firma"},          {"Note", "cliente \"storico\""}, {"File01", "a.pdf"}, {"Desc01", "allegato"}};
-    folder->write(client::kFileName, clientRecord(first) + clientRecord({{"Nome", "Bianchi"}, {"Indirizzo", "Via Po"}}));
+    folder->write(client::kFileName,
+                  clientRecord(first) + clientRecord({{"Nome", "Bianchi"}, {"Indirizzo", "Via Po"}}));
 
     QStringList numbers, street;
     QVERIFY(inDialog("cmdEsporta", "frmExpAnagrafica", [&](QWidget* w) {
@@ -306,9 +309,9 @@ class TestClientOutput : public QObject {
                   .fields = {{QStringLiteral("Nome"), QStringLiteral("txtNome"), {}, {}}},
                   .footer = false,
                   .extra = [](report::Report& r, QWidget*, const report::ControlText& text) {
-                    return r.setText(QStringLiteral("txtSesso"),
-                                     text(QStringLiteral("txtSesso")) == QLatin1String("F") ? QStringLiteral("La sottoscritta")
-                                                                                            : QStringLiteral("Il sottoscritto"));
+                    return r.setText(QStringLiteral("txtSesso"), text(QStringLiteral("txtSesso")) == QLatin1String("F")
+                                                                     ? QStringLiteral("La sottoscritta")
+                                                                     : QStringLiteral("Il sottoscritto"));
                   }};
     CardPrintForm w(ed, "frmStampaProva", fill);
     w.show();

@@ -136,9 +136,10 @@ class TestExport : public QObject {
   // Records fill one numbered row each in file order; joined columns keep the blank in the grid and
   // lose it in the file.
   void gridShowsRecordsAndFileTrimsThem() {
-    folder->write(client::kFileName, clientRecord(QStringLiteral("Rossi"), QStringLiteral("Via Roma"), QStringLiteral("12")) +
-                                         clientRecord(QStringLiteral("Bianchi"), QStringLiteral("Via Po")) +
-                                         clientRecord(QStringLiteral("A&B <srl> \"uno\"")));
+    folder->write(client::kFileName,
+                  clientRecord(QStringLiteral("Rossi"), QStringLiteral("Via Roma"), QStringLiteral("12")) +
+                      clientRecord(QStringLiteral("Bianchi"), QStringLiteral("Via Po")) +
+                      clientRecord(QStringLiteral("A&B <srl> \"uno\"")));
     auto w = shown();
     QCOMPARE(gridColumn(*w, 0), (QStringList{"1", "2", "3"}));
     QCOMPARE(gridColumn(*w, 2), (QStringList{"Via Roma 12", "Via Po ", " "}));
