@@ -102,10 +102,4 @@ void CardPrintForm::btnAnnullaClick() { close(); }
 
 report::Outcome CardPrintForm::deliver(const report::Report& filled) { return report::print(filled, this); }
 
-void CardPrintForm::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  QLinearGradient g(0, 0, 0, height());
-  g.setColorAt(0, kSteelBlue);
-  g.setColorAt(1, Qt::white);
-  p.fillRect(rect(), g);
-}
+void CardPrintForm::paintEvent(QPaintEvent*) { paintVerticalGradient(this, kSteelBlue); }

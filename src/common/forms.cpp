@@ -54,13 +54,15 @@ void AppWindow::closeEvent(QCloseEvent* e) {
   formClose();
 }
 
-void AppWindow::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  QLinearGradient g(0, 0, 0, height());
-  g.setColorAt(0, top_);
-  g.setColorAt(1, Qt::white);
-  p.fillRect(rect(), g);
+void paintVerticalGradient(QWidget* w, QColor top, QColor bottom) {
+  QPainter p(w);
+  QLinearGradient g(0, 0, 0, w->height());
+  g.setColorAt(0, top);
+  g.setColorAt(1, bottom);
+  p.fillRect(w->rect(), g);
 }
+
+void AppWindow::paintEvent(QPaintEvent*) { paintVerticalGradient(this, top_); }
 
 FormDialog::FormDialog(QWidget* owner, const char* name, const QString& caption, QSize client)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),

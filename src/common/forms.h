@@ -58,6 +58,9 @@ class FormDialog : public QDialog {
   QFrame* container_;
 };
 
+// Fills the widget with a vertical gradient from `top` to `bottom`; call from its paintEvent.
+void paintVerticalGradient(QWidget* w, QColor top, QColor bottom = Qt::white);
+
 // Ends the application (main menu, password window's "Esci"). Tests replace the ending.
 void terminateApplication();
 void setTerminateHandlerForTesting(std::function<void()> h);

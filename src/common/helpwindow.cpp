@@ -133,13 +133,7 @@ void centreOnScreen(QWidget* w, QWidget* owner) {
 }
 
 // White at the top, `bottom` at the bottom.
-void paintGradient(QWidget* w, QColor bottom) {
-  QPainter p(w);
-  QLinearGradient g(0, 0, 0, w->height());
-  g.setColorAt(0, Qt::white);
-  g.setColorAt(1, bottom);
-  p.fillRect(w->rect(), g);
-}
+void paintGradient(QWidget* w, QColor bottom) { paintVerticalGradient(w, Qt::white, bottom); }
 
 QPushButton* closeButton(FormDialog* dlg, QRect r) {
   QPushButton* b = ui::button(dlg->container(), "btnChiudi", r, QStringLiteral("Chiudi"));

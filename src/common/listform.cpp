@@ -139,13 +139,7 @@ void RecordListDialog::HandBackSelection() {
 
 void RecordListDialog::formClose() { model_->clear(); }
 
-void RecordListDialog::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  QLinearGradient g(0, 0, 0, height());
-  g.setColorAt(0, kSteelBlue);
-  g.setColorAt(1, Qt::white);
-  p.fillRect(rect(), g);
-}
+void RecordListDialog::paintEvent(QPaintEvent*) { paintVerticalGradient(this, kSteelBlue); }
 
 bool RecordListDialog::eventFilter(QObject* watched, QEvent* e) {
   if (watched == lstRecords->viewport() && e->type() == QEvent::MouseButtonDblClick) {

@@ -79,7 +79,7 @@ SearchForm::SearchForm(QWidget* owner, Params params)
   lblMemory = ui::hiddenLabel(panAvvio, "lblMemory", QStringLiteral("lblMemory"));
 
   lblTrovate = ui::label(panContainer, "lblTrovate", QRect(176, 488, panel.width() - 352, 22),
-                         countStart_ + QStringLiteral("0 schede"), ui::verdana(10, true));
+                         QStringLiteral("Il presente riepilogo contiene 0 schede"), ui::verdana(10, true));
   lblTrovate->setAlignment(Qt::AlignCenter);
   lblTrovate->setStyleSheet(QStringLiteral("color: %1;").arg(kDarkCyan.name()));
   panContainer->hide();

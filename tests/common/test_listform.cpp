@@ -1,6 +1,7 @@
 // The flagged-record list on its reference member, the clients with pending issues, and the
 // pattern's parameters that other members use (file order, filling at creation, caller tag).
 #include <QApplication>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -76,6 +77,8 @@ class TestListForm : public QObject {
                                              QStringLiteral("06 1").leftJustified(15) + "  Cel. " +
                                              QStringLiteral("333").leftJustified(15) + "  " + issues);
     QVERIFY(fixture::lines(*w).last().endsWith("  documenti mancanti"));
+    // Long lines scroll sideways up to the item width.
+    QTRY_COMPARE(w->lstRecords->horizontalScrollBar()->maximum(), 1600 - w->lstRecords->viewport()->width());
     QCOMPARE(w->selectedRow(), -1);
     QCOMPARE(w->focusWidget(), w->txtTrova);
     w->close();
