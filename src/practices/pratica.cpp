@@ -15,6 +15,7 @@
 #include "core/text.h"
 #include "practices/cartella.h"
 #include "practices/dettagli.h"
+#include "practices/numbered.h"
 #include "practices/exppratiche.h"
 #include "practices/practicecard.h"
 #include "practices/practicehelp.h"
@@ -49,8 +50,6 @@ const char* const kChain[] = {"txtOggetto",   "txtTipologia", "txtProtocollo",  
 QPixmap standardPixmap(QStyle::StandardPixmap which) {
   return QApplication::style()->standardIcon(which).pixmap(24, 24);
 }
-
-QString twoDigits(int n) { return QString::number(n).rightJustified(2, QLatin1Char('0')); }
 
 }  // namespace
 
@@ -203,7 +202,7 @@ TfrmPratica::TfrmPratica()
                                QStringLiteral("Pratica urgente"));
   input::statusHint(chkUrgente, panInfo, QStringLiteral("Contrassegna la pratica come urgente."));
 
-  for (int n = 1; n <= 32; ++n) ui::hiddenLabel(pan, qPrintable(QStringLiteral("lblDoc") + twoDigits(n)));
+  for (int n = 1; n <= 32; ++n) ui::hiddenLabel(pan, qPrintable(numbered(QStringLiteral("lblDoc"), n)));
   for (const char* n : {"lblFile01", "lblFile02", "lblFile03", "lblDesc01", "lblDesc02", "lblDesc03"})
     ui::hiddenLabel(pan, n);
   bindFields();
@@ -296,7 +295,7 @@ void TfrmPratica::btnPartitaIvaClick() {
 void TfrmPratica::btnElencoClick() {
   TfrmDettagli dlg(this);
   for (int n = 1; n <= TfrmDettagli::kDocuments; ++n)
-    dlg.document(n)->setText(trimmedText(QStringLiteral("lblDoc") + twoDigits(n)));
+    dlg.document(n)->setText(trimmedText(numbered(QStringLiteral("lblDoc"), n)));
   dlg.exec();
 }
 

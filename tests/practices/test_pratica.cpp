@@ -18,8 +18,10 @@
 #include "core/clock.h"
 #include "core/layouts/practice.h"
 #include "core/record.h"
+#include "../common/listfixture.h"
+#include "common/searchform.h"
 #include "practices/cartella.h"
-#include "testsupport.h"
+#include "practicefixture.h"
 
 using namespace testing;
 
@@ -41,25 +43,10 @@ const QString kFolderOfNewCard = QStringLiteral(
 QByteArray counted(const QByteArray& text) { return char(text.size()) + text; }
 }  // namespace
 
-class TestPratica : public QObject {
+class TestPratica : public practicetest::EditorTest {
   Q_OBJECT
-  std::unique_ptr<ProgramFolder> folder;
-  std::unique_ptr<Messages> messages;
-  std::unique_ptr<Shell> shell;
-  std::unique_ptr<App> app;
-  QWidget* ed = nullptr;
 
-  QLineEdit* e(const char* n) { return child<QLineEdit>(ed, n); }
-  QComboBox* combo(const char* n) { return child<QComboBox>(ed, n); }
-  QString label(const char* n) { return child<QLabel>(ed, n)->text(); }
-  QString pos() { return label("lblPosizione"); }
-  void click(const char* n) { child<QAbstractButton>(ed, n)->click(); }
   QString focused() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
-  void open() {
-    showAppForm(ed, App::window(QStringLiteral("frmAvvio")));
-    ed->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(ed));
-  }
   void fillRequired(const QString& protocol = QStringLiteral("123/A")) {
     QTest::keyClicks(e("txtOggetto"), QStringLiteral("Successione Bianchi"));
     QTest::keyClicks(e("txtProtocollo"), protocol);
@@ -74,29 +61,16 @@ class TestPratica : public QObject {
   }
   // A practice record with a subject and the given flag text and documents.
   static QByteArray record(const QString& subject, const QString& urgent, const QStringList& docs = {}) {
-    Record r(practice::layout());
-    r.setText(QStringLiteral("Oggetto"), subject);
-    r.setText(QStringLiteral("Urgente"), urgent);
-    for (int i = 0; i < docs.size(); ++i) r.setText(QStringLiteral("Doc%1").arg(i + 1, 2, 10, QLatin1Char('0')), docs[i]);
-    return r.bytes();
+    practicetest::Fields fields{{QStringLiteral("Oggetto"), subject}, {QStringLiteral("Urgente"), urgent}};
+    for (int i = 0; i < docs.size(); ++i) fields.append({QStringLiteral("Doc%1").arg(i + 1, 2, 10, QLatin1Char('0')), docs[i]});
+    return practicetest::record(fields);
   }
 
  private slots:
-  void init() {
-    folder = std::make_unique<ProgramFolder>();
-    messages = std::make_unique<Messages>();
-    shell = std::make_unique<Shell>();
-    app = std::make_unique<App>();
-    ed = App::window(QStringLiteral("frmPratica"));
-    QVERIFY(ed);
-    open();
-  }
+  void init() { start(); }
   void cleanup() {
     appclock::fixForTesting(QDateTime());
-    app.reset();
-    shell.reset();
-    messages.reset();
-    folder.reset();
+    stop();
   }
 
   void windowAsSpecified() {
@@ -311,6 +285,98 @@ class TestPratica : public QObject {
     QCOMPARE(combo("txtProvRes")->currentText(), QStringLiteral("RM"));
     QCOMPARE(e("txtOggetto")->text(), QStringLiteral("Uno"));
     QCOMPARE(pos(), QStringLiteral("1"));
+  }
+
+  // The tax-code button opens the VAT-number check for an all-digit code and the tax-code check
+  // otherwise; each gets the trimmed field.
+  void checkButtons_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("edit");
+    QTest::addRow("eleven digits") << "btnCodFisc" << "txtCodFisc" << " 01234567890 " << "frmPartitaIva" << "01234567890";
+    QTest::addRow("empty") << "btnCodFisc" << "txtCodFisc" << "" << "frmCodFisc" << "";
+    QTest::addRow("tax code") << "btnCodFisc" << "txtCodFisc" << "RSSMRA80A01H501U" << "frmCodFisc" << "RSSMRA80A01H501U";
+    QTest::addRow("VAT number") << "btnPartitaIva" << "txtPartitaIva" << "  0123 " << "frmPartitaIva" << "0123";
+  }
+  void checkButtons() {
+    QFETCH(QString, button);
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, dialog);
+    QFETCH(QString, edit);
+    ed->findChild<QLineEdit*>(field)->setText(text);
+    QString name, shown;
+    onNextModal([&](QWidget* m) {
+      name = m->objectName();
+      if (auto* e = m->findChild<QLineEdit*>(dialog == QLatin1String("frmCodFisc") ? "txtCodFisc" : "txtPartitaIva"))
+        shown = e->text();
+      m->close();
+    });
+    click(qPrintable(button));
+    QCOMPARE(name, dialog);
+    QCOMPARE(shown, edit);
+    QCOMPARE(ed->findChild<QLineEdit*>(field)->text(), text);
+  }
+
+  // The attach-files dialog gets the tag and the six hidden labels, and writes them back.
+  void attachments() {
+    child<QLabel>(ed, "lblFile01")->setText(QStringLiteral("atto.pdf"));
+    child<QLabel>(ed, "lblDesc01")->setText(QStringLiteral("Atto notarile"));
+    QString tag, file;
+    onNextModal([&](QWidget* m) {
+      tag = child<QLabel>(m, "lblMemory")->text();
+      file = child<QLineEdit>(m, "txtFile01")->text();
+      child<QLineEdit>(m, "txtDesc02")->setText(QStringLiteral("  Visura "));
+      child<QPushButton>(m, "btnApplica")->click();
+    });
+    click("cmdAllega");
+    QCOMPARE(tag, QStringLiteral("pratica"));
+    QCOMPARE(file, QStringLiteral("atto.pdf"));
+    QCOMPARE(label("lblDesc02"), QStringLiteral("Visura"));
+    QCOMPARE(label("lblFile01"), QStringLiteral("atto.pdf"));
+  }
+
+  // Importing a client into stored practice 7 and saving overwrites practice 7 with the new client
+  // block; the practice keeps its other fields.
+  void importClientIntoAStoredPractice() {
+    QByteArray all;
+    for (int i = 1; i <= 7; ++i) all += record(QStringLiteral("Pratica %1").arg(i), QStringLiteral("No"));
+    folder->write(practice::kFileName, all);
+    fixture::writeClients(*folder, {{{"Nome", "Verdi Luca"}, {"Indirizzo", "Via Roma"}, {"Num", "12"}, {"Cap01", "0"},
+                                     {"Cap02", "0"}, {"Cap03", "1"}, {"Cap04", "8"}, {"Cap05", "4"}, {"Localita", "Roma"},
+                                     {"Prov01", "R"}, {"Prov02", "M"}, {"Tel", "06 123"}, {"CodFisc", "VRDLCU80A01H501X"},
+                                     {"PartitaIva", "01234567890"}, {"Cel", "333"}}});
+    click("cmdUltimo");
+    QCOMPARE(pos(), QStringLiteral("7"));
+    QString tag;
+    onNextModal([&](QWidget* m) {
+      auto* picker = static_cast<SearchForm*>(m);
+      tag = picker->lblMemory->text();
+      QTest::mouseClick(picker->btnCerca, Qt::LeftButton);
+      if (picker->model()->rowCount() > 0) fixture::doubleClick(*picker, 0);
+      if (m->isVisible()) m->close();
+    });
+    auto* imp = child<QWidget>(ed, "impCliente");
+    QTest::mouseClick(imp, Qt::LeftButton, {}, imp->rect().center());
+    QCOMPARE(tag, QStringLiteral("pratica"));
+    QCOMPARE(e("txtCliente")->text(), QStringLiteral("Verdi Luca"));
+    QCOMPARE(e("txtRecapito")->text(), QStringLiteral("06 123"));
+    QCOMPARE(e("txtIndirizzoRes")->text(), QStringLiteral("Via Roma"));
+    QCOMPARE(e("txtComuneRes")->text(), QStringLiteral("Roma"));
+    QCOMPARE(combo("txtProvRes")->currentText(), QStringLiteral("RM"));
+    QCOMPARE(e("txtCapRes")->text(), QStringLiteral("00184"));
+    QCOMPARE(e("txtPartitaIva")->text(), QStringLiteral("01234567890"));
+    QCOMPARE(pos(), QStringLiteral("7"));
+    e("txtProtocollo")->setText(QStringLiteral("7/C"));
+    e("txtApertura")->setText(QStringLiteral("01/02/2025"));
+    click("cmdSalva");
+    QCOMPARE(messages->lastText(), QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio."));
+    QCOMPARE(stored().size(), 7 * 5075);
+    QCOMPARE(storedField(7, "Cliente").left(11), counted("Verdi Luca"));
+    QCOMPARE(storedField(7, "CapRes"), counted("00184"));
+    QCOMPARE(storedField(7, "Oggetto").left(10), counted("Pratica 7"));
   }
 
   void helpPage() {
