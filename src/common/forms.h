@@ -2,10 +2,10 @@
 // The two kinds of window: the main windows (main menu, app windows), created once and shown and
 // hidden through their global instance, and the dialogs, created per use and shown modally.
 #include <QDialog>
+#include <QFrame>
 #include <QWidget>
 #include <functional>
 
-class QFrame;
 
 // Looks up the windows that live for the whole run by their instance name ("frmAvvio").
 namespace globals {
@@ -60,6 +60,18 @@ class FormDialog : public QDialog {
 
 // Fills the widget with a vertical gradient from `top` to `bottom`; call from its paintEvent.
 void paintVerticalGradient(QWidget* w, QColor top, QColor bottom = Qt::white);
+
+// A panel painted with a vertical gradient.
+class GradientPanel : public QFrame {
+ public:
+  GradientPanel(QWidget* parent, QColor top, QColor bottom = Qt::white) : QFrame(parent), top_(top), bottom_(bottom) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override { paintVerticalGradient(this, top_, bottom_); }
+
+ private:
+  QColor top_, bottom_;
+};
 
 // Ends the application (main menu, password window's "Esci"). Tests replace the ending.
 void terminateApplication();

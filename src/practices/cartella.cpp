@@ -25,20 +25,6 @@ QString pathFor(const QString& number) {
 
 namespace {
 
-class SteelGradient : public QFrame {
- public:
-  using QFrame::QFrame;
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    QLinearGradient g(0, 0, 0, height());
-    g.setColorAt(0, QColor(0x46, 0x82, 0xB4));
-    g.setColorAt(1, Qt::white);
-    p.fillRect(rect(), g);
-  }
-};
-
 QLabel* caption(QWidget* parent, const char* name, QRect r, const QString& text, const QFont& f) {
   auto* l = ui::label(parent, name, r, text, f);
   l->setWordWrap(true);
@@ -51,7 +37,7 @@ QLabel* caption(QWidget* parent, const char* name, QRect r, const QString& text,
 TfrmCartella::TfrmCartella(QWidget* owner)
     : FormDialog(owner, "frmCartella", QStringLiteral(" Gestione cartella abbinata alla scheda corrente"),
                  QSize(671, 545)) {
-  auto* back = new SteelGradient(container());
+  auto* back = new GradientPanel(container(), QColor(0x46, 0x82, 0xB4));
   back->setObjectName(QStringLiteral("shpSfondo"));
   back->setGeometry(0, 0, 671, 545);
   auto* white = ui::panel(back, "panBianco", QRect(12, 12, 647, 470), Qt::white);

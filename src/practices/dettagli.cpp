@@ -12,26 +12,12 @@
 
 namespace {
 
-class GradientBackground : public QFrame {
- public:
-  using QFrame::QFrame;
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    QLinearGradient g(0, 0, 0, height());
-    g.setColorAt(0, QColor(0xB0, 0xC4, 0xDE));
-    g.setColorAt(1, QColor(0xE6, 0xEC, 0xF2));
-    p.fillRect(rect(), g);
-  }
-};
-
 }  // namespace
 
 TfrmDettagli::TfrmDettagli(TfrmPratica* editor)
     : FormDialog(editor, "frmDettagli", QStringLiteral(" Documenti associati alla pratica"), QSize(956, 616)),
       editor_(editor) {
-  auto* back = new GradientBackground(container());
+  auto* back = new GradientPanel(container(), QColor(0xB0, 0xC4, 0xDE), QColor(0xE6, 0xEC, 0xF2));
   back->setObjectName(QStringLiteral("shpSfondo"));
   back->setGeometry(0, 0, 956, 616);
 
