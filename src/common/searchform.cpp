@@ -101,12 +101,13 @@ void SearchForm::MultiFilterSearch() {
   lblConta->setText(QString::number(filled));
   const int needed = lblConta->text().toInt();
 
-  // Each criterion as typed, lower-cased; blanks around it are part of it, and one made of blanks
-  // only still counts a match although it was not counted as filled.
+  // Each filled criterion as typed, lower-cased, blanks around it included, must occur in its field.
+  // A criterion of blanks only takes no part: otherwise it could stand in for a filled one that
+  // does not match.
   QList<QPair<int, QString>> wanted;
   for (int i = 0; i < criteria.size(); ++i) {
-    const QString k = text::lowerAscii(criteria.at(i)->text());
-    if (!k.isEmpty() && fields_.at(i) >= 0) wanted.append({fields_.at(i), k});
+    const QString typed = criteria.at(i)->text();
+    if (!text::trim(typed).isEmpty() && fields_.at(i) >= 0) wanted.append({fields_.at(i), text::lowerAscii(typed)});
   }
   QStringList lines;
   const ListRead read = readListLines(

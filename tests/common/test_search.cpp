@@ -75,8 +75,8 @@ class TestSearch : public QObject {
     QTest::newRow("trailing blank must occur") << Fields{{"txtNome", "rossi "}} << "1"
         << QStringList{"ROSSI LUCA", "Rossi Mario"};
     QTest::newRow("leading blank must occur") << Fields{{"txtNome", " rossi"}} << "1" << QStringList{"Mario Rossi"};
-    QTest::newRow("blank criterion not counted, still matches")
-        << Fields{{"txtNome", "bianchi"}, {"txtNote", " "}} << "1" << QStringList{"Bianchi Anna", "Rossi Mario"};
+    QTest::newRow("a blank criterion takes no part")
+        << Fields{{"txtNome", "bianchi"}, {"txtNote", " "}} << "1" << QStringList{"Bianchi Anna"};
     QTest::newRow("blanks alone are no criterion") << Fields{{"txtNote", "   "}} << "0"
         << QStringList{coda, "Bianchi Anna", "Mario Rossi", "ROSSI LUCA", "Rossi Mario"};
     QTest::newRow("accented letters keep their case") << Fields{{"txtLocalita", QStringLiteral("citt\u00e0")}} << "1"
