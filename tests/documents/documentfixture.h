@@ -2,6 +2,7 @@
 // Document records on disk and the documents editor, for the documents tests.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -38,6 +39,17 @@ inline QByteArray record(const QString& name, const Fields& fields = {}) {
   r.setText(u"Desc03", QStringLiteral("descrizione ") + name);
   for (const auto& [field, value] : fields) r.setText(field, value);
   return r.bytes();
+}
+
+// Chooses `path` in the open dialog as typed into its name box, without the dialog's own checks and
+// without waiting for its folder listing, so that the choice does not depend on timing.
+inline void chooseFile(QWidget* dialog, const QString& path) {
+  auto* fd = qobject_cast<QFileDialog*>(dialog);
+  QVERIFY(fd);
+  auto* name = fd->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  QVERIFY(name);
+  name->setText(path);
+  static_cast<QDialog*>(fd)->done(QDialog::Accepted);
 }
 
 // A program folder with the application's windows and the documents editor shown on a new card.

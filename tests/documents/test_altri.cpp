@@ -3,7 +3,6 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -401,11 +400,8 @@ class TestAltri : public QObject {
     }
     QString title;
     testing::onNextModal([&](QWidget* m) {
-      auto* fd = qobject_cast<QFileDialog*>(m);
-      QVERIFY(fd);
-      title = fd->windowTitle();
-      fd->selectFile(source);
-      QMetaObject::invokeMethod(fd, "accept");
+      title = m->windowTitle();
+      docfixture::chooseFile(m, source);
     });
     click("btnSfoglia");
     QCOMPARE(title, QStringLiteral("Selezionare il file da allegare:"));
@@ -429,12 +425,7 @@ class TestAltri : public QObject {
     QVERIFY(QDir(folder_->path()).mkdir(QStringLiteral("Documenti_Allegati")));
     const QString inside = folder_->file(QStringLiteral("Documenti_Allegati/contratto.pdf"));
     folder_->write(QStringLiteral("Documenti_Allegati/contratto.pdf"), "original");
-    testing::onNextModal([&](QWidget* m) {
-      auto* fd = qobject_cast<QFileDialog*>(m);
-      QVERIFY(fd);
-      fd->selectFile(inside);
-      QMetaObject::invokeMethod(fd, "accept");
-    });
+    testing::onNextModal([&](QWidget* m) { docfixture::chooseFile(m, inside); });
     click("btnSfoglia");
     QCOMPARE(edit("Copia")->text(), QStringLiteral("contratto.pdf"));
     QCOMPARE(folder_->bytes(QStringLiteral("Documenti_Allegati/contratto.pdf")), QByteArray("original"));
@@ -452,12 +443,7 @@ class TestAltri : public QObject {
       QVERIFY(f.open(QIODevice::WriteOnly));
     }
     edit("Copia")->setText(QStringLiteral("vecchio.pdf"));
-    testing::onNextModal([&](QWidget* m) {
-      auto* fd = qobject_cast<QFileDialog*>(m);
-      QVERIFY(fd);
-      fd->selectFile(source);
-      QMetaObject::invokeMethod(fd, "accept");
-    });
+    testing::onNextModal([&](QWidget* m) { docfixture::chooseFile(m, source); });
     click("btnSfoglia");
     QCOMPARE(edit("Copia")->text(), QStringLiteral("vecchio.pdf"));
     QCOMPARE(messages_->seen.size(), 1);
