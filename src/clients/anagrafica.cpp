@@ -55,51 +55,49 @@ TfrmAnagrafica::TfrmAnagrafica()
   auto* shpContainer = ui::panel(pan, "shpContainer", QRect(0, 0, 1004, 700), QColor(0, 0, 0, 0));
   shpContainer->setAutoFillBackground(false);
 
-  // Information strip.
-  auto* shpFondo = ui::panel(pan, "shpFondo", QRect(0, 668, 1004, 32), QColor(0x30, 0x30, 0xDD));
-  panInfo = ui::label(shpFondo, "panInfo", QRect(10, 4, 984, 24), QStringLiteral("Pronto per archiviare una nuova scheda..."),
-                      ui::font(QStringLiteral("Tahoma"), 12));
-  panInfo->setStyleSheet(QStringLiteral("color: white;"));
-
-  // Toolbar: six white groups.
-  struct Group { const char* name; int x, w; };
-  const Group groups[] = {{"shpPulsanti01", 0, 252}, {"shpPulsanti02", 258, 84}, {"shpPulsanti03", 348, 84},
-                          {"shpPulsanti04", 438, 318}, {"shpPulsanti05", 762, 126}, {"shpPulsanti06", 894, 110}};
-  QList<QFrame*> bars;
-  for (const Group& g : groups) bars << ui::panel(pan, g.name, QRect(g.x, 0, g.w, 66), Qt::white);
-  const QRect b(4, 3, 60, 60);
-  auto at = [&](int i) { return b.translated(i * 62, 0); };
   using SP = QStyle::StandardPixmap;
-  auto* cmdNuovo = command(bars[0], "cmdNuovo", at(0), QStringLiteral("Nuovo"), SP::SP_FileIcon,
-                           QStringLiteral("Prepara la schermata per l'inserimento di una nuova scheda."));
-  auto* cmdDuplica = command(bars[0], "cmdDuplica", at(1), QStringLiteral("Duplica"), SP::SP_FileDialogContentsView,
-                             QStringLiteral("Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti."));
-  auto* cmdSalva = command(bars[0], "cmdSalva", at(2), QStringLiteral("Salva"), SP::SP_DialogSaveButton,
-                           QStringLiteral("Salva la scheda corrente in archivio."));
-  auto* cmdTrova = command(bars[0], "cmdTrova", at(3), QStringLiteral("Trova"), SP::SP_FileDialogDetailedView,
-                           QStringLiteral("Trova una scheda in archivio."));
-  auto* cmdFile = command(bars[1], "cmdFile", QRect(4, 3, 76, 60), QStringLiteral("Allega file"), SP::SP_DirOpenIcon,
-                          QStringLiteral("Allega file alla scheda corrente."));
-  auto* cmdStampa = command(bars[2], "cmdStampa", QRect(4, 3, 76, 60), QStringLiteral("Stampa"), SP::SP_ComputerIcon,
-                            QStringLiteral("Stampa la scheda corrente."));
-  auto* cmdPrimo = command(bars[3], "cmdPrimo", at(0), QStringLiteral("Primo"), SP::SP_MediaSkipBackward,
-                           QStringLiteral("Visualizza la prima scheda in archivio."));
-  auto* cmdIndietro = command(bars[3], "cmdIndietro", at(1), QStringLiteral("Indietro"), SP::SP_MediaSeekBackward,
-                              QStringLiteral("Visualizza la scheda precedente in archivio."));
-  lblPosizione = ui::label(bars[3], "lblPosizione", QRect(128, 20, 62, 26), QString(), ui::verdana(12, true));
-  lblPosizione->setAlignment(Qt::AlignCenter);
-  auto* cmdAvanti = command(bars[3], "cmdAvanti", QRect(192, 3, 60, 60), QStringLiteral("Avanti"), SP::SP_MediaSeekForward,
-                            QStringLiteral("Visualizza la scheda successiva in archivio."));
-  auto* cmdUltimo = command(bars[3], "cmdUltimo", QRect(254, 3, 60, 60), QStringLiteral("Ultimo"), SP::SP_MediaSkipForward,
-                            QStringLiteral("Visualizza l'ultima scheda in archivio."));
-  auto* cmdEsporta = command(bars[4], "cmdEsporta", at(0), QStringLiteral("Esporta"), SP::SP_DriveHDIcon,
-                             QStringLiteral("Esporta l'archivio in un file di Microsoft Excel."));
-  auto* cmdQuestioni = command(bars[4], "cmdQuestioni", at(1), QStringLiteral("Questioni"), SP::SP_MessageBoxWarning,
-                               QStringLiteral("Visualizza il riepilogo delle questioni in sospeso."));
-  auto* cmdGuida = command(bars[5], "cmdGuida", QRect(4, 3, 50, 60), QStringLiteral("Guida"), SP::SP_DialogHelpButton,
-                           QStringLiteral("Visualizza la pagina della guida in linea sensibile al contesto."));
-  auto* cmdEsci = command(bars[5], "cmdEsci", QRect(56, 3, 50, 60), QStringLiteral("Esci"), SP::SP_DialogCloseButton,
-                          QStringLiteral("Esci da questa schermata di lavoro."));
+  using Self = TfrmAnagrafica;
+  auto run = [this](void (Self::*f)()) { return [this, f] { (this->*f)(); }; };
+  const QList<QWidget*> shapes = buildFrame(
+      {
+          {"shpPulsanti01",
+           {{"cmdNuovo", QStringLiteral("Nuovo"), SP::SP_FileIcon,
+             QStringLiteral("Prepara la schermata per l'inserimento di una nuova scheda."), run(&Self::cmdNuovoClick)},
+            {"cmdDuplica", QStringLiteral("Duplica"), SP::SP_FileDialogContentsView,
+             QStringLiteral("Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti."),
+             run(&Self::cmdDuplicaClick)},
+            {"cmdSalva", QStringLiteral("Salva"), SP::SP_DialogSaveButton, QStringLiteral("Salva la scheda corrente in archivio."),
+             run(&Self::cmdSalvaClick)},
+            {"cmdTrova", QStringLiteral("Trova"), SP::SP_FileDialogDetailedView, QStringLiteral("Trova una scheda in archivio."),
+             run(&Self::cmdTrovaClick)}}},
+          {"shpPulsanti02",
+           {{"cmdFile", QStringLiteral("Allega file"), SP::SP_DirOpenIcon, QStringLiteral("Allega file alla scheda corrente."),
+             run(&Self::cmdFileClick), 76}}},
+          {"shpPulsanti03",
+           {{"cmdStampa", QStringLiteral("Stampa"), SP::SP_ComputerIcon, QStringLiteral("Stampa la scheda corrente."),
+             run(&Self::cmdStampaClick), 76}}},
+          {"shpPulsanti04",
+           {{"cmdPrimo", QStringLiteral("Primo"), SP::SP_MediaSkipBackward, QStringLiteral("Visualizza la prima scheda in archivio."),
+             run(&Self::cmdPrimoClick)},
+            {"cmdIndietro", QStringLiteral("Indietro"), SP::SP_MediaSeekBackward,
+             QStringLiteral("Visualizza la scheda precedente in archivio."), run(&Self::cmdIndietroClick)},
+            {"cmdAvanti", QStringLiteral("Avanti"), SP::SP_MediaSeekForward,
+             QStringLiteral("Visualizza la scheda successiva in archivio."), run(&Self::cmdAvantiClick)},
+            {"cmdUltimo", QStringLiteral("Ultimo"), SP::SP_MediaSkipForward, QStringLiteral("Visualizza l'ultima scheda in archivio."),
+             run(&Self::cmdUltimoClick)}},
+           true},
+          {"shpPulsanti05",
+           {{"cmdEsporta", QStringLiteral("Esporta"), SP::SP_DriveHDIcon,
+             QStringLiteral("Esporta l'archivio in un file di Microsoft Excel."), run(&Self::cmdEsportaClick)},
+            {"cmdQuestioni", QStringLiteral("Questioni"), SP::SP_MessageBoxWarning,
+             QStringLiteral("Visualizza il riepilogo delle questioni in sospeso."), run(&Self::cmdQuestioniClick)}}},
+          {"shpPulsanti06",
+           {{"cmdGuida", QStringLiteral("Guida"), SP::SP_DialogHelpButton,
+             QStringLiteral("Visualizza la pagina della guida in linea sensibile al contesto."), run(&Self::cmdGuidaClick), 50},
+            {"cmdEsci", QStringLiteral("Esci"), SP::SP_DialogCloseButton, QStringLiteral("Esci da questa schermata di lavoro."),
+             [this] { close(); }, 50}}},
+      },
+      "shpFondo", QStringLiteral("Pronto per archiviare una nuova scheda..."));
 
   // The card.
   auto* sfoSfondo01 = ui::panel(pan, "sfoSfondo01", QRect(0, 72, 1004, 592), kCardArea);
@@ -185,11 +183,7 @@ TfrmAnagrafica::TfrmAnagrafica()
   for (const char* n : {"txtSesso", "txtCodFisc", "txtIban", "txtCarta"}) input::upperTrimTyping(e(n));
   for (const char* n : {"txtEmail", "txtPec"}) input::trimTyping(e(n));
 
-  for (QWidget* bg : {static_cast<QWidget*>(this), static_cast<QWidget*>(pan), static_cast<QWidget*>(shpContainer),
-                      static_cast<QWidget*>(shpFondo), static_cast<QWidget*>(sfoSfondo01), static_cast<QWidget*>(up),
-                      static_cast<QWidget*>(low)})
-    input::clearsHint(bg, panInfo);
-  for (QFrame* bar : bars) input::clearsHint(bar, panInfo);
+  for (QWidget* bg : shapes + QList<QWidget*>{this, pan, shpContainer, sfoSfondo01, up, low}) input::clearsHint(bg, panInfo);
 
   setRequired({
       {QStringLiteral("txtNome"), [e] { return text::trim(e("txtNome")->text()).isEmpty(); }, kNoName},
@@ -202,20 +196,6 @@ TfrmAnagrafica::TfrmAnagrafica()
        kNoSex},
   });
 
-  connect(cmdNuovo, &QToolButton::clicked, this, &TfrmAnagrafica::cmdNuovoClick);
-  connect(cmdDuplica, &QToolButton::clicked, this, &TfrmAnagrafica::cmdDuplicaClick);
-  connect(cmdSalva, &QToolButton::clicked, this, &TfrmAnagrafica::cmdSalvaClick);
-  connect(cmdTrova, &QToolButton::clicked, this, &TfrmAnagrafica::cmdTrovaClick);
-  connect(cmdFile, &QToolButton::clicked, this, &TfrmAnagrafica::cmdFileClick);
-  connect(cmdStampa, &QToolButton::clicked, this, &TfrmAnagrafica::cmdStampaClick);
-  connect(cmdPrimo, &QToolButton::clicked, this, &TfrmAnagrafica::cmdPrimoClick);
-  connect(cmdIndietro, &QToolButton::clicked, this, &TfrmAnagrafica::cmdIndietroClick);
-  connect(cmdAvanti, &QToolButton::clicked, this, &TfrmAnagrafica::cmdAvantiClick);
-  connect(cmdUltimo, &QToolButton::clicked, this, &TfrmAnagrafica::cmdUltimoClick);
-  connect(cmdEsporta, &QToolButton::clicked, this, &TfrmAnagrafica::cmdEsportaClick);
-  connect(cmdQuestioni, &QToolButton::clicked, this, &TfrmAnagrafica::cmdQuestioniClick);
-  connect(cmdGuida, &QToolButton::clicked, this, &TfrmAnagrafica::cmdGuidaClick);
-  connect(cmdEsci, &QToolButton::clicked, this, &QWidget::close);
   connect(btnEmail, &QToolButton::clicked, this, &TfrmAnagrafica::btnEmailClick);
   connect(btnCodFisc, &QToolButton::clicked, this, &TfrmAnagrafica::btnCodFiscClick);
   connect(btnPartitaIva, &QToolButton::clicked, this, &TfrmAnagrafica::btnPartitaIvaClick);

@@ -207,3 +207,36 @@ QToolButton* ArchiveEditorForm::command(QWidget* parent, const char* name, QRect
   if (panInfo) input::statusHint(b, panInfo, hint);
   return b;
 }
+
+QList<QWidget*> ArchiveEditorForm::buildFrame(const QList<ToolGroup>& groups, const char* stripName, const QString& firstInfo) {
+  QFrame* pan = container();
+  const int width = pan->width(), height = pan->height();
+  QList<QWidget*> shapes;
+  auto* strip = ui::panel(pan, stripName, QRect(0, height - 32, width, 32), QColor(0x30, 0x30, 0xDD));
+  panInfo = ui::label(strip, "panInfo", QRect(10, 4, width - 20, 24), firstInfo, ui::font(QStringLiteral("Tahoma"), 12));
+  panInfo->setStyleSheet(QStringLiteral("color: white;"));
+  shapes << strip;
+
+  constexpr int kGap = 6, kPad = 4, kStep = 2, kPositionWidth = 62;
+  int x = 0;
+  for (const ToolGroup& g : groups) {
+    int w = 2 * kPad - kStep + (g.position ? kPositionWidth + kStep : 0);
+    for (const ToolCommand& c : g.commands) w += c.width + kStep;
+    auto* bar = ui::panel(pan, g.name, QRect(x, 0, w, 66), Qt::white);
+    shapes << bar;
+    int cx = kPad;
+    for (int i = 0; i < g.commands.size(); ++i) {
+      const ToolCommand& c = g.commands.at(i);
+      QToolButton* b = command(bar, c.name, QRect(cx, 3, c.width, 60), c.caption, c.icon, c.hint);
+      if (c.click) connect(b, &QToolButton::clicked, this, c.click);
+      cx += c.width + kStep;
+      if (g.position && i == 1) {
+        lblPosizione = ui::label(bar, "lblPosizione", QRect(cx, 20, kPositionWidth, 26), QString(), ui::verdana(12, true));
+        lblPosizione->setAlignment(Qt::AlignCenter);
+        cx += kPositionWidth + kStep;
+      }
+    }
+    x += w + kGap;
+  }
+  return shapes;
+}

@@ -91,6 +91,26 @@ class ArchiveEditorForm : public AppWindow, public RecordTarget, public Attachme
   // Toolbar and status line helpers shared by the editors.
   QToolButton* command(QWidget* parent, const char* name, QRect r, const QString& caption, QStyle::StandardPixmap icon,
                        const QString& hint);
+
+  // One command of the toolbar: a picture button with its caption, hover hint and action.
+  struct ToolCommand {
+    const char* name;
+    QString caption;
+    QStyle::StandardPixmap icon;
+    QString hint;
+    std::function<void()> click;
+    int width = 60;
+  };
+  // A white group of commands; `position` puts lblPosizione after the group's second command.
+  struct ToolGroup {
+    const char* name;
+    QList<ToolCommand> commands;
+    bool position = false;
+  };
+  // Builds the editor's frame on panContainer: the toolbar groups left to right along the top and
+  // the information strip `stripName` along the bottom, with panInfo showing `firstInfo`. Returns
+  // the background shapes (for ClearStatusHint).
+  QList<QWidget*> buildFrame(const QList<ToolGroup>& groups, const char* stripName, const QString& firstInfo);
   void formShow() override;
 
  private:

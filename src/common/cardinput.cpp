@@ -233,12 +233,18 @@ void dateFieldCalendarKeys(QLineEdit* e, std::function<void()> openPicker) {
       e->clear();
       return true;
     }
-    // Modifier keys alone are part of a key still to come.
-    if (k->key() == Qt::Key_Shift || k->key() == Qt::Key_Control || k->key() == Qt::Key_Alt || k->key() == Qt::Key_Tab ||
-        k->key() == Qt::Key_Backtab)
-      return false;
-    openPicker();
-    return true;
+    // Tab and modifier keys alone keep moving through the card, so it can still be crossed from
+    // the keyboard.
+    switch (k->key()) {
+      case Qt::Key_Tab:
+      case Qt::Key_Backtab:
+      case Qt::Key_Shift:
+      case Qt::Key_Control:
+      case Qt::Key_Alt:
+      case Qt::Key_AltGr:
+      case Qt::Key_Meta: return false;
+      default: openPicker(); return true;
+    }
   });
 }
 

@@ -42,35 +42,6 @@ ArchiveEditorForm::Params documentParams() {
   return p;
 }
 
-// The date fields are never typed: Backspace and Delete empty them, and every other key (Enter
-// included) asks the date picker. Tab and bare modifier keys keep moving the focus as usual, so
-// that the card can still be crossed from the keyboard.
-class DateFieldKeys : public QObject {
- public:
-  DateFieldKeys(QLineEdit* e, std::function<void()> openPicker) : QObject(e), e_(e), open_(std::move(openPicker)) {
-    e->installEventFilter(this);
-  }
-  bool eventFilter(QObject*, QEvent* ev) override {
-    if (ev->type() != QEvent::KeyPress) return false;
-    switch (static_cast<QKeyEvent*>(ev)->key()) {
-      case Qt::Key_Backspace:
-      case Qt::Key_Delete: e_->clear(); return true;
-      case Qt::Key_Tab:
-      case Qt::Key_Backtab:
-      case Qt::Key_Shift:
-      case Qt::Key_Control:
-      case Qt::Key_Alt:
-      case Qt::Key_AltGr:
-      case Qt::Key_Meta: return false;
-      default: open_(); return true;
-    }
-  }
-
- private:
-  QLineEdit* e_;
-  std::function<void()> open_;
-};
-
 QPixmap sheetPicture(QSize s, bool pencil) {
   QPixmap pm(s);
   pm.fill(Qt::transparent);
@@ -146,53 +117,49 @@ TfrmAltri::TfrmAltri()
   auto* shpContainer = ui::panel(pan, "shpContainer", QRect(0, 0, 1004, 700), QColor(0, 0, 0, 0));
   shpContainer->setAutoFillBackground(false);
 
-  // Information strip.
-  auto* shpFondo = ui::panel(pan, "shpFondo", QRect(0, 668, 1004, 32), QColor(0x30, 0x30, 0xDD));
-  panInfo = ui::label(shpFondo, "panInfo", QRect(10, 4, 984, 24), QStringLiteral("Pronto per archiviare una nuova scheda..."),
-                      ui::font(QStringLiteral("Tahoma"), 12));
-  panInfo->setStyleSheet(QStringLiteral("color: white;"));
-
-  // Toolbar: six white groups.
-  struct Group { const char* name; int x, w; };
-  const Group groups[] = {{"shpNuovo", 0, 252},     {"shpAnteprima", 258, 84}, {"shpStampa", 348, 84},
-                          {"shpRecord", 438, 318},  {"shpRiepiloghi", 762, 126}, {"shpEsci", 894, 110}};
-  QList<QFrame*> bars;
-  for (const Group& g : groups) bars << ui::panel(pan, g.name, QRect(g.x, 0, g.w, 66), Qt::white);
-  const QRect b(4, 3, 60, 60);
-  auto at = [&](int i) { return b.translated(i * 62, 0); };
+  // Toolbar and information strip.
   using SP = QStyle::StandardPixmap;
-  auto* cmdNuovo = command(bars[0], "cmdNuovo", at(0), QStringLiteral("Nuovo"), SP::SP_FileIcon,
-                           QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda."));
-  auto* cmdDuplica = command(bars[0], "cmdDuplica", at(1), QStringLiteral("Duplica"), SP::SP_FileDialogContentsView,
-                             QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."));
-  auto* cmdSalva = command(bars[0], "cmdSalva", at(2), QStringLiteral("Salva"), SP::SP_DialogSaveButton,
-                           QStringLiteral("Salva la scheda corrente in archivio."));
-  auto* cmdTrova = command(bars[0], "cmdTrova", at(3), QStringLiteral("Trova"), SP::SP_FileDialogDetailedView,
-                           QStringLiteral("Trova una scheda in archivio."));
-  auto* cmdFile = command(bars[1], "cmdFile", QRect(4, 3, 76, 60), QStringLiteral("Allega file"), SP::SP_DirOpenIcon,
-                          QStringLiteral("Allega file alla scheda corrente."));
-  auto* cmdStampa = command(bars[2], "cmdStampa", QRect(4, 3, 76, 60), QStringLiteral("Stampa"), SP::SP_ComputerIcon,
-                            QStringLiteral("Stampa la scheda corrente."));
-  auto* cmdPrimo = command(bars[3], "cmdPrimo", at(0), QStringLiteral("Primo"), SP::SP_MediaSkipBackward,
-                           QStringLiteral("Visualizza la prima scheda in archivio."));
-  auto* cmdIndietro = command(bars[3], "cmdIndietro", at(1), QStringLiteral("Indietro"), SP::SP_MediaSeekBackward,
-                              QStringLiteral("Visualizza la scheda precedente in archivio."));
-  lblPosizione = ui::label(bars[3], "lblPosizione", QRect(128, 20, 62, 26), QString(), ui::verdana(12, true));
-  lblPosizione->setAlignment(Qt::AlignCenter);
-  auto* cmdAvanti = command(bars[3], "cmdAvanti", QRect(192, 3, 60, 60), QStringLiteral("Avanti"), SP::SP_MediaSeekForward,
-                            QStringLiteral("Visualizza la scheda successiva in archivio."));
-  auto* cmdUltimo = command(bars[3], "cmdUltimo", QRect(254, 3, 60, 60), QStringLiteral("Ultimo"), SP::SP_MediaSkipForward,
-                            QStringLiteral("Visualizza l'ultima scheda in archivio."));
-  auto* cmdEsporta = command(bars[4], "cmdEsporta", at(0), QStringLiteral("Esporta"), SP::SP_DriveHDIcon,
-                             QStringLiteral("Esporta tutte le schede in archivio in un file di Microsoft Excel."));
-  auto* cmdDaCompletare = command(bars[4], "cmdDaCompletare", at(1), QStringLiteral("Da completare"),
-                                  SP::SP_FileDialogInfoView,
-                                  QStringLiteral("Visualizza il riepilogo dei documenti non ancora completati."));
-  cmdDaCompletare->setIcon(QIcon(sheetPicture(QSize(24, 24), true)));
-  auto* cmdGuida = command(bars[5], "cmdGuida", QRect(4, 3, 50, 60), QStringLiteral("Guida"), SP::SP_DialogHelpButton,
-                           QStringLiteral("Visualizza la guida in linea."));
-  auto* cmdEsci = command(bars[5], "cmdEsci", QRect(56, 3, 50, 60), QStringLiteral("Esci"), SP::SP_DialogCloseButton,
-                          QStringLiteral("Esci da questa schermata di lavoro."));
+  using Self = TfrmAltri;
+  auto run = [this](void (Self::*f)()) { return [this, f] { (this->*f)(); }; };
+  const QList<QWidget*> shapes = buildFrame(
+      {
+          {"shpNuovo",
+           {{"cmdNuovo", QStringLiteral("Nuovo"), SP::SP_FileIcon,
+             QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda."), run(&Self::cmdNuovoClick)},
+            {"cmdDuplica", QStringLiteral("Duplica"), SP::SP_FileDialogContentsView,
+             QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."), run(&Self::cmdDuplicaClick)},
+            {"cmdSalva", QStringLiteral("Salva"), SP::SP_DialogSaveButton,
+             QStringLiteral("Salva la scheda corrente in archivio."), run(&Self::cmdSalvaClick)},
+            {"cmdTrova", QStringLiteral("Trova"), SP::SP_FileDialogDetailedView,
+             QStringLiteral("Trova una scheda in archivio."), run(&Self::cmdTrovaClick)}}},
+          {"shpAnteprima",
+           {{"cmdFile", QStringLiteral("Allega file"), SP::SP_DirOpenIcon,
+             QStringLiteral("Allega file alla scheda corrente."), run(&Self::cmdFileClick), 76}}},
+          {"shpStampa",
+           {{"cmdStampa", QStringLiteral("Stampa"), SP::SP_ComputerIcon,
+             QStringLiteral("Stampa la scheda corrente."), run(&Self::cmdStampaClick), 76}}},
+          {"shpRecord",
+           {{"cmdPrimo", QStringLiteral("Primo"), SP::SP_MediaSkipBackward,
+             QStringLiteral("Visualizza la prima scheda in archivio."), run(&Self::cmdPrimoClick)},
+            {"cmdIndietro", QStringLiteral("Indietro"), SP::SP_MediaSeekBackward,
+             QStringLiteral("Visualizza la scheda precedente in archivio."), run(&Self::cmdIndietroClick)},
+            {"cmdAvanti", QStringLiteral("Avanti"), SP::SP_MediaSeekForward,
+             QStringLiteral("Visualizza la scheda successiva in archivio."), run(&Self::cmdAvantiClick)},
+            {"cmdUltimo", QStringLiteral("Ultimo"), SP::SP_MediaSkipForward,
+             QStringLiteral("Visualizza l'ultima scheda in archivio."), run(&Self::cmdUltimoClick)}}, true},
+          {"shpRiepiloghi",
+           {{"cmdEsporta", QStringLiteral("Esporta"), SP::SP_DriveHDIcon,
+             QStringLiteral("Esporta tutte le schede in archivio in un file di Microsoft Excel."), run(&Self::cmdEsportaClick)},
+            {"cmdDaCompletare", QStringLiteral("Da completare"), SP::SP_FileDialogInfoView,
+             QStringLiteral("Visualizza il riepilogo dei documenti non ancora completati."), run(&Self::cmdDaCompletareClick)}}},
+          {"shpEsci",
+           {{"cmdGuida", QStringLiteral("Guida"), SP::SP_DialogHelpButton,
+             QStringLiteral("Visualizza la guida in linea."), run(&Self::cmdGuidaClick), 50},
+            {"cmdEsci", QStringLiteral("Esci"), SP::SP_DialogCloseButton,
+             QStringLiteral("Esci da questa schermata di lavoro."), [this] { close(); }, 50}}},
+      },
+      "shpFondo", QStringLiteral("Pronto per archiviare una nuova scheda..."));
+  findChild<QToolButton*>(QStringLiteral("cmdDaCompletare"))->setIcon(QIcon(sheetPicture(QSize(24, 24), true)));
 
   // The card, in the order of the record.
   auto* card = ui::panel(pan, "shpBody", QRect(0, 72, 1004, 500), kCardArea);
@@ -260,7 +227,7 @@ TfrmAltri::TfrmAltri()
     QLineEdit* d = txt(name);
     d->setReadOnly(true);
     d->setAlignment(Qt::AlignCenter);
-    new DateFieldKeys(d, [this, t = QString::fromLatin1(tag)] { openDatePicker(this, t); });
+    input::dateFieldCalendarKeys(d, [this, t = QString::fromLatin1(tag)] { openDatePicker(this, t); });
     input::statusHint(d, panInfo, kDateHint);
   }
   // Tab order: the card's order, the flag before the notes, the copy's buttons last.
@@ -275,12 +242,8 @@ TfrmAltri::TfrmAltri()
   for (QWidget* w : tabs)
     if (auto* e = qobject_cast<QLineEdit*>(w); e && e != txtCopia) input::paintedHighlight(e);
 
-  for (QWidget* bg : {static_cast<QWidget*>(this), static_cast<QWidget*>(pan), static_cast<QWidget*>(shpContainer),
-                      static_cast<QWidget*>(shpFondo), static_cast<QWidget*>(card), static_cast<QWidget*>(body),
-                      static_cast<QWidget*>(bkgCopia), static_cast<QWidget*>(shpCopia), static_cast<QWidget*>(icoCopia),
-                      static_cast<QWidget*>(icoDaCompletare)})
+  for (QWidget* bg : shapes + QList<QWidget*>{this, pan, shpContainer, card, body, bkgCopia, shpCopia, icoCopia, icoDaCompletare})
     input::clearsHint(bg, panInfo);
-  for (QFrame* bar : bars) input::clearsHint(bar, panInfo);
 
   auto empty = [this](const char* n) { return [this, n] { return text::trim(txt(n)->text()).isEmpty(); }; };
   setRequired({
@@ -289,20 +252,6 @@ TfrmAltri::TfrmAltri()
       {QStringLiteral("txtDataPro"), empty("txtDataPro"), kNoDate},
   });
 
-  connect(cmdNuovo, &QToolButton::clicked, this, &TfrmAltri::cmdNuovoClick);
-  connect(cmdDuplica, &QToolButton::clicked, this, &TfrmAltri::cmdDuplicaClick);
-  connect(cmdSalva, &QToolButton::clicked, this, &TfrmAltri::cmdSalvaClick);
-  connect(cmdTrova, &QToolButton::clicked, this, &TfrmAltri::cmdTrovaClick);
-  connect(cmdFile, &QToolButton::clicked, this, &TfrmAltri::cmdFileClick);
-  connect(cmdStampa, &QToolButton::clicked, this, &TfrmAltri::cmdStampaClick);
-  connect(cmdPrimo, &QToolButton::clicked, this, &TfrmAltri::cmdPrimoClick);
-  connect(cmdIndietro, &QToolButton::clicked, this, &TfrmAltri::cmdIndietroClick);
-  connect(cmdAvanti, &QToolButton::clicked, this, &TfrmAltri::cmdAvantiClick);
-  connect(cmdUltimo, &QToolButton::clicked, this, &TfrmAltri::cmdUltimoClick);
-  connect(cmdEsporta, &QToolButton::clicked, this, &TfrmAltri::cmdEsportaClick);
-  connect(cmdDaCompletare, &QToolButton::clicked, this, &TfrmAltri::cmdDaCompletareClick);
-  connect(cmdGuida, &QToolButton::clicked, this, &TfrmAltri::cmdGuidaClick);
-  connect(cmdEsci, &QToolButton::clicked, this, &QWidget::close);
   connect(btnSfoglia, &QPushButton::clicked, this, &TfrmAltri::btnSfogliaClick);
   connect(btnApri, &QPushButton::clicked, this, &TfrmAltri::btnApriClick);
   connect(btnCancella, &PictureButton::clicked, this, &TfrmAltri::btnCancellaClick);
