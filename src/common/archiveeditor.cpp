@@ -208,7 +208,8 @@ QToolButton* ArchiveEditorForm::command(QWidget* parent, const char* name, QRect
   return b;
 }
 
-QList<QWidget*> ArchiveEditorForm::buildFrame(const QList<ToolGroup>& groups, const char* stripName, const QString& firstInfo) {
+QList<QWidget*> ArchiveEditorForm::buildFrame(const QList<ToolGroup>& groups, const char* stripName, const QString& firstInfo,
+                                              int gap) {
   QFrame* pan = container();
   const int width = pan->width(), height = pan->height();
   QList<QWidget*> shapes;
@@ -217,7 +218,7 @@ QList<QWidget*> ArchiveEditorForm::buildFrame(const QList<ToolGroup>& groups, co
   panInfo->setStyleSheet(QStringLiteral("color: white;"));
   shapes << strip;
 
-  constexpr int kGap = 6, kPad = 4, kStep = 2, kPositionWidth = 62;
+  constexpr int kPad = 4, kStep = 2, kPositionWidth = 62;
   int x = 0;
   for (const ToolGroup& g : groups) {
     int w = 2 * kPad - kStep + (g.position ? kPositionWidth + kStep : 0);
@@ -236,7 +237,7 @@ QList<QWidget*> ArchiveEditorForm::buildFrame(const QList<ToolGroup>& groups, co
         cx += kPositionWidth + kStep;
       }
     }
-    x += w + kGap;
+    x += w + gap;
   }
   return shapes;
 }

@@ -109,8 +109,8 @@ class ArchiveEditorForm : public AppWindow, public RecordTarget, public Attachme
   };
   // Builds the editor's frame on panContainer: the toolbar groups left to right along the top and
   // the information strip `stripName` along the bottom, with panInfo showing `firstInfo`. Returns
-  // the background shapes (for ClearStatusHint).
-  QList<QWidget*> buildFrame(const QList<ToolGroup>& groups, const char* stripName, const QString& firstInfo);
+  // the background shapes (for ClearStatusHint). `gap` separates the groups.
+  QList<QWidget*> buildFrame(const QList<ToolGroup>& groups, const char* stripName, const QString& firstInfo, int gap = 6);
   void formShow() override;
 
  private:

@@ -87,56 +87,52 @@ TfrmPratica::TfrmPratica()
                         Params{practice::kFileName, &practice::layout(), "txtOggetto", msg::Kind::Error, {}}) {
   QFrame* pan = container();
 
-  // Information strip.
-  auto* shpFondo = ui::panel(pan, "shpFondo", QRect(0, 608, 1004, 32), QColor(0x30, 0x30, 0xDD));
-  panInfo = ui::label(shpFondo, "panInfo", QRect(10, 4, 984, 24), QStringLiteral("Pronto per stampare una nuova scheda..."),
-                      ui::font(QStringLiteral("Tahoma"), 12));
-  panInfo->setStyleSheet(QStringLiteral("color: white;"));
-
-  // Toolbar: eight white groups.
-  struct Group {
-    const char* name;
-    int x, w;
-  };
-  const Group groups[] = {{"shpPulsanti01", 0, 180},   {"shpPulsanti02", 183, 64},  {"shpPulsanti03", 250, 64},
-                          {"shpPulsanti04", 317, 122}, {"shpPulsanti05", 442, 64},  {"shpPulsanti06", 509, 300},
-                          {"shpPulsanti07", 812, 64},  {"shpPulsanti08", 879, 125}};
-  QList<QFrame*> bars;
-  for (const Group& g : groups) bars << ui::panel(pan, g.name, QRect(g.x, 0, g.w, 66), Qt::white);
-  auto at = [](int i) { return QRect(4 + i * 58, 3, 56, 60); };
+  // Toolbar and information strip.
   using SP = QStyle::StandardPixmap;
-  auto* cmdNuovo = command(bars[0], "cmdNuovo", at(0), QStringLiteral("Nuovo"), SP::SP_FileIcon,
-                           QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda."));
-  auto* cmdSalva = command(bars[0], "cmdSalva", at(1), QStringLiteral("Salva"), SP::SP_DialogSaveButton,
-                           QStringLiteral("Salva la scheda corrente in archivio."));
-  auto* cmdTrova = command(bars[0], "cmdTrova", at(2), QStringLiteral("Trova"), SP::SP_FileDialogDetailedView,
-                           QStringLiteral("Trova una scheda in archivio."));
-  auto* cmdAllega = command(bars[1], "cmdAllega", at(0), QStringLiteral("Allega"), SP::SP_FileLinkIcon,
-                            QStringLiteral("Allega file alla scheda corrente."));
-  auto* cmdCartella = command(bars[2], "cmdCartella", at(0), QStringLiteral("Cartella"), SP::SP_DirOpenIcon,
-                              QStringLiteral("Gestisci la cartella abbinata alla scheda corrente."));
-  auto* cmdAnteprima = command(bars[3], "cmdAnteprima", at(0), QStringLiteral("Anteprima"),
-                               SP::SP_FileDialogContentsView, QStringLiteral("Visualizza l'anteprima di stampa."));
-  auto* cmdStampa = command(bars[3], "cmdStampa", at(1), QStringLiteral("Stampa"), SP::SP_ComputerIcon,
-                            QStringLiteral("Stampa la scheda corrente."));
-  auto* cmdUrgente = command(bars[4], "cmdUrgente", at(0), QStringLiteral("Urgenti"), SP::SP_MessageBoxWarning,
-                             QStringLiteral("Visualizza il riepilogo delle pratiche urgenti."));
-  auto* cmdPrimo = command(bars[5], "cmdPrimo", at(0), QStringLiteral("Primo"), SP::SP_MediaSkipBackward,
-                           QStringLiteral("Visualizza la prima scheda in archivio."));
-  auto* cmdIndietro = command(bars[5], "cmdIndietro", at(1), QStringLiteral("Indietro"), SP::SP_MediaSeekBackward,
-                              QStringLiteral("Visualizza la scheda precedente in archivio."));
-  lblPosizione = ui::label(bars[5], "lblPosizione", QRect(120, 20, 60, 26), QString(), ui::verdana(12, true));
-  lblPosizione->setAlignment(Qt::AlignCenter);
-  auto* cmdAvanti = command(bars[5], "cmdAvanti", QRect(182, 3, 56, 60), QStringLiteral("Avanti"),
-                            SP::SP_MediaSeekForward, QStringLiteral("Visualizza la scheda successiva in archivio."));
-  auto* cmdUltimo = command(bars[5], "cmdUltimo", QRect(240, 3, 56, 60), QStringLiteral("Ultimo"),
-                            SP::SP_MediaSkipForward, QStringLiteral("Visualizza l'ultima scheda in archivio."));
-  auto* cmdExcel = command(bars[6], "cmdExcel", at(0), QStringLiteral("Excel"), SP::SP_DriveHDIcon,
-                           QStringLiteral("Esporta le schede in archivio in un file di Microsoft Excel."));
-  auto* cmdGuida = command(bars[7], "cmdGuida", at(0), QStringLiteral("Guida"), SP::SP_DialogHelpButton,
-                           QStringLiteral("Visualizza la guida in linea."));
-  auto* cmdEsci = command(bars[7], "cmdEsci", at(1), QStringLiteral("Esci"), SP::SP_DialogCloseButton,
-                          QStringLiteral("Esci dalla schermata di lavoro corrente."));
+  using Self = TfrmPratica;
+  auto run = [this](void (Self::*f)()) { return [this, f] { (this->*f)(); }; };
+  const QList<QWidget*> shapes = buildFrame(
+      {
+          {"shpPulsanti01",
+           {{"cmdNuovo", QStringLiteral("Nuovo"), SP::SP_FileIcon,
+             QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda."), run(&Self::cmdNuovoClick), 56},
+            {"cmdSalva", QStringLiteral("Salva"), SP::SP_DialogSaveButton,
+             QStringLiteral("Salva la scheda corrente in archivio."), run(&Self::cmdSalvaClick), 56},
+            {"cmdTrova", QStringLiteral("Trova"), SP::SP_FileDialogDetailedView,
+             QStringLiteral("Trova una scheda in archivio."), run(&Self::cmdTrovaClick), 56}}},
+          {"shpPulsanti02",
+           {{"cmdAllega", QStringLiteral("Allega"), SP::SP_FileLinkIcon,
+             QStringLiteral("Allega file alla scheda corrente."), run(&Self::cmdAllegaClick), 56}}},
+          {"shpPulsanti03",
+           {{"cmdCartella", QStringLiteral("Cartella"), SP::SP_DirOpenIcon,
+             QStringLiteral("Gestisci la cartella abbinata alla scheda corrente."), run(&Self::cmdCartellaClick), 56}}},
+          {"shpPulsanti04",
+           {{"cmdAnteprima", QStringLiteral("Anteprima"), SP::SP_FileDialogContentsView,
+             QStringLiteral("Visualizza l'anteprima di stampa."), run(&Self::cmdAnteprimaClick), 56},
+            {"cmdStampa", QStringLiteral("Stampa"), SP::SP_ComputerIcon,
+             QStringLiteral("Stampa la scheda corrente."), run(&Self::cmdStampaClick), 56}}},
+          {"shpPulsanti05",
+           {{"cmdUrgente", QStringLiteral("Urgenti"), SP::SP_MessageBoxWarning,
+             QStringLiteral("Visualizza il riepilogo delle pratiche urgenti."), run(&Self::cmdUrgenteClick), 56}}},
+          {"shpPulsanti06",
+           {{"cmdPrimo", QStringLiteral("Primo"), SP::SP_MediaSkipBackward,
+             QStringLiteral("Visualizza la prima scheda in archivio."), run(&Self::cmdPrimoClick), 56},
+            {"cmdIndietro", QStringLiteral("Indietro"), SP::SP_MediaSeekBackward,
+             QStringLiteral("Visualizza la scheda precedente in archivio."), run(&Self::cmdIndietroClick), 56},
+            {"cmdAvanti", QStringLiteral("Avanti"), SP::SP_MediaSeekForward,
+             QStringLiteral("Visualizza la scheda successiva in archivio."), run(&Self::cmdAvantiClick), 56},
+            {"cmdUltimo", QStringLiteral("Ultimo"), SP::SP_MediaSkipForward,
+             QStringLiteral("Visualizza l'ultima scheda in archivio."), run(&Self::cmdUltimoClick), 56}}, true},
+          {"shpPulsanti07",
+           {{"cmdExcel", QStringLiteral("Excel"), SP::SP_DriveHDIcon,
+             QStringLiteral("Esporta le schede in archivio in un file di Microsoft Excel."), run(&Self::cmdExcelClick), 56}}},
+          {"shpPulsanti08",
+           {{"cmdGuida", QStringLiteral("Guida"), SP::SP_DialogHelpButton,
+             QStringLiteral("Visualizza la guida in linea."), run(&Self::cmdGuidaClick), 56},
+            {"cmdEsci", QStringLiteral("Esci"), SP::SP_DialogCloseButton,
+             QStringLiteral("Esci dalla schermata di lavoro corrente."), [this] { close(); }, 56}}},
+      },
+      "shpFondo", QStringLiteral("Pronto per stampare una nuova scheda..."), 3);
 
   // The card: four sections on light panels.
   auto* sfoSfondo = ui::panel(pan, "sfoSfondo", QRect(0, 70, 1004, 534), kCardArea);
@@ -222,11 +218,7 @@ TfrmPratica::TfrmPratica()
   input::upperTrimTyping(lineEdit("txtCodFisc"));
   input::upperTrimTyping(findChild<QComboBox*>(QStringLiteral("txtProvRes"))->lineEdit());
 
-  for (QWidget* bg : {static_cast<QWidget*>(this), static_cast<QWidget*>(pan), static_cast<QWidget*>(shpFondo),
-                      static_cast<QWidget*>(sfoSfondo), static_cast<QWidget*>(sec1), static_cast<QWidget*>(sec2),
-                      static_cast<QWidget*>(sec3), static_cast<QWidget*>(sec4)})
-    input::clearsHint(bg, panInfo);
-  for (QFrame* bar : bars) input::clearsHint(bar, panInfo);
+  for (QWidget* bg : shapes + QList<QWidget*>{this, pan, sfoSfondo, sec1, sec2, sec3, sec4}) input::clearsHint(bg, panInfo);
 
   auto empty = [this](const char* name) { return [this, name] { return trimmedText(QLatin1String(name)).isEmpty(); }; };
   setRequired({
@@ -236,27 +228,12 @@ TfrmPratica::TfrmPratica()
       {QStringLiteral("txtCliente"), empty("txtCliente"), kNoClient},
   });
 
-  connect(cmdNuovo, &QToolButton::clicked, this, &TfrmPratica::cmdNuovoClick);
-  connect(cmdSalva, &QToolButton::clicked, this, &TfrmPratica::cmdSalvaClick);
-  connect(cmdTrova, &QToolButton::clicked, this, &TfrmPratica::cmdTrovaClick);
-  connect(cmdAllega, &QToolButton::clicked, this, &TfrmPratica::cmdAllegaClick);
-  connect(cmdCartella, &QToolButton::clicked, this, &TfrmPratica::cmdCartellaClick);
-  connect(cmdAnteprima, &QToolButton::clicked, this, &TfrmPratica::cmdAnteprimaClick);
-  connect(cmdStampa, &QToolButton::clicked, this, &TfrmPratica::cmdStampaClick);
-  connect(cmdUrgente, &QToolButton::clicked, this, &TfrmPratica::cmdUrgenteClick);
-  connect(cmdPrimo, &QToolButton::clicked, this, &TfrmPratica::cmdPrimoClick);
-  connect(cmdIndietro, &QToolButton::clicked, this, &TfrmPratica::cmdIndietroClick);
-  connect(cmdAvanti, &QToolButton::clicked, this, &TfrmPratica::cmdAvantiClick);
-  connect(cmdUltimo, &QToolButton::clicked, this, &TfrmPratica::cmdUltimoClick);
-  connect(cmdExcel, &QToolButton::clicked, this, &TfrmPratica::cmdExcelClick);
-  connect(cmdGuida, &QToolButton::clicked, this, &TfrmPratica::cmdGuidaClick);
-  connect(cmdEsci, &QToolButton::clicked, this, &QWidget::close);
+  connect(btnCodFisc, &QToolButton::clicked, this, &TfrmPratica::btnCodFiscClick);
+  connect(btnPartitaIva, &QToolButton::clicked, this, &TfrmPratica::btnPartitaIvaClick);
   connect(btnElenco, &QPushButton::clicked, this, &TfrmPratica::btnElencoClick);
   connect(impCliente, &PictureButton::clicked, this, &TfrmPratica::impClienteClick);
   connect(impApertura, &PictureButton::clicked, this, [this] { setControlText(QStringLiteral("txtApertura"), datetext::today()); });
   connect(impChiusura, &PictureButton::clicked, this, [this] { setControlText(QStringLiteral("txtChiusura"), datetext::today()); });
-  connect(btnCodFisc, &QToolButton::clicked, this, &TfrmPratica::btnCodFiscClick);
-  connect(btnPartitaIva, &QToolButton::clicked, this, &TfrmPratica::btnPartitaIvaClick);
 }
 
 QString TfrmPratica::trimmedText(const QString& name) const { return text::trim(ui::textOf(control(name))); }
