@@ -205,7 +205,10 @@ QFrame* focusRect(QWidget* e) {
   r->setStyleSheet(QStringLiteral("background-color: #FFFF00; border: 1px solid qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FFFF00, stop:1 #FFFFFF);"));
   r->stackUnder(e);
   r->hide();
-  onFocus(e, [r](bool in) { r->setVisible(in); });
+  // The edit loses the focus while its window is destroyed, possibly after the rectangle.
+  onFocus(e, [rect = QPointer<QFrame>(r)](bool in) {
+    if (rect) rect->setVisible(in);
+  });
   return r;
 }
 

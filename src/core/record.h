@@ -29,6 +29,19 @@ struct Layout {
   }
 };
 
+// The fields of a card's three attached files, which several records end with.
+inline constexpr std::array<FieldSpec, 6> kAttachmentFields{
+    {{"File01", 250}, {"File02", 250}, {"File03", 250}, {"Desc01", 250}, {"Desc02", 250}, {"Desc03", 250}}};
+
+// A record's own fields followed by the attachment fields.
+template <std::size_t N>
+constexpr std::array<FieldSpec, N + 6> withAttachments(const std::array<FieldSpec, N>& own) {
+  std::array<FieldSpec, N + 6> all{};
+  for (std::size_t i = 0; i < N; ++i) all[i] = own[i];
+  for (std::size_t i = 0; i < 6; ++i) all[N + i] = kAttachmentFields[i];
+  return all;
+}
+
 // Run-time view of a layout, with the offsets worked out once.
 class RecordLayout {
  public:

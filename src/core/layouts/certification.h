@@ -4,7 +4,7 @@
 
 namespace certification {
 
-inline constexpr Layout<28> kLayout{{{
+inline constexpr Layout<28> kLayout{withAttachments<22>({{
     {"Nome", 250},
     {"DataNasc", 10},
     {"Sesso", 1},
@@ -26,14 +26,8 @@ inline constexpr Layout<28> kLayout{{{
     {"Oggetto", 250},
     {"Luogo", 120},
     {"Data", 10},
-    {"Consegnata", 2},
-    {"File01", 250},
-    {"File02", 250},
-    {"File03", 250},
-    {"Desc01", 250},
-    {"Desc02", 250},
-    {"Desc03", 250},
-}},
+    {"Consegnata", 2}
+}}),
                                      FieldCoding::ZeroTerminated};
 static_assert(kLayout.size() == 7794);
 

@@ -4,7 +4,7 @@
 
 namespace document {
 
-inline constexpr Layout<29> kLayout{{{
+inline constexpr Layout<29> kLayout{withAttachments<23>({{
     {"Documento", 120},
     {"Protocollo", 30},
     {"Produttore", 50},
@@ -27,14 +27,8 @@ inline constexpr Layout<29> kLayout{{{
     {"Soggetti", 250},
     {"Note", 250},
     {"Copia", 250},
-    {"DaCompletare", 2},
-    {"File01", 250},
-    {"File02", 250},
-    {"File03", 250},
-    {"Desc01", 250},
-    {"Desc02", 250},
-    {"Desc03", 250},
-}},
+    {"DaCompletare", 2}
+}}),
                                      FieldCoding::Counted};
 static_assert(kLayout.size() == 3991);
 

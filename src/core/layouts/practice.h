@@ -4,7 +4,7 @@
 
 namespace practice {
 
-inline constexpr Layout<59> kLayout{{{
+inline constexpr Layout<59> kLayout{withAttachments<53>({{
     {"Oggetto", 250},
     {"Tipologia", 50},
     {"Protocollo", 30},
@@ -57,14 +57,8 @@ inline constexpr Layout<59> kLayout{{{
     {"Doc29", 50},
     {"Doc30", 50},
     {"Doc31", 50},
-    {"Doc32", 50},
-    {"File01", 250},
-    {"File02", 250},
-    {"File03", 250},
-    {"Desc01", 250},
-    {"Desc02", 250},
-    {"Desc03", 250},
-}},
+    {"Doc32", 50}
+}}),
                                      FieldCoding::Counted};
 static_assert(kLayout.size() == 5075);
 
