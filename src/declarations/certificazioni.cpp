@@ -137,7 +137,7 @@ QLineEdit* captioned(QWidget* parent, const char* name, const QString& caption, 
 }  // namespace
 
 TfrmCertificazioni::TfrmCertificazioni()
-    : ArchiveEditorForm("frmCertificazioni", QStringLiteral(" Corvalis - Dichiarazioni Sostitutive"), QSize(1066, 716),
+    : ArchiveEditorForm("frmCertificazioni", QStringLiteral(" Corvalis - Dichiarazioni Sostitutive"), QSize(1072, 716),
                         [] {
                           Params p{certification::kFileName, &certification::layout(), "txtNome", msg::Kind::Error,
                                    {QStringLiteral("lblFile01"), QStringLiteral("lblFile02"), QStringLiteral("lblFile03"),
@@ -147,71 +147,59 @@ TfrmCertificazioni::TfrmCertificazioni()
                           return p;
                         }()) {
   QFrame* pan = container();
-  auto* shpContainer = ui::panel(pan, "shpContainer", QRect(0, 0, 1066, 716), QColor(0, 0, 0, 0));
+  auto* shpContainer = ui::panel(pan, "shpContainer", QRect(0, 0, 1072, 716), QColor(0, 0, 0, 0));
   shpContainer->setAutoFillBackground(false);
 
-  auto* strip = ui::panel(pan, "shpInfo", QRect(0, 684, 1066, 32), QColor(0x30, 0x30, 0xDD));
-  panInfo = ui::label(strip, "panInfo", QRect(10, 4, 1046, 24), QStringLiteral("Pronto per archiviare una nuova scheda..."),
-                      ui::font(QStringLiteral("Tahoma"), 12));
-  panInfo->setStyleSheet(QStringLiteral("color: white;"));
-
-  // Toolbar: six white groups of commands.
-  struct Group { const char* name; int x, w; };
-  const Group groups[] = {{"shpPulsanti01", 0, 252}, {"shpPulsanti02", 258, 84},  {"shpPulsanti03", 348, 146},
-                          {"shpPulsanti04", 500, 318}, {"shpPulsanti05", 824, 126}, {"shpPulsanti06", 956, 110}};
-  QList<QFrame*> bars;
-  for (const Group& g : groups) bars << ui::panel(pan, g.name, QRect(g.x, 0, g.w, 66), Qt::white);
   using SP = QStyle::StandardPixmap;
   using Self = TfrmCertificazioni;
-  struct Command {
-    int bar;
-    const char* name;
-    QRect at;
-    const char* caption;
-    SP icon;
-    const char* hint;
-    void (Self::*click)();
-  };
-  auto slot = [](int i) { return QRect(4 + i * 62, 3, 60, 60); };
-  const Command commands[] = {
-      {0, "cmdNuovo", slot(0), "Nuovo", SP::SP_FileIcon, "Prepara la schermata per l'inserimento di una nuova scheda.",
-       &Self::cmdNuovoClick},
-      {0, "cmdDuplica", slot(1), "Duplica", SP::SP_FileDialogContentsView,
-       "Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti.", &Self::cmdDuplicaClick},
-      {0, "cmdSalva", slot(2), "Salva", SP::SP_DialogSaveButton, "Salva la scheda corrente in archivio.", &Self::cmdSalvaClick},
-      {0, "cmdTrova", slot(3), "Trova", SP::SP_FileDialogDetailedView, "Trova una scheda in archivio.", &Self::cmdTrovaClick},
-      {1, "cmdFile", QRect(4, 3, 76, 60), "Allega file", SP::SP_DirOpenIcon, "Allega file alla scheda corrente.",
-       &Self::cmdFileClick},
-      {2, "cmdAnteprima", QRect(4, 3, 68, 60), "Anteprima", SP::SP_FileDialogInfoView,
-       "Visualizza l'anteprima di stampa della scheda corrente.", &Self::cmdAnteprimaClick},
-      {2, "cmdStampa", QRect(74, 3, 68, 60), "Stampa", SP::SP_ComputerIcon, "Stampa la scheda corrente.", &Self::cmdStampaClick},
-      {3, "cmdPrimo", slot(0), "Primo", SP::SP_MediaSkipBackward, "Visualizza la prima scheda in archivio.", &Self::cmdPrimoClick},
-      {3, "cmdIndietro", slot(1), "Indietro", SP::SP_MediaSeekBackward, "Visualizza la scheda precedente in archivio.",
-       &Self::cmdIndietroClick},
-      {3, "cmdAvanti", QRect(192, 3, 60, 60), "Avanti", SP::SP_MediaSeekForward,
-       "Visualizza la scheda successiva in archivio.", &Self::cmdAvantiClick},
-      {3, "cmdUltimo", QRect(254, 3, 60, 60), "Ultimo", SP::SP_MediaSkipForward, "Visualizza l'ultima scheda in archivio.",
-       &Self::cmdUltimoClick},
-      {4, "cmdEsporta", slot(0), "Esporta", SP::SP_DriveHDIcon, "Esporta l'archivio in un file di Microsoft Excel.",
-       &Self::cmdEsportaClick},
-      {4, "cmdDaConsegnare", slot(1), "Consegne", SP::SP_MessageBoxWarning,
-       "Visualizza il riepilogo delle autocertificazioni non consegnate.", &Self::cmdDaConsegnareClick},
-      {5, "cmdGuida", QRect(4, 3, 50, 60), "Guida", SP::SP_DialogHelpButton,
-       "Visualizza la pagina della guida in linea sensibile al contesto.", &Self::cmdGuidaClick},
-      {5, "cmdEsci", QRect(56, 3, 50, 60), "Esci", SP::SP_DialogCloseButton, "Esci da questa schermata di lavoro.",
-       &Self::cmdEsciClick},
-  };
-  for (const Command& c : commands) {
-    QToolButton* b = command(bars[c.bar], c.name, c.at, QString::fromUtf8(c.caption), c.icon, QString::fromUtf8(c.hint));
-    connect(b, &QToolButton::clicked, this, c.click);
-  }
-  lblPosizione = ui::label(bars[3], "lblPosizione", QRect(128, 20, 62, 26), QString(), ui::verdana(12, true));
-  lblPosizione->setAlignment(Qt::AlignCenter);
+  auto run = [this](void (Self::*f)()) { return [this, f] { (this->*f)(); }; };
+  const QList<QWidget*> frame = buildFrame(
+      {
+          {"shpPulsanti01",
+           {{"cmdNuovo", QStringLiteral("Nuovo"), SP::SP_FileIcon,
+             QStringLiteral("Prepara la schermata per l'inserimento di una nuova scheda."), run(&Self::cmdNuovoClick)},
+            {"cmdDuplica", QStringLiteral("Duplica"), SP::SP_FileDialogContentsView,
+             QStringLiteral("Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti."),
+             run(&Self::cmdDuplicaClick)},
+            {"cmdSalva", QStringLiteral("Salva"), SP::SP_DialogSaveButton, QStringLiteral("Salva la scheda corrente in archivio."),
+             run(&Self::cmdSalvaClick)},
+            {"cmdTrova", QStringLiteral("Trova"), SP::SP_FileDialogDetailedView, QStringLiteral("Trova una scheda in archivio."),
+             run(&Self::cmdTrovaClick)}}},
+          {"shpPulsanti02",
+           {{"cmdFile", QStringLiteral("Allega file"), SP::SP_DirOpenIcon, QStringLiteral("Allega file alla scheda corrente."),
+             run(&Self::cmdFileClick), 76}}},
+          {"shpPulsanti03",
+           {{"cmdAnteprima", QStringLiteral("Anteprima"), SP::SP_FileDialogInfoView,
+             QStringLiteral("Visualizza l'anteprima di stampa della scheda corrente."), run(&Self::cmdAnteprimaClick), 68},
+            {"cmdStampa", QStringLiteral("Stampa"), SP::SP_ComputerIcon, QStringLiteral("Stampa la scheda corrente."),
+             run(&Self::cmdStampaClick), 68}}},
+          {"shpPulsanti04",
+           {{"cmdPrimo", QStringLiteral("Primo"), SP::SP_MediaSkipBackward, QStringLiteral("Visualizza la prima scheda in archivio."),
+             run(&Self::cmdPrimoClick)},
+            {"cmdIndietro", QStringLiteral("Indietro"), SP::SP_MediaSeekBackward,
+             QStringLiteral("Visualizza la scheda precedente in archivio."), run(&Self::cmdIndietroClick)},
+            {"cmdAvanti", QStringLiteral("Avanti"), SP::SP_MediaSeekForward,
+             QStringLiteral("Visualizza la scheda successiva in archivio."), run(&Self::cmdAvantiClick)},
+            {"cmdUltimo", QStringLiteral("Ultimo"), SP::SP_MediaSkipForward, QStringLiteral("Visualizza l'ultima scheda in archivio."),
+             run(&Self::cmdUltimoClick)}},
+           true},
+          {"shpPulsanti05",
+           {{"cmdEsporta", QStringLiteral("Esporta"), SP::SP_DriveHDIcon,
+             QStringLiteral("Esporta l'archivio in un file di Microsoft Excel."), run(&Self::cmdEsportaClick)},
+            {"cmdDaConsegnare", QStringLiteral("Consegne"), SP::SP_MessageBoxWarning,
+             QStringLiteral("Visualizza il riepilogo delle autocertificazioni non consegnate."), run(&Self::cmdDaConsegnareClick)}}},
+          {"shpPulsanti06",
+           {{"cmdGuida", QStringLiteral("Guida"), SP::SP_DialogHelpButton,
+             QStringLiteral("Visualizza la pagina della guida in linea sensibile al contesto."), run(&Self::cmdGuidaClick), 50},
+            {"cmdEsci", QStringLiteral("Esci"), SP::SP_DialogCloseButton, QStringLiteral("Esci da questa schermata di lavoro."),
+             [this] { close(); }, 50}}},
+      },
+      "shpInfo", QStringLiteral("Pronto per archiviare una nuova scheda..."));
 
   // The card, laid out like the printed declaration.
-  auto* shpSfondo = ui::panel(pan, "shpSfondo", QRect(0, 72, 1066, 606), kCardArea);
-  auto* shpSezione01 = ui::panel(shpSfondo, "shpSezione01", QRect(8, 6, 1050, 48), Qt::white);
-  auto* heading = ui::label(shpSezione01, "imgTitolo", QRect(0, 0, 1050, 48),
+  auto* shpSfondo = ui::panel(pan, "shpSfondo", QRect(0, 72, 1072, 606), kCardArea);
+  auto* shpSezione01 = ui::panel(shpSfondo, "shpSezione01", QRect(8, 6, 1056, 48), Qt::white);
+  auto* heading = ui::label(shpSezione01, "imgTitolo", QRect(0, 0, 1056, 48),
                             QStringLiteral("<div style='font-size:15pt;font-weight:bold;color:#1F3F6E'>"
                                            "DICHIARAZIONE SOSTITUTIVA DI CERTIFICAZIONE</div>"
                                            "<div style='font-size:8pt;color:#404040'>(Art. 46 D.P.R. 28 dicembre 2000, n. 445)</div>"),
@@ -223,13 +211,13 @@ TfrmCertificazioni::TfrmCertificazioni()
   auto* impPersona = ui::picture(shpSfondo, "impPersona", QRect(452, y1 + 18, 32, 28), greenArrow(QSize(32, 28)));
   captioned(shpSfondo, "txtDataNasc", QStringLiteral("DATA DI NASCITA:"), 494, y1, 130);
   captioned(shpSfondo, "txtSesso", QStringLiteral("SESSO:"), 634, y1, 60)->setAlignment(Qt::AlignCenter);
-  captioned(shpSfondo, "txtLuogoNasc", QStringLiteral("LUOGO DI NASCITA:"), 704, y1, 354);
+  captioned(shpSfondo, "txtLuogoNasc", QStringLiteral("LUOGO DI NASCITA:"), 704, y1, 360);
   captioned(shpSfondo, "txtCodFisc", QStringLiteral("CODICE FISCALE:"), 8, y2, 220);
   auto* btnCodFisc = ui::tool(shpSfondo, "btnCodFisc", QRect(232, y2 + 18, 32, 28), QString(), SP::SP_DialogApplyButton);
   btnCodFisc->setToolButtonStyle(Qt::ToolButtonIconOnly);
   captioned(shpSfondo, "txtCittadinanza", QStringLiteral("CITTADINANZA:"), 274, y2, 200);
   captioned(shpSfondo, "txtIndirizzo", QStringLiteral("INDIRIZZO:"), 484, y2, 440);
-  captioned(shpSfondo, "txtNum", QStringLiteral("N. CIVICO:"), 934, y2, 124);
+  captioned(shpSfondo, "txtNum", QStringLiteral("N. CIVICO:"), 934, y2, 130);
   ui::label(shpSfondo, "txtCap01Caption", QRect(8, y3, 140, 18), QStringLiteral("CAP:"), ui::verdana(8, true));
   for (int i = 1; i <= 5; ++i)
     captioned(shpSfondo, qPrintable(QStringLiteral("txtCap0%1").arg(i)), QString(), 8 + (i - 1) * 28, y3, 26)
@@ -238,18 +226,18 @@ TfrmCertificazioni::TfrmCertificazioni()
   ui::label(shpSfondo, "txtProv01Caption", QRect(608, y3, 60, 18), QStringLiteral("PROV."), ui::verdana(8, true));
   captioned(shpSfondo, "txtProv01", QString(), 608, y3, 26)->setAlignment(Qt::AlignCenter);
   captioned(shpSfondo, "txtProv02", QString(), 636, y3, 26)->setAlignment(Qt::AlignCenter);
-  captioned(shpSfondo, "txtTel", QStringLiteral("RECAPITO TELEFONICO:"), 674, y3, 384);
+  captioned(shpSfondo, "txtTel", QStringLiteral("RECAPITO TELEFONICO:"), 674, y3, 390);
 
-  auto* dichiara = ui::label(shpSfondo, "imgDichiara", QRect(8, 222, 1050, 28), QStringLiteral("DICHIARA"), ui::verdana(14, true));
+  auto* dichiara = ui::label(shpSfondo, "imgDichiara", QRect(8, 222, 1056, 28), QStringLiteral("DICHIARA"), ui::verdana(14, true));
   dichiara->setAlignment(Qt::AlignCenter);
   dichiara->setStyleSheet(QStringLiteral("color: #1F3F6E;"));
-  auto* shpTesto = ui::panel(shpSfondo, "shpTesto", QRect(8, 252, 1050, 204), Qt::white);
-  txtDichiarazione_ = ui::memo(shpTesto, "txtDichiarazione", QRect(4, 4, 1042, 196));
+  auto* shpTesto = ui::panel(shpSfondo, "shpTesto", QRect(8, 252, 1056, 204), Qt::white);
+  txtDichiarazione_ = ui::memo(shpTesto, "txtDichiarazione", QRect(4, 4, 1048, 196));
   txtDichiarazione_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   limitMemo(txtDichiarazione_, certification::kMemoCapacity);
 
   captioned(shpSfondo, "txtOggetto", QStringLiteral("Oggetto dichiarazione:"), 8, 462, 760);
-  auto* shpConsegnata = ui::panel(shpSfondo, "shpConsegnata", QRect(790, 470, 268, 40), kSandyBrown);
+  auto* shpConsegnata = ui::panel(shpSfondo, "shpConsegnata", QRect(796, 470, 268, 40), kSandyBrown);
   auto* chkConsegnata = ui::check(shpConsegnata, "chkConsegnata", QRect(12, 6, 240, 28), QStringLiteral("Consegnata"));
   input::statusHint(chkConsegnata, panInfo,
                     QStringLiteral("Spunta questa casella per indicare che l'autocertificazione \u00e8 stata consegnata."));
@@ -259,7 +247,7 @@ TfrmCertificazioni::TfrmCertificazioni()
   ui::label(shpSfondo, "lblData", QRect(420, 540, 50, 28), QStringLiteral("Data:"), ui::verdana(10, true));
   ui::edit(shpSfondo, "txtData", QRect(472, 540, 140, 28))->setAlignment(Qt::AlignCenter);
   auto* impOggi = ui::picture(shpSfondo, "impOggi", QRect(616, 540, 30, 28), calendar(QSize(30, 28)));
-  ui::label(shpSfondo, "imgFirma", QRect(760, 520, 298, 76), QString())->setPixmap(signature(QSize(298, 76)));
+  ui::label(shpSfondo, "imgFirma", QRect(766, 520, 298, 76), QString())->setPixmap(signature(QSize(298, 76)));
 
   for (const char* n : {"lblFile01", "lblFile02", "lblFile03", "lblDesc01", "lblDesc02", "lblDesc03"}) ui::hiddenLabel(pan, n);
   bindFields();
@@ -290,10 +278,9 @@ TfrmCertificazioni::TfrmCertificazioni()
   setTabOrder(previous, chkConsegnata);
   for (const char* f : {"txtSesso", "txtCodFisc"}) input::upperTrimTyping(edit(f));
 
-  input::clearsHint(this, panInfo);
-  for (QWidget* bg : std::initializer_list<QWidget*>{pan, shpContainer, shpSfondo, shpSezione01, shpTesto, shpConsegnata})
+  // The toolbar groups clear the hint; the information strip itself does not.
+  for (QWidget* bg : frame.mid(1) + QList<QWidget*>{this, pan, shpContainer, shpSfondo, shpSezione01, shpTesto, shpConsegnata})
     input::clearsHint(bg, panInfo);
-  for (QFrame* bar : bars) input::clearsHint(bar, panInfo);
   input::statusHint(impPersona, panInfo, QStringLiteral("Importa i dati dall'archivio anagrafico."));
   input::statusHint(impOggi, panInfo, QStringLiteral("Inserisci la data corrente."));
   input::statusHint(btnCodFisc, panInfo, QStringLiteral("Controlla il codice fiscale."));
@@ -368,7 +355,6 @@ bool TfrmCertificazioni::printChecks() {
   return true;
 }
 
-void TfrmCertificazioni::cmdEsciClick() { close(); }
 void TfrmCertificazioni::cmdTrovaClick() { openCertificationSearch(this); }
 void TfrmCertificazioni::cmdFileClick() { OpenAttachDialog(this, QStringLiteral("certificazioni")); }
 void TfrmCertificazioni::cmdEsportaClick() { openCertificationExport(this); }

@@ -13,7 +13,6 @@ class TfrmCertificazioni : public ArchiveEditorForm, public ClientBlockTarget {
  public:
   TfrmCertificazioni();
 
-  void cmdEsciClick();
   void cmdTrovaClick();
   void cmdFileClick();
   void cmdAnteprimaClick();

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -12,7 +13,9 @@
 
 #include "common/forms.h"
 #include "core/clock.h"
+#include "common/searchform.h"
 #include "core/layouts/certification.h"
+#include "core/layouts/client.h"
 #include "core/record.h"
 #include "editorfixture.h"
 
@@ -481,16 +484,29 @@ class TestCertificazioni : public QObject, EditorFixture {
   }
 
   // The client picker's data replace the declarant's; the rest of a stored card stays.
-  void clientBlockFillsTheDeclarant() {
+  void importingAClientFillsTheDeclarant() {
     folder->write(certification::kFileName, record(QStringLiteral("Vecchio"), QStringLiteral("OK"), QStringLiteral("testo")));
+    Record client(client::layout());
+    client.setText(u"Nome", QStringLiteral("Nuovo Cliente"));
+    client.setText(u"Cap01", QStringLiteral("1"));
+    client.setText(u"Tel", QStringLiteral("012"));
+    folder->write(client::kFileName, client.bytes());
     click("cmdPrimo");
-    auto* target = dynamic_cast<ClientBlockTarget*>(globals::get(QStringLiteral("frmCertificazioni")));
-    QVERIFY(target);
-    target->setClientBlock({{QStringLiteral("txtNome"), QStringLiteral("Nuovo Cliente")},
-                            {QStringLiteral("txtCap01"), QStringLiteral("1")},
-                            {QStringLiteral("txtTel"), QStringLiteral("012")}});
+    QString tag;
+    onNextModal([&](QWidget* picker) {
+      tag = child<QLabel>(picker, "lblMemory")->text();
+      auto* s = qobject_cast<SearchForm*>(picker);
+      s->btnCerca->click();
+      auto* list = child<QListView>(picker, "lstRecords");
+      list->setCurrentIndex(list->model()->index(0, 0));
+      s->HandBackSelection();
+    });
+    QTest::mouseClick(child<QWidget>(ed, "impPersona"), Qt::LeftButton);
+    QCOMPARE(tag, QStringLiteral("certificazioni"));
     QCOMPARE(e("txtNome")->text(), QStringLiteral("Nuovo Cliente"));
     QCOMPARE(e("txtCap01")->text(), QStringLiteral("1"));
+    QCOMPARE(e("txtTel")->text(), QStringLiteral("012"));
+    QCOMPARE(e("txtLuogo")->text(), QStringLiteral("Asti"));
     QCOMPARE(memo()->toPlainText(), QStringLiteral("testo"));
     QCOMPARE(pos(), QStringLiteral("1"));
     QVERIFY(chk()->isChecked());
