@@ -241,3 +241,17 @@ QList<QWidget*> ArchiveEditorForm::buildFrame(const QList<ToolGroup>& groups, co
   }
   return shapes;
 }
+
+ArchiveEditorForm::ToolGroup ArchiveEditorForm::navigationGroup(const char* name, int width) {
+  using SP = QStyle::StandardPixmap;
+  return {name,
+          {{"cmdPrimo", QStringLiteral("Primo"), SP::SP_MediaSkipBackward, QStringLiteral("Visualizza la prima scheda in archivio."),
+            [this] { cmdPrimoClick(); }, width},
+           {"cmdIndietro", QStringLiteral("Indietro"), SP::SP_MediaSeekBackward,
+            QStringLiteral("Visualizza la scheda precedente in archivio."), [this] { cmdIndietroClick(); }, width},
+           {"cmdAvanti", QStringLiteral("Avanti"), SP::SP_MediaSeekForward, QStringLiteral("Visualizza la scheda successiva in archivio."),
+            [this] { cmdAvantiClick(); }, width},
+           {"cmdUltimo", QStringLiteral("Ultimo"), SP::SP_MediaSkipForward, QStringLiteral("Visualizza l'ultima scheda in archivio."),
+            [this] { cmdUltimoClick(); }, width}},
+          true};
+}

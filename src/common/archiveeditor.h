@@ -107,6 +107,8 @@ class ArchiveEditorForm : public AppWindow, public RecordTarget, public Attachme
     QList<ToolCommand> commands;
     bool position = false;
   };
+  // First, Previous, lblPosizione, Next and Last: the same group in every editor.
+  ToolGroup navigationGroup(const char* name, int width = 60);
   // Builds the editor's frame on panContainer: the toolbar groups left to right along the top and
   // the information strip `stripName` along the bottom, with panInfo showing `firstInfo`. Returns
   // the background shapes (for ClearStatusHint). `gap` separates the groups.

@@ -20,14 +20,7 @@ namespace {
 
 // The pictures of the three windows are drawn here: icons and headings made with the painter.
 
-QPixmap drawn(QSize size, const std::function<void(QPainter&)>& draw) {
-  QPixmap pm(size);
-  pm.fill(Qt::transparent);
-  QPainter p(&pm);
-  p.setRenderHint(QPainter::Antialiasing);
-  draw(p);
-  return pm;
-}
+using ui::drawn;
 
 void caption(QPainter& p, const QRectF& r, qreal pixels, bool bold, QColor c, const QString& text,
              Qt::Alignment a = Qt::AlignCenter) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include "common/cardinput.h"
 
@@ -138,6 +139,15 @@ void PictureButton::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 namespace ui {
+QPixmap drawn(QSize size, const std::function<void(QPainter&)>& draw) {
+  QPixmap pm(size);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  draw(p);
+  return pm;
+}
+
 PictureButton* picture(QWidget* parent, const char* name, QRect r, const QPixmap& pm) {
   auto* b = place(new PictureButton(parent), name, r);
   b->setPixmap(pm);

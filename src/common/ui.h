@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
+#include <functional>
 
 namespace ui {
 
@@ -58,5 +59,7 @@ class PictureButton : public QLabel {
 };
 
 namespace ui {
+// A transparent picture of `size` drawn by `draw` with antialiasing: how our icons are made.
+QPixmap drawn(QSize size, const std::function<void(QPainter&)>& draw);
 PictureButton* picture(QWidget* parent, const char* name, QRect r, const QPixmap& pm);
 }

@@ -72,14 +72,7 @@ void limitMemo(QPlainTextEdit* m, int capacity) {
   });
 }
 
-QPixmap drawn(QSize s, const std::function<void(QPainter&)>& paint) {
-  QPixmap pm(s);
-  pm.fill(Qt::transparent);
-  QPainter p(&pm);
-  p.setRenderHint(QPainter::Antialiasing);
-  paint(p);
-  return pm;
-}
+using ui::drawn;
 
 QPixmap greenArrow(QSize s) {
   return drawn(s, [s](QPainter& p) {
@@ -173,16 +166,7 @@ TfrmCertificazioni::TfrmCertificazioni()
              QStringLiteral("Visualizza l'anteprima di stampa della scheda corrente."), run(&Self::cmdAnteprimaClick), 68},
             {"cmdStampa", QStringLiteral("Stampa"), SP::SP_ComputerIcon, QStringLiteral("Stampa la scheda corrente."),
              run(&Self::cmdStampaClick), 68}}},
-          {"shpPulsanti04",
-           {{"cmdPrimo", QStringLiteral("Primo"), SP::SP_MediaSkipBackward, QStringLiteral("Visualizza la prima scheda in archivio."),
-             run(&Self::cmdPrimoClick)},
-            {"cmdIndietro", QStringLiteral("Indietro"), SP::SP_MediaSeekBackward,
-             QStringLiteral("Visualizza la scheda precedente in archivio."), run(&Self::cmdIndietroClick)},
-            {"cmdAvanti", QStringLiteral("Avanti"), SP::SP_MediaSeekForward,
-             QStringLiteral("Visualizza la scheda successiva in archivio."), run(&Self::cmdAvantiClick)},
-            {"cmdUltimo", QStringLiteral("Ultimo"), SP::SP_MediaSkipForward, QStringLiteral("Visualizza l'ultima scheda in archivio."),
-             run(&Self::cmdUltimoClick)}},
-           true},
+          navigationGroup("shpPulsanti04"),
           {"shpPulsanti05",
            {{"cmdEsporta", QStringLiteral("Esporta"), SP::SP_DriveHDIcon,
              QStringLiteral("Esporta l'archivio in un file di Microsoft Excel."), run(&Self::cmdEsportaClick)},
