@@ -330,8 +330,12 @@ class TestAttach : public QObject {
         title = fd->windowTitle();
         filters = fd->nameFilters();
         if (choose) {
-          fd->selectFile(source);
-          static_cast<QDialog*>(fd)->accept();  // QFileDialog::accept, as the Open button
+          // Typed into the name box and accepted without waiting for the folder listing, which
+          // may come late on a busy machine.
+          auto* name = fd->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+          QVERIFY(name);
+          name->setText(source);
+          static_cast<QDialog*>(fd)->done(QDialog::Accepted);
         } else {
           fd->reject();
         }
