@@ -52,39 +52,27 @@ TfrmAnagrafica::TfrmAnagrafica()
                                {QStringLiteral("lblFile01"), QStringLiteral("lblFile02"), QStringLiteral("lblFile03"),
                                 QStringLiteral("lblDesc01"), QStringLiteral("lblDesc02"), QStringLiteral("lblDesc03")}}) {
   QFrame* pan = container();
-  auto* shpContainer = ui::panel(pan, "shpContainer", QRect(0, 0, 1004, 700), QColor(0, 0, 0, 0));
-  shpContainer->setAutoFillBackground(false);
 
   using SP = QStyle::StandardPixmap;
   using Self = TfrmAnagrafica;
-  auto run = [this](void (Self::*f)()) { return [this, f] { (this->*f)(); }; };
   const QList<QWidget*> shapes = buildFrame(
       {
-          {"shpPulsanti01",
-           {{"cmdNuovo", QStringLiteral("Nuovo"), SP::SP_FileIcon,
-             QStringLiteral("Prepara la schermata per l'inserimento di una nuova scheda."), run(&Self::cmdNuovoClick)},
-            {"cmdDuplica", QStringLiteral("Duplica"), SP::SP_FileDialogContentsView,
-             QStringLiteral("Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti."),
-             run(&Self::cmdDuplicaClick)},
-            {"cmdSalva", QStringLiteral("Salva"), SP::SP_DialogSaveButton, QStringLiteral("Salva la scheda corrente in archivio."),
-             run(&Self::cmdSalvaClick)},
-            {"cmdTrova", QStringLiteral("Trova"), SP::SP_FileDialogDetailedView, QStringLiteral("Trova una scheda in archivio."),
-             run(&Self::cmdTrovaClick)}}},
+          editingGroup("shpPulsanti01", QStringLiteral("l'inserimento"), true, on(&Self::cmdTrovaClick)),
           {"shpPulsanti02",
            {{"cmdFile", QStringLiteral("Allega file"), SP::SP_DirOpenIcon, QStringLiteral("Allega file alla scheda corrente."),
-             run(&Self::cmdFileClick), 76}}},
+             on(&Self::cmdFileClick), 76}}},
           {"shpPulsanti03",
            {{"cmdStampa", QStringLiteral("Stampa"), SP::SP_ComputerIcon, QStringLiteral("Stampa la scheda corrente."),
-             run(&Self::cmdStampaClick), 76}}},
+             on(&Self::cmdStampaClick), 76}}},
           navigationGroup("shpPulsanti04"),
           {"shpPulsanti05",
            {{"cmdEsporta", QStringLiteral("Esporta"), SP::SP_DriveHDIcon,
-             QStringLiteral("Esporta l'archivio in un file di Microsoft Excel."), run(&Self::cmdEsportaClick)},
+             QStringLiteral("Esporta l'archivio in un file di Microsoft Excel."), on(&Self::cmdEsportaClick)},
             {"cmdQuestioni", QStringLiteral("Questioni"), SP::SP_MessageBoxWarning,
-             QStringLiteral("Visualizza il riepilogo delle questioni in sospeso."), run(&Self::cmdQuestioniClick)}}},
+             QStringLiteral("Visualizza il riepilogo delle questioni in sospeso."), on(&Self::cmdQuestioniClick)}}},
           {"shpPulsanti06",
            {{"cmdGuida", QStringLiteral("Guida"), SP::SP_DialogHelpButton,
-             QStringLiteral("Visualizza la pagina della guida in linea sensibile al contesto."), run(&Self::cmdGuidaClick), 50},
+             QStringLiteral("Visualizza la pagina della guida in linea sensibile al contesto."), on(&Self::cmdGuidaClick), 50},
             {"cmdEsci", QStringLiteral("Esci"), SP::SP_DialogCloseButton, QStringLiteral("Esci da questa schermata di lavoro."),
              [this] { close(); }, 50}}},
       },
@@ -174,7 +162,7 @@ TfrmAnagrafica::TfrmAnagrafica()
   for (const char* n : {"txtSesso", "txtCodFisc", "txtIban", "txtCarta"}) input::upperTrimTyping(e(n));
   for (const char* n : {"txtEmail", "txtPec"}) input::trimTyping(e(n));
 
-  for (QWidget* bg : shapes + QList<QWidget*>{this, pan, shpContainer, sfoSfondo01, up, low}) input::clearsHint(bg, panInfo);
+  for (QWidget* bg : shapes + QList<QWidget*>{this, pan, sfoSfondo01, up, low}) input::clearsHint(bg, panInfo);
 
   setRequired({
       {QStringLiteral("txtNome"), [e] { return text::trim(e("txtNome")->text()).isEmpty(); }, kNoName},

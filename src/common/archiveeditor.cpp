@@ -212,6 +212,8 @@ QList<QWidget*> ArchiveEditorForm::buildFrame(const QList<ToolGroup>& groups, co
                                               int gap) {
   QFrame* pan = container();
   const int width = pan->width(), height = pan->height();
+  auto* shpContainer = ui::panel(pan, "shpContainer", QRect(0, 0, width, height), QColor(0, 0, 0, 0));
+  shpContainer->setAutoFillBackground(false);
   QList<QWidget*> shapes;
   auto* strip = ui::panel(pan, stripName, QRect(0, height - 32, width, 32), QColor(0x30, 0x30, 0xDD));
   panInfo = ui::label(strip, "panInfo", QRect(10, 4, width - 20, 24), firstInfo, ui::font(QStringLiteral("Tahoma"), 12));
@@ -239,6 +241,7 @@ QList<QWidget*> ArchiveEditorForm::buildFrame(const QList<ToolGroup>& groups, co
     }
     x += w + gap;
   }
+  shapes << shpContainer;
   return shapes;
 }
 
@@ -254,4 +257,19 @@ ArchiveEditorForm::ToolGroup ArchiveEditorForm::navigationGroup(const char* name
            {"cmdUltimo", QStringLiteral("Ultimo"), SP::SP_MediaSkipForward, QStringLiteral("Visualizza l'ultima scheda in archivio."),
             [this] { cmdUltimoClick(); }, width}},
           true};
+}
+
+ArchiveEditorForm::ToolGroup ArchiveEditorForm::editingGroup(const char* name, const QString& purpose, bool duplicate,
+                                                             std::function<void()> find, int width) {
+  using SP = QStyle::StandardPixmap;
+  const QString prepare = QStringLiteral("Prepara la schermata per ") + purpose + QStringLiteral(" di una nuova scheda");
+  ToolGroup g{name, {{"cmdNuovo", QStringLiteral("Nuovo"), SP::SP_FileIcon, prepare + QLatin1Char('.'), [this] { cmdNuovoClick(); }, width}}};
+  if (duplicate)
+    g.commands.append({"cmdDuplica", QStringLiteral("Duplica"), SP::SP_FileDialogContentsView,
+                       prepare + QStringLiteral(" duplicando i dati correnti."), [this] { cmdDuplicaClick(); }, width});
+  g.commands.append({"cmdSalva", QStringLiteral("Salva"), SP::SP_DialogSaveButton, QStringLiteral("Salva la scheda corrente in archivio."),
+                     [this] { cmdSalvaClick(); }, width});
+  g.commands.append({"cmdTrova", QStringLiteral("Trova"), SP::SP_FileDialogDetailedView, QStringLiteral("Trova una scheda in archivio."),
+                     std::move(find), width});
+  return g;
 }

@@ -43,7 +43,8 @@ class ArchiveEditorForm : public AppWindow, public RecordTarget, public Attachme
                     QColor top = QColor(0x42, 0x7A, 0xA8));
 
   // The pattern's commands.
-  void cmdNuovoClick();
+  // New: members that add defaults to a new card override it.
+  virtual void cmdNuovoClick();
   void cmdPrimoClick();
   void cmdIndietroClick();
   void cmdAvantiClick();
@@ -107,11 +108,21 @@ class ArchiveEditorForm : public AppWindow, public RecordTarget, public Attachme
     QList<ToolCommand> commands;
     bool position = false;
   };
+  // A command's action as a member function of the editor.
+  template <typename T>
+  std::function<void()> on(void (T::*f)()) {
+    return [this, f] { (static_cast<T*>(this)->*f)(); };
+  }
+  // New, Duplicate (when the editor has it), Save and Find, with the hints of an editor whose new
+  // card is prepared for `purpose` ("l'inserimento" or "la registrazione").
+  ToolGroup editingGroup(const char* name, const QString& purpose, bool duplicate, std::function<void()> find,
+                         int width = 60);
   // First, Previous, lblPosizione, Next and Last: the same group in every editor.
   ToolGroup navigationGroup(const char* name, int width = 60);
   // Builds the editor's frame on panContainer: the toolbar groups left to right along the top and
   // the information strip `stripName` along the bottom, with panInfo showing `firstInfo`. Returns
-  // the background shapes (for ClearStatusHint). `gap` separates the groups.
+  // the background shapes (for ClearStatusHint), the transparent shpContainer under everything last.
+  // `gap` separates the groups.
   QList<QWidget*> buildFrame(const QList<ToolGroup>& groups, const char* stripName, const QString& firstInfo, int gap = 6);
   void formShow() override;
 

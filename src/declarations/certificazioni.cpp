@@ -140,41 +140,29 @@ TfrmCertificazioni::TfrmCertificazioni()
                           return p;
                         }()) {
   QFrame* pan = container();
-  auto* shpContainer = ui::panel(pan, "shpContainer", QRect(0, 0, 1072, 716), QColor(0, 0, 0, 0));
-  shpContainer->setAutoFillBackground(false);
 
   using SP = QStyle::StandardPixmap;
   using Self = TfrmCertificazioni;
-  auto run = [this](void (Self::*f)()) { return [this, f] { (this->*f)(); }; };
   const QList<QWidget*> frame = buildFrame(
       {
-          {"shpPulsanti01",
-           {{"cmdNuovo", QStringLiteral("Nuovo"), SP::SP_FileIcon,
-             QStringLiteral("Prepara la schermata per l'inserimento di una nuova scheda."), run(&Self::cmdNuovoClick)},
-            {"cmdDuplica", QStringLiteral("Duplica"), SP::SP_FileDialogContentsView,
-             QStringLiteral("Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti."),
-             run(&Self::cmdDuplicaClick)},
-            {"cmdSalva", QStringLiteral("Salva"), SP::SP_DialogSaveButton, QStringLiteral("Salva la scheda corrente in archivio."),
-             run(&Self::cmdSalvaClick)},
-            {"cmdTrova", QStringLiteral("Trova"), SP::SP_FileDialogDetailedView, QStringLiteral("Trova una scheda in archivio."),
-             run(&Self::cmdTrovaClick)}}},
+          editingGroup("shpPulsanti01", QStringLiteral("l'inserimento"), true, on(&Self::cmdTrovaClick)),
           {"shpPulsanti02",
            {{"cmdFile", QStringLiteral("Allega file"), SP::SP_DirOpenIcon, QStringLiteral("Allega file alla scheda corrente."),
-             run(&Self::cmdFileClick), 76}}},
+             on(&Self::cmdFileClick), 76}}},
           {"shpPulsanti03",
            {{"cmdAnteprima", QStringLiteral("Anteprima"), SP::SP_FileDialogInfoView,
-             QStringLiteral("Visualizza l'anteprima di stampa della scheda corrente."), run(&Self::cmdAnteprimaClick), 68},
+             QStringLiteral("Visualizza l'anteprima di stampa della scheda corrente."), on(&Self::cmdAnteprimaClick), 68},
             {"cmdStampa", QStringLiteral("Stampa"), SP::SP_ComputerIcon, QStringLiteral("Stampa la scheda corrente."),
-             run(&Self::cmdStampaClick), 68}}},
+             on(&Self::cmdStampaClick), 68}}},
           navigationGroup("shpPulsanti04"),
           {"shpPulsanti05",
            {{"cmdEsporta", QStringLiteral("Esporta"), SP::SP_DriveHDIcon,
-             QStringLiteral("Esporta l'archivio in un file di Microsoft Excel."), run(&Self::cmdEsportaClick)},
+             QStringLiteral("Esporta l'archivio in un file di Microsoft Excel."), on(&Self::cmdEsportaClick)},
             {"cmdDaConsegnare", QStringLiteral("Consegne"), SP::SP_MessageBoxWarning,
-             QStringLiteral("Visualizza il riepilogo delle autocertificazioni non consegnate."), run(&Self::cmdDaConsegnareClick)}}},
+             QStringLiteral("Visualizza il riepilogo delle autocertificazioni non consegnate."), on(&Self::cmdDaConsegnareClick)}}},
           {"shpPulsanti06",
            {{"cmdGuida", QStringLiteral("Guida"), SP::SP_DialogHelpButton,
-             QStringLiteral("Visualizza la pagina della guida in linea sensibile al contesto."), run(&Self::cmdGuidaClick), 50},
+             QStringLiteral("Visualizza la pagina della guida in linea sensibile al contesto."), on(&Self::cmdGuidaClick), 50},
             {"cmdEsci", QStringLiteral("Esci"), SP::SP_DialogCloseButton, QStringLiteral("Esci da questa schermata di lavoro."),
              [this] { close(); }, 50}}},
       },
@@ -263,7 +251,7 @@ TfrmCertificazioni::TfrmCertificazioni()
   for (const char* f : {"txtSesso", "txtCodFisc"}) input::upperTrimTyping(edit(f));
 
   // The toolbar groups clear the hint; the information strip itself does not.
-  for (QWidget* bg : frame.mid(1) + QList<QWidget*>{this, pan, shpContainer, shpSfondo, shpSezione01, shpTesto, shpConsegnata})
+  for (QWidget* bg : frame.mid(1) + QList<QWidget*>{this, pan, shpSfondo, shpSezione01, shpTesto, shpConsegnata})
     input::clearsHint(bg, panInfo);
   input::statusHint(impPersona, panInfo, QStringLiteral("Importa i dati dall'archivio anagrafico."));
   input::statusHint(impOggi, panInfo, QStringLiteral("Inserisci la data corrente."));

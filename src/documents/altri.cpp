@@ -114,39 +114,28 @@ TfrmAltri::TfrmAltri()
     : ArchiveEditorForm("frmAltri", QStringLiteral(" Corvalis - Archivio Documenti"), QSize(1004, 700),
                         documentParams()) {
   QFrame* pan = container();
-  auto* shpContainer = ui::panel(pan, "shpContainer", QRect(0, 0, 1004, 700), QColor(0, 0, 0, 0));
-  shpContainer->setAutoFillBackground(false);
 
   // Toolbar and information strip.
   using SP = QStyle::StandardPixmap;
   using Self = TfrmAltri;
-  auto run = [this](void (Self::*f)()) { return [this, f] { (this->*f)(); }; };
   const QList<QWidget*> shapes = buildFrame(
       {
-          {"shpNuovo",
-           {{"cmdNuovo", QStringLiteral("Nuovo"), SP::SP_FileIcon,
-             QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda."), run(&Self::cmdNuovoClick)},
-            {"cmdDuplica", QStringLiteral("Duplica"), SP::SP_FileDialogContentsView,
-             QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."), run(&Self::cmdDuplicaClick)},
-            {"cmdSalva", QStringLiteral("Salva"), SP::SP_DialogSaveButton,
-             QStringLiteral("Salva la scheda corrente in archivio."), run(&Self::cmdSalvaClick)},
-            {"cmdTrova", QStringLiteral("Trova"), SP::SP_FileDialogDetailedView,
-             QStringLiteral("Trova una scheda in archivio."), run(&Self::cmdTrovaClick)}}},
+          editingGroup("shpNuovo", QStringLiteral("la registrazione"), true, on(&Self::cmdTrovaClick)),
           {"shpAnteprima",
            {{"cmdFile", QStringLiteral("Allega file"), SP::SP_DirOpenIcon,
-             QStringLiteral("Allega file alla scheda corrente."), run(&Self::cmdFileClick), 76}}},
+             QStringLiteral("Allega file alla scheda corrente."), on(&Self::cmdFileClick), 76}}},
           {"shpStampa",
            {{"cmdStampa", QStringLiteral("Stampa"), SP::SP_ComputerIcon,
-             QStringLiteral("Stampa la scheda corrente."), run(&Self::cmdStampaClick), 76}}},
+             QStringLiteral("Stampa la scheda corrente."), on(&Self::cmdStampaClick), 76}}},
           navigationGroup("shpRecord"),
           {"shpRiepiloghi",
            {{"cmdEsporta", QStringLiteral("Esporta"), SP::SP_DriveHDIcon,
-             QStringLiteral("Esporta tutte le schede in archivio in un file di Microsoft Excel."), run(&Self::cmdEsportaClick)},
+             QStringLiteral("Esporta tutte le schede in archivio in un file di Microsoft Excel."), on(&Self::cmdEsportaClick)},
             {"cmdDaCompletare", QStringLiteral("Da completare"), SP::SP_FileDialogInfoView,
-             QStringLiteral("Visualizza il riepilogo dei documenti non ancora completati."), run(&Self::cmdDaCompletareClick)}}},
+             QStringLiteral("Visualizza il riepilogo dei documenti non ancora completati."), on(&Self::cmdDaCompletareClick)}}},
           {"shpEsci",
            {{"cmdGuida", QStringLiteral("Guida"), SP::SP_DialogHelpButton,
-             QStringLiteral("Visualizza la guida in linea."), run(&Self::cmdGuidaClick), 50},
+             QStringLiteral("Visualizza la guida in linea."), on(&Self::cmdGuidaClick), 50},
             {"cmdEsci", QStringLiteral("Esci"), SP::SP_DialogCloseButton,
              QStringLiteral("Esci da questa schermata di lavoro."), [this] { close(); }, 50}}},
       },
@@ -234,7 +223,7 @@ TfrmAltri::TfrmAltri()
   for (QWidget* w : tabs)
     if (auto* e = qobject_cast<QLineEdit*>(w); e && e != txtCopia) input::paintedHighlight(e);
 
-  for (QWidget* bg : shapes + QList<QWidget*>{this, pan, shpContainer, card, body, bkgCopia, shpCopia, icoCopia, icoDaCompletare})
+  for (QWidget* bg : shapes + QList<QWidget*>{this, pan, card, body, bkgCopia, shpCopia, icoCopia, icoDaCompletare})
     input::clearsHint(bg, panInfo);
 
   auto empty = [this](const char* n) { return [this, n] { return text::trim(txt(n)->text()).isEmpty(); }; };

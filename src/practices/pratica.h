@@ -16,7 +16,7 @@ class TfrmPratica : public ArchiveEditorForm, public ClientBlockTarget {
   static const QStringList& states();
 
   // New also puts today's date into the opening date; showing the window does not.
-  void cmdNuovoClick();
+  void cmdNuovoClick() override;
   void cmdTrovaClick();
   void cmdAllegaClick();
   void cmdCartellaClick();
