@@ -40,69 +40,52 @@ FieldValidator* validatorOf(QLineEdit* e) {
   return v;
 }
 
-// A key filter bound to one widget; the lambda returns true to swallow the key.
+// An event filter owned by the widget it watches; `f` sees each event and returns true to stop it.
 template <typename F>
-class KeyFilter : public QObject {
+class EventHook : public QObject {
  public:
-  KeyFilter(QWidget* w, F f) : QObject(w), f_(std::move(f)) { w->installEventFilter(this); }
-  bool eventFilter(QObject*, QEvent* ev) override {
-    if (ev->type() != QEvent::KeyPress) return false;
-    return f_(static_cast<QKeyEvent*>(ev));
-  }
+  EventHook(QWidget* w, F f) : QObject(w), f_(std::move(f)) { w->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* ev) override { return f_(ev); }
 
  private:
   F f_;
 };
 template <typename F>
+void hook(QWidget* w, F f) {
+  new EventHook<F>(w, std::move(f));
+}
+
+// The key filter returns true to swallow the key.
+template <typename F>
 void onKey(QWidget* w, F f) {
-  new KeyFilter<F>(w, std::move(f));
+  hook(w, [f = std::move(f)](QEvent* ev) { return ev->type() == QEvent::KeyPress && f(static_cast<QKeyEvent*>(ev)); });
 }
 
 // Runs f on focus in (true) and focus out (false).
 template <typename F>
-class FocusFilter : public QObject {
- public:
-  FocusFilter(QWidget* w, F f) : QObject(w), f_(std::move(f)) { w->installEventFilter(this); }
-  bool eventFilter(QObject*, QEvent* ev) override {
-    if (ev->type() == QEvent::FocusIn) f_(true);
-    if (ev->type() == QEvent::FocusOut) f_(false);
-    return false;
-  }
-
- private:
-  F f_;
-};
-template <typename F>
 void onFocus(QWidget* w, F f) {
-  new FocusFilter<F>(w, std::move(f));
+  hook(w, [f = std::move(f)](QEvent* ev) {
+    if (ev->type() == QEvent::FocusIn) f(true);
+    if (ev->type() == QEvent::FocusOut) f(false);
+    return false;
+  });
 }
 
-// Runs f when the pointer enters or moves over w.
-template <typename F>
-class HoverFilter : public QObject {
- public:
-  HoverFilter(QWidget* w, F f) : QObject(w), f_(std::move(f)) {
-    w->setMouseTracking(true);
-    w->installEventFilter(this);
-  }
-  bool eventFilter(QObject*, QEvent* ev) override {
-    // Only a command reacts to the pointer entering: a window shown under a still pointer must
-    // keep its first information text.
-    if (ev->type() == QEvent::Enter && consume_) f_();
-    if (ev->type() != QEvent::MouseMove) return false;
-    f_();
-    // A command ignores a move without a pressed button, which would then reach the background
-    // behind it and clear the hint just written.
-    return consume_ && static_cast<QMouseEvent*>(ev)->buttons() == Qt::NoButton;
-  }
-  bool consume_ = false;
-
- private:
-  F f_;
-};
+// Runs f when the pointer moves over w; a command (consumeMoves) also reacts to the pointer
+// entering and keeps its moves to itself.
 template <typename F>
 void onHover(QWidget* w, F f, bool consumeMoves = false) {
-  (new HoverFilter<F>(w, std::move(f)))->consume_ = consumeMoves;
+  w->setMouseTracking(true);
+  hook(w, [f = std::move(f), consumeMoves](QEvent* ev) {
+    // Only a command reacts to the pointer entering: a window shown under a still pointer must
+    // keep its first information text.
+    if (ev->type() == QEvent::Enter && consumeMoves) f();
+    if (ev->type() != QEvent::MouseMove) return false;
+    f();
+    // A command ignores a move without a pressed button, which would then reach the background
+    // behind it and clear the hint just written.
+    return consumeMoves && static_cast<QMouseEvent*>(ev)->buttons() == Qt::NoButton;
+  });
 }
 
 void focusNext(QWidget* next) {
