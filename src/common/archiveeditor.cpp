@@ -186,18 +186,16 @@ void ArchiveEditorForm::loadRecord(const QByteArray& record, int number) {
 AttachmentSet ArchiveEditorForm::attachments() const {
   AttachmentSet s;
   for (int i = 0; i < 3; ++i) {
-    const QString n = QString::number(i + 1).rightJustified(2, QLatin1Char('0'));
-    if (QWidget* w = control(QStringLiteral("lblFile") + n)) s.files[std::size_t(i)] = ui::textOf(w);
-    if (QWidget* w = control(QStringLiteral("lblDesc") + n)) s.descriptions[std::size_t(i)] = ui::textOf(w);
+    if (QWidget* w = control(ui::numbered(QStringLiteral("lblFile"), i + 1))) s.files[std::size_t(i)] = ui::textOf(w);
+    if (QWidget* w = control(ui::numbered(QStringLiteral("lblDesc"), i + 1))) s.descriptions[std::size_t(i)] = ui::textOf(w);
   }
   return s;
 }
 
 void ArchiveEditorForm::setAttachments(const AttachmentSet& s) {
   for (int i = 0; i < 3; ++i) {
-    const QString n = QString::number(i + 1).rightJustified(2, QLatin1Char('0'));
-    if (QWidget* w = control(QStringLiteral("lblFile") + n)) ui::setTextOf(w, s.files[std::size_t(i)]);
-    if (QWidget* w = control(QStringLiteral("lblDesc") + n)) ui::setTextOf(w, s.descriptions[std::size_t(i)]);
+    if (QWidget* w = control(ui::numbered(QStringLiteral("lblFile"), i + 1))) ui::setTextOf(w, s.files[std::size_t(i)]);
+    if (QWidget* w = control(ui::numbered(QStringLiteral("lblDesc"), i + 1))) ui::setTextOf(w, s.descriptions[std::size_t(i)]);
   }
 }
 

@@ -35,6 +35,11 @@ QComboBox* combo(QWidget* parent, const char* name, QRect r, const QStringList& 
 // A filled area (white panels of the card, toolbar groups, strips).
 QFrame* panel(QWidget* parent, const char* name, QRect r, QColor fill, QColor outline = QColor());
 
+// Control and report object names that carry a number in two digits ("lblDoc05", "titCampo12").
+inline QString numbered(const QString& prefix, int n) {
+  return prefix + QString::number(n).rightJustified(2, QLatin1Char('0'));
+}
+
 // The text a control shows, for edits, combos, memos and labels alike.
 QString textOf(const QWidget* w);
 void setTextOf(QWidget* w, const QString& text);

@@ -6,7 +6,6 @@
 #include "common/cardinput.h"
 #include "common/ui.h"
 #include "core/text.h"
-#include "practices/numbered.h"
 #include "practices/practicecard.h"
 #include "practices/pratica.h"
 
@@ -37,10 +36,10 @@ TfrmDettagli::TfrmDettagli(TfrmPratica* editor)
     QFrame* p = panels[(n - 1) / kPerPanel];
     const int y = 6 + ((n - 1) % kPerPanel) * kPitch;
     // The ninth number label has always read "9", without its full stop.
-    ui::label(p, qPrintable(numbered(QStringLiteral("lblNum"), n)), QRect(8, y, 36, 26),
+    ui::label(p, qPrintable(ui::numbered(QStringLiteral("lblNum"), n)), QRect(8, y, 36, 26),
               n == 9 ? QStringLiteral("9") : QString::number(n) + QLatin1Char('.'), ui::verdana(11, true));
     docs_[std::size_t(n - 1)] =
-        ui::edit(p, qPrintable(numbered(QStringLiteral("txtDoc"), n)), QRect(44, y, 412, 26), kWidth);
+        ui::edit(p, qPrintable(ui::numbered(QStringLiteral("txtDoc"), n)), QRect(44, y, 412, 26), kWidth);
   }
   for (int n = 1; n <= kDocuments; ++n) {
     input::enterTo(document(n), document(n % kDocuments + 1));
@@ -60,7 +59,7 @@ TfrmDettagli::TfrmDettagli(TfrmPratica* editor)
 
 void TfrmDettagli::btnChiudiClick() {
   for (int n = 1; n <= kDocuments; ++n)
-    editor_->setControlText(numbered(QStringLiteral("lblDoc"), n), text::trim(document(n)->text()));
+    editor_->setControlText(ui::numbered(QStringLiteral("lblDoc"), n), text::trim(document(n)->text()));
   accept();
 }
 

@@ -7,7 +7,7 @@
 #include "common/cardpreviewform.h"
 #include "core/text.h"
 #include "platform/messages.h"
-#include "practices/numbered.h"
+#include "common/ui.h"
 
 namespace practicecard {
 namespace {
@@ -70,7 +70,7 @@ QList<report::CardField> cardFields() {
   int n = 0;
   for (const Row& r : kCardRows) {
     ++n;
-    fields.append({QString(), numbered(QStringLiteral("txtCampo"), n), QLatin1String(r.source), numbered(QStringLiteral("titCampo"), n)});
+    fields.append({QString(), ui::numbered(QStringLiteral("txtCampo"), n), QLatin1String(r.source), ui::numbered(QStringLiteral("titCampo"), n)});
   }
   return fields;
 }
@@ -107,7 +107,7 @@ CardFill card() {
           return report::Outcome::Failed;
         int n = 0;
         for (const Row& row : kCardRows)
-          if (r.setText(numbered(QStringLiteral("titCampo"), ++n), QLatin1String(row.title)) != report::Outcome::Done)
+          if (r.setText(ui::numbered(QStringLiteral("titCampo"), ++n), QLatin1String(row.title)) != report::Outcome::Done)
             return report::Outcome::Failed;
         return report::Outcome::Done;
       }};
@@ -120,8 +120,8 @@ CardFill documents(std::function<QString(int n)> document) {
           [] {
             QList<report::CardField> fields = mainDataFields();
             for (int n = 1; n <= 32; ++n)
-              fields.append({QStringLiteral("Documento %1:").arg(n), numbered(QStringLiteral("txtDoc"), n), QString(),
-                             numbered(QStringLiteral("titDocumento"), n)});
+              fields.append({QStringLiteral("Documento %1:").arg(n), ui::numbered(QStringLiteral("txtDoc"), n), QString(),
+                             ui::numbered(QStringLiteral("titDocumento"), n)});
             return report::titledCardReport(kReportName, QStringLiteral("Elenco documenti associati a pratica"), fields,
                                             report::TitledCardLayout{20, 6, 4.4, 8, 8}, logo(),
                                             QStringLiteral("Termine scheda"));
@@ -130,7 +130,7 @@ CardFill documents(std::function<QString(int n)> document) {
       .footer = true,
       .extra = [document = std::move(document)](report::Report& r, QWidget*, const report::ControlText&) {
         for (int n = 1; n <= 32; ++n)
-          if (r.setText(numbered(QStringLiteral("txtDoc"), n), text::trim(document(n))) != report::Outcome::Done)
+          if (r.setText(ui::numbered(QStringLiteral("txtDoc"), n), text::trim(document(n))) != report::Outcome::Done)
             return report::Outcome::Failed;
         return report::Outcome::Done;
       }};

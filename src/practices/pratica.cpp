@@ -15,7 +15,6 @@
 #include "core/text.h"
 #include "practices/cartella.h"
 #include "practices/dettagli.h"
-#include "practices/numbered.h"
 #include "practices/exppratiche.h"
 #include "practices/practicecard.h"
 #include "practices/practicehelp.h"
@@ -183,7 +182,7 @@ TfrmPratica::TfrmPratica()
                                QStringLiteral("Pratica urgente"));
   input::statusHint(chkUrgente, panInfo, QStringLiteral("Contrassegna la pratica come urgente."));
 
-  for (int n = 1; n <= 32; ++n) ui::hiddenLabel(pan, qPrintable(numbered(QStringLiteral("lblDoc"), n)));
+  for (int n = 1; n <= 32; ++n) ui::hiddenLabel(pan, qPrintable(ui::numbered(QStringLiteral("lblDoc"), n)));
   for (const char* n : {"lblFile01", "lblFile02", "lblFile03", "lblDesc01", "lblDesc02", "lblDesc03"})
     ui::hiddenLabel(pan, n);
   bindFields();
@@ -257,7 +256,7 @@ void TfrmPratica::btnPartitaIvaClick() {
 void TfrmPratica::btnElencoClick() {
   TfrmDettagli dlg(this);
   for (int n = 1; n <= TfrmDettagli::kDocuments; ++n)
-    dlg.document(n)->setText(trimmedText(numbered(QStringLiteral("lblDoc"), n)));
+    dlg.document(n)->setText(trimmedText(ui::numbered(QStringLiteral("lblDoc"), n)));
   dlg.exec();
 }
 
