@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/avvio.h"
+#include "app/factories.h"
 #include "app/password.h"
 #include "appointments/agenda.h"
 #include "clients/anagrafica.h"
@@ -39,6 +40,7 @@ void createWindows() {
   // Dates and amounts are written by our own routines; the locale only names months and days in
   // the calendars.
   QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+  registerWindowFactories();
   create<TfrmPassword>();
   create<TfrmCambiaPassword>();
   create<TfrmAvvio>();
