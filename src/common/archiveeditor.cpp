@@ -36,7 +36,7 @@ QString ArchiveEditorForm::cardText(int field) const { return ui::textOf(bound_.
 
 void ArchiveEditorForm::setCardText(int field, const QString& t) { ui::setTextOf(bound_.value(field), t); }
 
-void ArchiveEditorForm::RecordToCard(const Record& rec, int number) {
+void ArchiveEditorForm::RecordToCard(const Record& rec, qint64 number) {
   for (int i = 0; i < rec.layout().fieldCount(); ++i) {
     const QString value = rec.text(i);
     if (auto* c = qobject_cast<QCheckBox*>(bound_.value(i))) {
@@ -78,7 +78,7 @@ void ArchiveEditorForm::formShow() { clearCard(); }
 
 void ArchiveEditorForm::cmdNuovoClick() { clearCard(); }
 
-void ArchiveEditorForm::readRecord(int n) {
+void ArchiveEditorForm::readRecord(qint64 n) {
   ArchiveFile f;
   QByteArray bytes;
   if (!f.open(params_.fileName, params_.layout->size()) || !f.read(n, bytes)) {
@@ -91,11 +91,11 @@ void ArchiveEditorForm::readRecord(int n) {
 
 namespace {
 // The position on the card: 0 for a new card, -1 when the label holds no number.
-int positionOf(const QLabel* l) {
+qint64 positionOf(const QLabel* l) {
   const QString p = text::trim(l->text());
   if (p.isEmpty()) return 0;
   bool ok = false;
-  const int n = p.toInt(&ok);
+  const qint64 n = p.toLongLong(&ok);
   return ok && n > 0 && text::isAllDigits(p) ? n : -1;
 }
 }  // namespace
@@ -103,7 +103,7 @@ int positionOf(const QLabel* l) {
 void ArchiveEditorForm::cmdPrimoClick() {
   ArchiveFile f;
   if (!f.open(params_.fileName, params_.layout->size())) return accessError();
-  const int c = f.count();
+  const qint64 c = f.count();
   f.close();
   if (c == 0) return msg::information(this, msg::kEmptyArchive);
   readRecord(1);
@@ -112,7 +112,7 @@ void ArchiveEditorForm::cmdPrimoClick() {
 void ArchiveEditorForm::cmdUltimoClick() {
   ArchiveFile f;
   if (!f.open(params_.fileName, params_.layout->size())) return accessError();
-  const int c = f.count();
+  const qint64 c = f.count();
   f.close();
   if (c == 0) return msg::information(this, msg::kEmptyArchive);
   readRecord(c);
@@ -121,13 +121,13 @@ void ArchiveEditorForm::cmdUltimoClick() {
 void ArchiveEditorForm::cmdAvantiClick() {
   ArchiveFile f;
   if (!f.open(params_.fileName, params_.layout->size())) return accessError();
-  const int c = f.count();
+  const qint64 c = f.count();
   f.close();
   if (c == 0) {
     lblPosizione->clear();
     return msg::information(this, msg::kEmptyArchive);
   }
-  const int p = positionOf(lblPosizione);
+  const qint64 p = positionOf(lblPosizione);
   if (p < 0) return accessError();
   if (p < c) readRecord(p + 1);
 }
@@ -136,10 +136,10 @@ void ArchiveEditorForm::cmdIndietroClick() {
   if (text::trim(lblPosizione->text()) == QLatin1String("1")) return;
   ArchiveFile f;
   if (!f.open(params_.fileName, params_.layout->size())) return accessError();
-  const int c = f.count();
+  const qint64 c = f.count();
   f.close();
   if (c == 0) return msg::information(this, msg::kEmptyArchive);
-  const int p = positionOf(lblPosizione);
+  const qint64 p = positionOf(lblPosizione);
   if (p < 0) return accessError();
   readRecord(p == 0 ? 1 : p - 1);
 }
@@ -153,11 +153,11 @@ void ArchiveEditorForm::cmdSalvaClick() {
     return;
   }
   const auto saveError = [this] { msg::show(this, params_.saveAccessBox.value_or(params_.accessBox), msg::kAccessError); };
-  const int p = positionOf(lblPosizione);
+  const qint64 p = positionOf(lblPosizione);
   if (p < 0) return saveError();
   ArchiveFile f;
-  if (!f.open(params_.fileName, params_.layout->size())) return saveError();
-  const int n = p > 0 ? p : f.count() + 1;
+  if (!f.open(params_.fileName, params_.layout->size(), ArchiveFile::Access::ReadWrite)) return saveError();
+  const qint64 n = p > 0 ? p : f.count() + 1;
   Record rec(*params_.layout);
   CardToRecord(rec);
   if (!f.write(n, rec.bytes())) return saveError();
@@ -179,7 +179,7 @@ void ArchiveEditorForm::cmdDuplicaClick() {
   msg::information(this, msg::kDuplicated);
 }
 
-void ArchiveEditorForm::loadRecord(const QByteArray& record, int number) {
+void ArchiveEditorForm::loadRecord(const QByteArray& record, qint64 number) {
   RecordToCard(Record(*params_.layout, record), number);
 }
 

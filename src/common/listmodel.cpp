@@ -7,12 +7,12 @@
 #include "core/archive.h"
 #include "core/text.h"
 
-ListRead scanArchive(const RecordList& list, const std::function<bool(const Record&, int)>& visit) {
+ListRead scanArchive(const RecordList& list, const std::function<bool(const Record&, qint64)>& visit) {
   ArchiveFile f;
   if (!list.layout || !f.open(list.archive(), list.layout->size())) return ListRead::NoAccess;
-  const int n = f.count();
+  const qint64 n = f.count();
   QByteArray bytes;
-  for (int i = 1; i <= n; ++i) {
+  for (qint64 i = 1; i <= n; ++i) {
     if (!f.read(i, bytes)) return ListRead::ReadFailed;
     if (!visit(Record(*list.layout, bytes), i)) break;
   }
@@ -21,7 +21,7 @@ ListRead scanArchive(const RecordList& list, const std::function<bool(const Reco
 
 ListRead readListLines(const RecordList& list, const std::function<bool(const Record&)>& accept, QStringList& lines) {
   lines.clear();
-  const ListRead r = scanArchive(list, [&](const Record& rec, int) {
+  const ListRead r = scanArchive(list, [&](const Record& rec, qint64) {
     if (accept(rec)) lines.append(list.line(rec));
     return true;
   });

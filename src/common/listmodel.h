@@ -20,7 +20,7 @@ struct RecordList {
   // lblPosizione). A member that writes elsewhere sets handBack instead; it gets the trimmed tag.
   QString target;
   QString tag;  // the caller tag that target's hand-back requires; empty: none (the flagged lists)
-  std::function<void(const Record& rec, int number, const QString& tag)> handBack;
+  std::function<void(const Record& rec, qint64 number, const QString& tag)> handBack;
 
   QString archive() const { return fileNameNow ? fileNameNow() : fileName; }
 };
@@ -30,7 +30,7 @@ enum class ListRead { Done, NoAccess, ReadFailed };
 
 // Reads every record of the list's archive in file order (a missing archive is created empty) until
 // visit returns false.
-ListRead scanArchive(const RecordList& list, const std::function<bool(const Record&, int number)>& visit);
+ListRead scanArchive(const RecordList& list, const std::function<bool(const Record&, qint64 number)>& visit);
 
 // Reads every record in file order (a missing archive is created empty) and gives the line of
 // each one `accept` takes; the lines come back sorted when the list is sorted.
