@@ -26,6 +26,7 @@ void ArchiveEditorForm::bindFields(const QList<QPair<QString, QString>>& overrid
       if (!w) w = control(QLatin1String(prefix) + f);
     Q_ASSERT_X(w, "bindFields", qPrintable(f));
     bound_.insert(i, w);
+    input::windows1252Only(w);
     // Typing stops at the field's width; text written by other windows is cut on Save.
     if (auto* e = qobject_cast<QLineEdit*>(w)) input::maxLength(e, l.field(i).width);
     if (auto* c = qobject_cast<QComboBox*>(w); c && c->lineEdit()) input::maxLength(c->lineEdit(), l.field(i).width);

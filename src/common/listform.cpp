@@ -124,7 +124,7 @@ void RecordListDialog::HandBackSelection() {
   const QString tag = callerTag();
   // The chosen line names no record: every record whose line equals it is loaded in turn, so the
   // last one in the file is left in the target.
-  scanArchive(list_, [&](const Record& rec, int number) {
+  scanArchive(list_, [&](const Record& rec, qint64 number) {
     if (row < 0) return false;
     if (text::trim(list_.line(rec)) != chosen) return true;
     if (list_.handBack) {
@@ -159,12 +159,15 @@ FilteredListForm::FilteredListForm(QWidget* owner, Params params)
 
 void FilteredListForm::formShow() {
   if (!fillWhenCreated_) FillFilteredList();
+  if (!unreadable_) return;
+  // An archive that cannot be read is not one without flagged records.
+  closeWithPlainBox(msg::kAccessError);
 }
 
 void FilteredListForm::FillFilteredList() {
   resetFind();
   QStringList lines;
-  readListLines(recordList(), filter_, lines);
+  unreadable_ = readListLines(recordList(), filter_, lines) == ListRead::NoAccess;
   showLines(std::move(lines));
   txtTrova->setFocus();
 }

@@ -68,8 +68,9 @@ class FilteredListForm : public RecordListDialog {
 
   FilteredListForm(QWidget* owner, Params params);
 
-  // FillFilteredList: find state reset, list filled from the archive; failures end the fill
-  // silently with the lines read so far.
+  // FillFilteredList: find state reset, list filled from the archive; a record that cannot be read
+  // ends the fill silently with the lines read so far. An archive that cannot be opened at all is
+  // reported with the access message when the window is shown, and the window closes.
   void FillFilteredList();
 
  protected:
@@ -78,6 +79,7 @@ class FilteredListForm : public RecordListDialog {
  private:
   std::function<bool(const Record&)> filter_;
   bool fillWhenCreated_;
+  bool unreadable_ = false;
 };
 
 // ShowModalFresh: a new window of class T owned by `owner`, shown modally, freed when it closes.

@@ -43,6 +43,7 @@ TfrmDettagli::TfrmDettagli(TfrmPratica* editor)
   }
   for (int n = 1; n <= kDocuments; ++n) {
     input::enterTo(document(n), document(n % kDocuments + 1));
+    input::windows1252Only(document(n));  // stored with the practice
     if (n > 1) setTabOrder(document(n - 1), document(n));
   }
 
