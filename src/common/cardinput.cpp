@@ -270,41 +270,6 @@ void resetComboIndex(QComboBox* c) {
   });
 }
 
-namespace {
-// Holds a field's exit rule and runs it when the field loses the focus to anything but its own
-// drop-down.
-class ExitRule : public QObject {
- public:
-  ExitRule(QWidget* w, std::function<void()> rule) : QObject(w), rule_(std::move(rule)) { w->installEventFilter(this); }
-  bool eventFilter(QObject*, QEvent* ev) override {
-    if (ev->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(ev)->reason() != Qt::PopupFocusReason) rule_();
-    return false;
-  }
-  void run() const { rule_(); }
-
- private:
-  std::function<void()> rule_;
-};
-
-const ExitRule* exitRuleOf(const QObject* w) {
-  for (const QObject* o : w->children())
-    if (auto* r = dynamic_cast<const ExitRule*>(o)) return r;
-  return nullptr;
-}
-}  // namespace
-
-void onExit(QWidget* w, std::function<void()> rule) { new ExitRule(w, std::move(rule)); }
-
-bool runExitRule(QWidget* w) {
-  for (; w; w = qobject_cast<QComboBox*>(w->parentWidget())) {
-    if (const ExitRule* r = exitRuleOf(w)) {
-      r->run();
-      return true;
-    }
-  }
-  return false;
-}
-
 void pickOnly(QComboBox* c, PickOnly how) {
   resetComboIndex(c);
   QPointer<QWidget> target(how.next);

@@ -71,11 +71,6 @@ struct PickOnly {
 };
 void pickOnly(QComboBox* c, PickOnly how = {});
 
-// The rule a field runs as the focus leaves it (not when its own drop-down opens). A Save that
-// must see the rule's result runs it itself through runExitRule: Qt cannot focus a hidden button.
-void onExit(QWidget* w, std::function<void()> rule);
-// Runs the exit rule of w, or of the combo whose edit w is; false when there is none.
-bool runExitRule(QWidget* w);
 // The button is enabled only while the edit's trimmed text is not empty.
 void enableOnText(QLineEdit* e, QWidget* button);
 
