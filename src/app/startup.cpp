@@ -9,6 +9,7 @@
 #include "app/factories.h"
 #include "app/password.h"
 #include "appointments/agenda.h"
+#include "appointments/scadenze.h"
 #include "clients/anagrafica.h"
 #include "common/forms.h"
 #include "core/archive.h"
@@ -16,6 +17,7 @@
 #include "documents/altri.h"
 #include "invoice_output/statistiche.h"
 #include "invoices/fatture.h"
+#include "invoices/menufatture.h"
 #include "practices/pratica.h"
 #include "pricelist/listino.h"
 
