@@ -8,6 +8,7 @@
 #include "common/helpwindow.h"
 #include "common/openers.h"
 #include "common/ui.h"
+#include "core/amounts.h"
 #include "core/layouts/service.h"
 #include "core/text.h"
 #include "pricelist/pricelistdialogs.h"
@@ -158,6 +159,9 @@ TfrmListino_Prezzi::TfrmListino_Prezzi()
     if (i > 0) setTabOrder(chain.at(i - 1), chain.at(i));
     input::paintedHighlight(chain.at(i), input::kWhite);
   }
+  // Leaving the price gives it two decimals; "12345678,00" is shown whole and cut to the field's
+  // ten characters only by Save.
+  input::onExit(txtPrezzo, [txtPrezzo] { txtPrezzo->setText(amounts::normalizeAmountText(txtPrezzo->text())); });
 
   for (QWidget* bg : shapes + QList<QWidget*>{this, pan, card, body, icoNonErogabile}) input::clearsHint(bg, panInfo);
 
@@ -165,7 +169,9 @@ TfrmListino_Prezzi::TfrmListino_Prezzi()
   setRequired({
       {QStringLiteral("txtCodice"), empty("txtCodice"), kNoCode},
       {QStringLiteral("txtDescrizione"), empty("txtDescrizione"), kNoDescription},
-      {QStringLiteral("txtPrezzo"), empty("txtPrezzo"), kNoPrice},
+      // Save stores the price as typed when the focus is still in it; one that cannot be read
+      // ("1,2,3") would reach the invoices through the picker, so it is refused like an empty one.
+      {QStringLiteral("txtPrezzo"), [this] { return !amounts::read(txt("txtPrezzo")->text()); }, kNoPrice},
       {QStringLiteral("txtTipologia"), empty("txtTipologia"), kNoType},
   });
 }

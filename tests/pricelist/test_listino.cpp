@@ -253,6 +253,103 @@ class TestListino : public QObject {
     QCOMPARE(label("lblPosizione"), QStringLiteral("5"));
   }
 
+  // Leaving the price gives it exactly two decimals; what cannot be read becomes "0,00".
+  void priceOnExit_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    const QList<std::pair<const char*, const char*>> rows = {
+        {"", "0,00"},       {",", "0,00"},        {"1,2,3", "0,00"},  {",,", "0,00"},      {"5", "5,00"},
+        {"12,3", "12,30"},  {",5", "0,50"},       {"0,456", "0,46"},  {"007", "7,00"},     {"5,", "5,00"},
+        {"2,675", "2,67"},  {"12345678", "12345678,00"}};
+    for (const auto& [t, v] : rows) QTest::newRow(*t ? t : "empty") << QString::fromLatin1(t) << QString::fromLatin1(v);
+  }
+  void priceOnExit() {
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QLineEdit* price = edit("txtPrezzo");
+    price->setFocus();
+    price->clear();
+    QTest::keyClicks(price, typed);
+    QCOMPARE(price->text(), typed);
+    QTest::keyClick(price, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), edit("txtTipologia"));
+    QCOMPARE(price->text(), shown);
+  }
+
+  // The eleven characters of a normalised eight-digit price are cut to the field's ten by Save.
+  void longPriceCutBySave() {
+    fillRequired();
+    QLineEdit* price = edit("txtPrezzo");
+    price->setFocus();
+    price->clear();
+    QTest::keyClicks(price, QStringLiteral("12345678"));
+    edit("txtNote")->setFocus();
+    QCOMPARE(price->text(), QStringLiteral("12345678,00"));
+    click("cmdSalva");
+    QCOMPARE(ed_->stored(1).mid(77, 11), QByteArray("\x0A" "12345678,0"));
+    QCOMPARE(price->text(), QStringLiteral("12345678,00"));
+  }
+
+  // Letters and other characters neither type nor paste.
+  void priceKeysAndPaste() {
+    QLineEdit* price = edit("txtPrezzo");
+    price->setFocus();
+    price->setText(QStringLiteral("4"));
+    price->end(false);
+    QTest::keyClicks(price, QStringLiteral("a.-5 ,"));
+    QCOMPARE(price->text(), QStringLiteral("45,"));
+    price->insert(QStringLiteral("12a"));
+    QCOMPARE(price->text(), QStringLiteral("45,"));
+    price->insert(QStringLiteral("25"));
+    QCOMPARE(price->text(), QStringLiteral("45,25"));
+  }
+
+  // Save with the focus still in the price stores it as typed when it reads as a number, and
+  // refuses it with the price's warning when it does not; the file is then untouched.
+  void saveWithTheFocusInThePrice_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("stored");  // empty: refused
+    QTest::newRow("readable") << "12,5" << QByteArray("\x04" "12,5");
+    QTest::newRow("lone comma") << "," << QByteArray("\x01,");
+    QTest::newRow("two commas") << "1,2,3" << QByteArray();
+    QTest::newRow("commas only") << ",," << QByteArray();
+  }
+  void saveWithTheFocusInThePrice() {
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, stored);
+    ed_->write(records(1));
+    fillRequired();
+    QLineEdit* price = edit("txtPrezzo");
+    price->setFocus();
+    price->clear();
+    QTest::keyClicks(price, typed);
+    click("cmdSalva");
+    QCOMPARE(price->text(), typed);
+    QCOMPARE(seen().size(), 1);
+    if (stored.isEmpty()) {
+      QCOMPARE(seen()[0].kind, msg::Kind::Warning);
+      QCOMPARE(seen()[0].text, kRequired[2]);
+      QCOMPARE(QApplication::focusWidget(), price);
+      QCOMPARE(ed_->folder.bytes(kFile), records(1).first());
+      QCOMPARE(label("lblPosizione"), QString());
+    } else {
+      QCOMPARE(seen()[0].kind, msg::Kind::Information);
+      QCOMPARE(ed_->stored(2).mid(77, stored.size()), stored);
+    }
+  }
+
+  // An unreadable price comes after an empty code in the order of the warnings.
+  void priceWarningInItsPlace() {
+    edit("txtDescrizione")->setText(QStringLiteral("x"));
+    edit("txtPrezzo")->setText(QStringLiteral("1,2,3"));
+    click("cmdSalva");
+    QCOMPARE(seen().size(), 1);
+    QCOMPARE(seen()[0].text, kRequired[0]);
+    edit("txtCodice")->setText(QStringLiteral("x"));
+    click("cmdSalva");
+    QCOMPARE(seen()[1].text, kRequired[2]);
+  }
+
   // Enter moves along the ten edits, the last back to the first; the tab order is the same; the
   // box is in neither.
   void enterChainAndTabs() {
