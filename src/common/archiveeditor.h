@@ -80,6 +80,8 @@ class ArchiveEditorForm : public AppWindow, public RecordTarget, public Attachme
   virtual void setCardText(int field, const QString& text);
   // Runs just before the required tests of Save (a member's exit rule of the focused field).
   virtual void beforeSave() {}
+  // Runs once the required tests have passed, before the card is written (defaults, derived texts).
+  virtual void beforeWrite() {}
   // Runs during Duplicate after the fields are cleared; false on failure. By default it opens the
   // archive when the member's Duplicate does.
   virtual bool duplicateExtra();

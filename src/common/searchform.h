@@ -11,8 +11,8 @@
 #include "common/listform.h"
 
 // One criterion edit: its label above it, the record field it is matched against, its highlight
-// rectangle (eff<Field> of the edit's name when not given) and the label's name (lbl<Field> when not
-// given).
+// rectangle (eff<Field> of the edit's name when not given) and the label's name (lbl<Field> when
+// not given).
 struct Criterion {
   const char* edit;   // "txtNome"
   QString label;      // "Nome, cognome o Ragione sociale:"
