@@ -399,6 +399,8 @@ class TestPratica : public practicetest::EditorTest {
     int length = 0;
     QString wrapped, name;
     onNextModal([&](QWidget* dlg) {
+      // The focus is read through the application: wait until the dialog's window has it.
+      QTRY_VERIFY(QGuiApplication::focusWindow() == dlg->windowHandle());
       name = dlg->objectName();
       for (int n = 1; n <= 32; ++n)
         prefilled << child<QLineEdit>(dlg, qPrintable(QStringLiteral("txtDoc%1").arg(n, 2, 10, QLatin1Char('0'))))->text();
