@@ -133,8 +133,12 @@ TfrmStatistiche::TfrmStatistiche()
   input::digitsOnly(txtAnno, btnApri);
 
   QFrame* pan = container();
+  // Size 20 in the device-independent pixels of the window's design, so that the title with its
+  // year fits the panel.
+  QFont titleFont = ui::verdana(20, true);
+  titleFont.setPixelSize(20);
   lblTitolo = ui::label(pan, "lblTitolo", QRect(25, 8, 890, 36),
-                        QStringLiteral("Rappresentazione grafica delle fatture emesse nell'anno solare."), ui::verdana(20, true));
+                        QStringLiteral("Rappresentazione grafica delle fatture emesse nell'anno solare."), titleFont);
   lblTitolo->setStyleSheet(QStringLiteral("color: #6A5ACD;"));
   lblRigo04 = ui::label(pan, "lblRigo04", QRect(25, 48, 945, 18),
                         QStringLiteral("Il presente grafico statistico mostra gli incassi al lordo dell'IVA relativi a ciascun "

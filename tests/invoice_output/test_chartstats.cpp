@@ -77,7 +77,8 @@ class TestChartStats : public QObject {
     QVERIFY(qFuzzyCompare(g.bars[5].height(), 60 * perUnit));
     QVERIFY(g.axisMin < -59 && g.axisMax >= 300);
     // Every bar lies inside the plot, and the plot inside the chart.
-    for (const QRectF& b : g.bars) QVERIFY(g.plot.adjusted(-0.5, -0.5, 0.5, 0.5).contains(b));
+    const QRectF inPlot = g.plot.adjusted(-0.5, -0.5, 0.5, 0.5);
+    for (const QRectF& b : g.bars) QVERIFY(inPlot.contains(b.topLeft()) && inPlot.contains(b.bottomRight()));
     QVERIFY(kArea.contains(g.plot) && g.title.bottom() < g.plot.top() && g.plot.bottom() < g.legend.top() &&
             g.legend.bottom() < g.foot.top());
     for (int i : {0, 1, 4, 5})

@@ -4,6 +4,8 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMouseEvent>
 #include <QPrinter>
 #include <QTest>
 
@@ -37,6 +39,14 @@ QByteArray yearFile(const QList<Invoice>& invoices) {
     out += r.bytes();
   }
   return out;
+}
+
+// The pointer moved over a control; the offscreen screen is smaller than the window, so the event is
+// given to the control itself.
+void hover(QWidget* control) {
+  QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), control->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(control, &move);
 }
 
 const char* const kMonthLabels[] = {"memGennaio", "memFebbraio", "memMarzo",     "memAprile",
@@ -113,6 +123,7 @@ class TestStatistiche : public QObject {
   // Only digits get in, typed or pasted; Enter moves to "Apri" without pressing it.
   void yearTakesDigitsOnly() {
     w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
     w->txtAnno->clear();
     w->txtAnno->setFocus();
     QTest::keyClicks(w->txtAnno, QStringLiteral("2a0/2.1"));
@@ -180,19 +191,30 @@ class TestStatistiche : public QObject {
     QCOMPARE(folder->bytes(QStringLiteral("2022.fat")).size(), 12 * invoice::layout().size());
   }
 
-  // A year file that exists but cannot be opened is reported and never emptied.
+  // A year file that exists but cannot be opened is reported and never emptied or re-created.
+  void unreadableYearFileIsReported_data() {
+    QTest::addColumn<bool>("folderInItsPlace");
+    QTest::newRow("a folder in its place") << true;
+    QTest::newRow("a file without rights") << false;
+  }
   void unreadableYearFileIsReported() {
-    folder->write(QStringLiteral("2022.fat"), yearFile({{"10/03/2022", "100"}}));
-    QFile::setPermissions(folder->file(QStringLiteral("2022.fat")), QFileDevice::Permissions());
-    QFile probe(folder->file(QStringLiteral("2022.fat")));
-    if (probe.open(QIODevice::ReadOnly)) QSKIP("running with rights that open any file");
+    QFETCH(bool, folderInItsPlace);
+    const QString path = folder->file(QStringLiteral("2022.fat"));
+    if (folderInItsPlace) {
+      QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("2022.fat")));
+    } else {
+      folder->write(QStringLiteral("2022.fat"), yearFile({{"10/03/2022", "100"}}));
+      QFile::setPermissions(path, QFileDevice::Permissions());
+      if (QFile probe(path); probe.open(QIODevice::ReadOnly)) QSKIP("running with rights that open any file");
+    }
     open(QStringLiteral("2022"));
-    QFile::setPermissions(folder->file(QStringLiteral("2022.fat")), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QCOMPARE(messages->seen.size(), 1);
     QCOMPARE(messages->seen[0].kind, msg::Kind::Plain);
     QCOMPARE(messages->seen[0].text, msg::kAccessError);
     QVERIFY(onYearPanel());
-    QCOMPARE(folder->bytes(QStringLiteral("2022.fat")).size(), invoice::layout().size());
+    if (folderInItsPlace) QVERIFY(QFileInfo(path).isDir());
+    else QCOMPARE(folder->bytes(QStringLiteral("2022.fat")).size(), invoice::layout().size());
   }
 
   // The kind chosen stays through a closing; a new showing resets the year and the points, keeps
@@ -232,13 +254,13 @@ class TestStatistiche : public QObject {
         {w->cmdGuida, "Visualizza la pagina della guida sensibile al contesto."},
     };
     for (const auto& [control, hint] : hints) {
-      QTest::mouseMove(control);
+      hover(control);
       QCOMPARE(w->panInfo->text(), hint);
-      QTest::mouseMove(w->chartStats);
+      hover(w->chartStats);
       QCOMPARE(w->panInfo->text(), QString());
     }
-    QTest::mouseMove(w->btnStampa);
-    QTest::mouseMove(w->imgFattura);
+    hover(w->btnStampa);
+    hover(w->imgFattura);
     QCOMPARE(w->panInfo->text(), QString());
   }
 
@@ -326,7 +348,7 @@ class TestStatistiche : public QObject {
     });
     w->btnStampa->click();
     QCOMPARE(pdftext::info(pdf, QStringLiteral("Pages")), QStringLiteral("3"));
-    QVERIFY(pdftext::info(pdf, QStringLiteral("Page size")).startsWith(QStringLiteral("841.89 x 595.276 pts")));
+    QCOMPARE(pdftext::info(pdf, QStringLiteral("Page size")), QStringLiteral("842 x 595 pts (A4)"));
     const QStringList pages = pdftext::pages(pdf);
     QCOMPARE(pages.size(), 3);
     for (const QString& page : pages)

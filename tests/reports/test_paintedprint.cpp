@@ -65,8 +65,8 @@ class TestPaintedPrint : public QObject {
     QCOMPARE(painted_, 3);
     QCOMPARE(copiesWhilePainting_, (QList<int>{1, 1, 1}));
     QCOMPARE(pdftext::info(pdf_, QStringLiteral("Pages")), QStringLiteral("3"));
-    QVERIFY2(pdftext::info(pdf_, QStringLiteral("Page size")).startsWith(QStringLiteral("841.89 x 595.276 pts")),
-             qPrintable(pdftext::info(pdf_, QStringLiteral("Page size"))));
+    // Qt's PDF writer gives A4 in whole points.
+    QCOMPARE(pdftext::info(pdf_, QStringLiteral("Page size")), QStringLiteral("842 x 595 pts (A4)"));
     const QStringList pages = pdftext::pages(pdf_);
     QCOMPARE(pages.size(), 3);
     for (const QString& page : pages) QVERIFY(page.contains(QStringLiteral("Pagina dipinta")));
