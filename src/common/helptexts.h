@@ -26,6 +26,7 @@ HelpPage clientExport();  // the client export window
 HelpPage exportPage(const QString& title, const QString& whatIsExported,
                     const QString& formatName = QStringLiteral("XLS"));
 HelpPage manual();        // the main menu's manual, "Uno sguardo a Corvalis"
+HelpPage invoices();      // the invoice menu and the invoice editor
 
 // The pages of Guida.pdf, in order.
 QList<HelpPage> manualBook();
