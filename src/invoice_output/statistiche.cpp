@@ -219,16 +219,28 @@ void TfrmStatistiche::btnApriClick() {
   // counts, and one that cannot be read is passed over like any unreadable record.
   std::array<double, 12> sums{};
   std::array<bool, 12> counted{};
-  QByteArray bytes;
-  const int count = file.count();
-  for (int n = 1; n <= count; ++n) {
-    if (!file.read(n, bytes)) continue;
-    const int month = monthOf(field::readCounted(bytes.constData() + dataAt, dataWidth), year);
-    if (month < 0) continue;
-    const std::optional<double> total = amounts::read(field::readCounted(bytes.constData() + totalAt, totalWidth));
-    if (!total) continue;
+  auto add = [&](const char* record) {
+    const int month = monthOf(field::readCounted(record + dataAt, dataWidth), year);
+    if (month < 0) return;
+    const std::optional<double> total = amounts::read(field::readCounted(record + totalAt, totalWidth));
+    if (!total) return;
     sums[std::size_t(month)] += *total;
     counted[std::size_t(month)] = true;
+  };
+  // Read in blocks, as fast as the file itself; a block that fails is read again record by record,
+  // so that only a record that cannot be read is passed over.
+  constexpr int kBlock = 128;
+  const int size = layout.size();
+  QByteArray bytes;
+  const int count = file.count();
+  for (int first = 1; first <= count; first += kBlock) {
+    const int wanted = std::min(kBlock, count - first + 1);
+    if (file.readMany(first, wanted, bytes) == wanted) {
+      for (int i = 0; i < wanted; ++i) add(bytes.constData() + qsizetype(i) * size);
+      continue;
+    }
+    for (int n = first; n < first + wanted; ++n)
+      if (file.read(n, bytes)) add(bytes.constData());
   }
   file.close();
 
