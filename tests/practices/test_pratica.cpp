@@ -400,6 +400,8 @@ class TestPratica : public practicetest::EditorTest {
     QString wrapped, name;
     onNextModal([&](QWidget* dlg) {
       name = dlg->objectName();
+      dlg->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(dlg));
       for (int n = 1; n <= 32; ++n)
         prefilled << child<QLineEdit>(dlg, qPrintable(QStringLiteral("txtDoc%1").arg(n, 2, 10, QLatin1Char('0'))))->text();
       auto* first = child<QLineEdit>(dlg, "txtDoc01");
