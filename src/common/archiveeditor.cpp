@@ -148,6 +148,7 @@ void ArchiveEditorForm::cmdIndietroClick() {
 void ArchiveEditorForm::cmdSalvaClick() {
   beforeSave();
   if (!card::passes(this, required_)) return;
+  beforeWrite();
   const auto saveError = [this] { msg::show(this, params_.saveAccessBox.value_or(params_.accessBox), msg::kAccessError); };
   const int p = positionOf(lblPosizione);
   if (p < 0) return saveError();
