@@ -410,7 +410,8 @@ class TestPratica : public practicetest::EditorTest {
       auto* last = child<QLineEdit>(dlg, "txtDoc32");
       last->setFocus();
       QTest::keyClick(last, Qt::Key_Return);
-      wrapped = focused();
+      // The dialog's own focus: a loaded machine may hand the activation back meanwhile.
+      wrapped = dlg->focusWidget() ? dlg->focusWidget()->objectName() : QString();
       child<QLineEdit>(dlg, "txtDoc02")->setText(QStringLiteral("  Atto  "));
       child<QPushButton>(dlg, "btnChiudi")->click();
     });
