@@ -22,6 +22,9 @@ class ArchiveFile {
   qint64 count() const;
   // Reads record n into out; false when it is not all there.
   bool read(qint64 n, QByteArray& out);
+  // Reads up to `max` records from record `first` on in one read, for scans of large archives; out
+  // holds the whole records read, and the result is how many (0 at the end or on a failure).
+  int readMany(qint64 first, int max, QByteArray& out);
   // Writes record n in one write and flushes it; n = count() + 1 appends. Needs Access::ReadWrite.
   bool write(qint64 n, const QByteArray& record);
   void close() { file_.close(); }

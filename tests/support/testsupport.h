@@ -4,9 +4,11 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <functional>
+#include <optional>
 
 #include "platform/messages.h"
 
@@ -44,6 +46,22 @@ class Messages {
   void clear() { seen.clear(); }
 };
 
+// Answers input queries instead of showing them: records each one with the text it was pre-filled
+// with, then types `typed` over it (when set) and presses OK, or Cancel when `ok` is false.
+struct Query {
+  QString caption;
+  QString prompt;
+  QString prefilled;
+};
+class Queries {
+ public:
+  Queries();
+  ~Queries();
+  QList<Query> seen;
+  std::optional<QString> typed;
+  bool ok = true;
+};
+
 // Records what the shell opener is asked to open.
 class Shell {
  public:
@@ -72,6 +90,12 @@ struct AppSession {
 // Runs `act` on the next modal dialog that opens (polling, up to timeoutMs) — arm it before the
 // action that opens the dialog. `act` must close the dialog.
 void onNextModal(std::function<void(QWidget*)> act, int timeoutMs = 5000);
+
+// The names of the controls that take the focus pressing Enter from `first`, `steps` times (first
+// included): the card's Enter chain as a user walks it.
+QStringList enterChain(QWidget* first, int steps);
+// The names along the tab order from `first` over the named controls that take the focus by Tab.
+QStringList tabChain(QWidget* first, int steps);
 
 // The control named `name` anywhere below root, failing the test when it is missing.
 template <typename T = QWidget>
