@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "common/archiveeditor.h"
 #include "common/forms.h"
 #include "core/layouts/client.h"
 #include "core/record.h"
@@ -264,6 +265,9 @@ class TestAnagrafica : public QObject {
     for (int i = 0; i < 33; ++i) fields << QStringLiteral("txt") + QLatin1String(client::layout().field(i).name);
     QCOMPARE(enterChain(e("txtNome"), 33), fields + QStringList{QStringLiteral("txtNome")});
     QCOMPARE(tabChain(e("txtNome"), 32), fields);
+    const auto& card = dynamic_cast<ArchiveEditorForm*>(ed)->card();
+    QCOMPARE(namesOf(card.chain), fieldControls(*dynamic_cast<ArchiveEditorForm*>(ed)));
+    QCOMPARE(namesOf(card.tabs), fields);
   }
 
   void hints() {

@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QTimer>
 #include <QWidget>
 
 #include "app/startup.h"
+#include "common/archiveeditor.h"
 #include "common/forms.h"
 #include "core/programfolder.h"
 #include "platform/shell.h"
@@ -81,6 +83,19 @@ QStringList enterChain(QWidget* first, int steps) {
     while (now && now->objectName().isEmpty() && now->parentWidget()) now = now->parentWidget();
     names.append(now ? now->objectName() : QString());
   }
+  return names;
+}
+
+QStringList fieldControls(const ArchiveEditorForm& ed) {
+  QStringList names;
+  for (int i = 0; i < ed.params().layout->fieldCount(); ++i)
+    if (QWidget* w = ed.boundControl(i); w && !qobject_cast<QLabel*>(w)) names.append(w->objectName());
+  return names;
+}
+
+QStringList namesOf(const QList<QWidget*>& widgets) {
+  QStringList names;
+  for (const QWidget* w : widgets) names.append(w->objectName());
   return names;
 }
 

@@ -11,6 +11,7 @@
 
 #include "platform/messages.h"
 
+class ArchiveEditorForm;
 class QWidget;
 
 namespace testing {
@@ -70,6 +71,11 @@ void onNextModal(std::function<void(QWidget*)> act, int timeoutMs = 5000);
 QStringList enterChain(QWidget* first, int steps);
 // The names along the tab order from `first` over the named controls that take the focus by Tab.
 QStringList tabChain(QWidget* first, int steps);
+
+// The names of the controls bound to the editor's record fields, in the record's order, hidden
+// labels left out; and the names of a list of widgets (a card's chain or tab order).
+QStringList fieldControls(const ArchiveEditorForm& ed);
+QStringList namesOf(const QList<QWidget*>& widgets);
 
 // The control named `name` anywhere below root, failing the test when it is missing.
 template <typename T = QWidget>
