@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -268,6 +270,20 @@ class TestAnagrafica : public QObject {
     const auto& card = dynamic_cast<ArchiveEditorForm*>(ed)->card();
     QCOMPARE(namesOf(card.chain), fieldControls(*dynamic_cast<ArchiveEditorForm*>(ed)));
     QCOMPARE(namesOf(card.tabs), fields);
+  }
+
+  // The card scrolls inside a window smaller than it; at the specified size nothing scrolls.
+  void cardScrollsOnlyInASmallerWindow() {
+    auto* area = child<QScrollArea>(ed, "scrContainer");
+    auto* pan = child<QWidget>(ed, "panContainer");
+    ed->showNormal();
+    ed->resize(pan->size() + QSize(40, 40));
+    QTRY_VERIFY(!area->verticalScrollBar()->isVisible() && !area->horizontalScrollBar()->isVisible());
+    QCOMPARE(pan->mapTo(ed, QPoint(0, 0)), QPoint(20, 20));  // centred, as before
+    ed->resize(1000, 600);
+    QTRY_VERIFY(area->verticalScrollBar()->isVisible() && area->horizontalScrollBar()->isVisible());
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    QTRY_COMPARE(child<QWidget>(ed, "shpFondo")->mapTo(ed, QPoint(0, 32)).y(), area->viewport()->height());
   }
 
   void hints() {
