@@ -86,6 +86,7 @@ int main(int argc, char** argv) {
   TfrmAnagrafica editor;  // the hand-back's target
   globals::add(&editor);
   int records = 0;
+  rawRead(&records);  // once to settle the file in the cache, as the searches below find it
   const double raw = rawRead(&records);
   std::printf("raw read: %d records in %.0f ms\n", records, raw);
   int listed = 0;

@@ -18,26 +18,18 @@ using namespace testing;
 
 class TestAnagrafica : public QObject {
   Q_OBJECT
-  std::unique_ptr<ProgramFolder> folder;
-  std::unique_ptr<Messages> messages;
-  std::unique_ptr<Shell> shell;
-  std::unique_ptr<App> app;
+  std::unique_ptr<Session> session;
+  ProgramFolder* folder = nullptr;
+  Messages* messages = nullptr;
+  Shell* shell = nullptr;
   QWidget* ed = nullptr;
 
   QLineEdit* e(const char* n) { return child<QLineEdit>(ed, n); }
   QString pos() { return child<QLabel>(ed, "lblPosizione")->text(); }
   void click(const char* n) { child<QToolButton>(ed, n)->click(); }
-  void open() {
-    showAppForm(ed, App::window(QStringLiteral("frmAvvio")));
-    ed->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(ed));
-  }
+  void open() { QVERIFY(Session::open(QStringLiteral("frmAnagrafica"))); }
   QByteArray record(const QString& nome, const QString& sesso = QStringLiteral("M")) {
-    Record r(client::layout());
-    r.setText(QStringLiteral("Nome"), nome);
-    r.setText(QStringLiteral("Sesso"), sesso);
-    r.setText(QStringLiteral("File01"), QStringLiteral("allegato.pdf"));
-    return r.bytes();
+    return recordBytes(client::layout(), {{"Nome", nome}, {"Sesso", sesso}, {"File01", "allegato.pdf"}});
   }
   void archive(int n) {
     QByteArray all;
@@ -47,19 +39,14 @@ class TestAnagrafica : public QObject {
 
  private slots:
   void init() {
-    folder = std::make_unique<ProgramFolder>();
-    messages = std::make_unique<Messages>();
-    shell = std::make_unique<Shell>();
-    app = std::make_unique<App>();
+    session = std::make_unique<Session>();
+    folder = &session->folder;
+    messages = &session->messages;
+    shell = &session->shell;
     ed = App::window(QStringLiteral("frmAnagrafica"));
     open();
   }
-  void cleanup() {
-    app.reset();
-    shell.reset();
-    messages.reset();
-    folder.reset();
-  }
+  void cleanup() { session.reset(); }
 
   void saveNewCardThenSaveAgain() {
     QTest::keyClicks(e("txtNome"), QStringLiteral("  Rossi Mario "));

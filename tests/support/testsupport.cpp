@@ -10,6 +10,7 @@
 #include "app/startup.h"
 #include "common/archiveeditor.h"
 #include "common/forms.h"
+#include "core/record.h"
 #include "core/programfolder.h"
 #include "platform/shell.h"
 
@@ -60,6 +61,27 @@ Shell::~Shell() { TMisc::setOpenerForTesting(nullptr); }
 App::App() { startup::createWindows(); }
 App::~App() { startup::destroyWindows(); }
 QWidget* App::window(const QString& name) { return globals::get(name); }
+
+QWidget* Session::open(const QString& name) {
+  QWidget* w = App::window(name);
+  if (!w) return nullptr;
+  showAppForm(w, App::window(QStringLiteral("frmAvvio")));
+  QCoreApplication::processEvents();  // the menu's hiding settles before the window is activated
+  w->activateWindow();
+  return QTest::qWaitForWindowActive(w) ? w : nullptr;
+}
+
+QByteArray recordBytes(const RecordLayout& layout, const Fields& fields) {
+  Record r(layout);
+  for (const auto& [name, value] : fields) r.setText(name, value);
+  return r.bytes();
+}
+
+QByteArray archiveBytes(const RecordLayout& layout, const QList<Fields>& records) {
+  QByteArray all;
+  for (const Fields& f : records) all += recordBytes(layout, f);
+  return all;
+}
 
 void onNextModal(std::function<void(QWidget*)> act, int timeoutMs) {
   auto* timer = new QTimer;

@@ -3,6 +3,7 @@
 // boxes and the shell opener, the application's windows, and a way to answer modal dialogs.
 #include <QByteArray>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -14,6 +15,7 @@
 
 class ArchiveEditorForm;
 class QWidget;
+class RecordLayout;
 
 namespace testing {
 
@@ -78,6 +80,25 @@ class App {
   ~App();
   static QWidget* window(const QString& name);
 };
+
+// One window test's session: a fresh program folder, the message and shell recorders and the
+// application's long-lived windows, undone in the reverse order.
+class Session {
+ public:
+  ProgramFolder folder;
+  Messages messages;
+  Shell shell;
+  App app;
+  // Shows the app window `name` as the main menu's tile does and makes it the active window.
+  static QWidget* open(const QString& name);
+};
+
+// Field texts by field name, for records written by tests.
+using Fields = QList<QPair<QString, QString>>;
+// One record's bytes: the fields given, every other field empty.
+QByteArray recordBytes(const RecordLayout& layout, const Fields& fields);
+// The records one after another, as their archive holds them.
+QByteArray archiveBytes(const RecordLayout& layout, const QList<Fields>& records);
 
 // Runs `act` on the next modal dialog that opens (polling, up to timeoutMs) — arm it before the
 // action that opens the dialog. `act` must close the dialog.
