@@ -10,6 +10,8 @@
 #include <QScrollArea>
 #include <QShowEvent>
 
+#include "platform/messages.h"
+
 namespace globals {
 namespace {
 QHash<QString, QWidget*>& table() {
@@ -99,6 +101,16 @@ FormDialog::FormDialog(QWidget* owner, const char* name, const QString& caption,
 void FormDialog::reject() {
   formClose();
   QDialog::reject();
+}
+
+void FormDialog::closeWithPlainBox(const QString& text) {
+  QMetaObject::invokeMethod(
+      this,
+      [this, text] {
+        msg::plain(this, text);
+        close();
+      },
+      Qt::QueuedConnection);
 }
 
 void FormDialog::showEvent(QShowEvent* e) {

@@ -82,7 +82,7 @@ class App {
 };
 
 // One window test's session: a fresh program folder, the message and shell recorders and the
-// application's long-lived windows, undone in the reverse order.
+// application's long-lived windows created in that folder, undone in the reverse order.
 class Session {
  public:
   ProgramFolder folder;
@@ -92,6 +92,7 @@ class Session {
   // Shows the app window `name` as the main menu's tile does and makes it the active window.
   static QWidget* open(const QString& name);
 };
+using AppSession = Session;
 
 // Field texts by field name, for records written by tests.
 using Fields = QList<QPair<QString, QString>>;
