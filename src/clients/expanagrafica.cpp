@@ -1,6 +1,6 @@
 #include "clients/expanagrafica.h"
 
-#include "core/client_export_columns.h"
+#include "clients/clientexport.h"
 #include "core/layouts/client.h"
 
 TfrmExpAnagrafica::TfrmExpAnagrafica(QWidget* owner)

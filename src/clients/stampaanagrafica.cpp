@@ -1,7 +1,9 @@
 #include "clients/stampaanagrafica.h"
 
+#include "clients/clientcard.h"
+
 TfrmStampaAnagrafica::TfrmStampaAnagrafica(QWidget* owner)
     : CardPrintForm(owner, "frmStampaAnagrafica",
                     CardFill{.editor = QStringLiteral("frmAnagrafica"),
-                             .makeTemplate = &report::clientCardReport,
-                             .fields = report::clientCardFields()}) {}
+                             .makeTemplate = &clientcard::report,
+                             .fields = clientcard::fields()}) {}

@@ -59,6 +59,8 @@ class ArchiveEditorForm : public AppWindow, public RecordTarget, public Attachme
   // The control bound to field i of the record.
   QWidget* boundControl(int field) const { return bound_.value(field); }
   const Params& params() const { return params_; }
+  // The card as its table built it (controls, Enter chain, tab order).
+  const card::Card& card() const { return card_; }
 
  protected:
   // Binds every field to its control, found by name: txt<Field>, lbl<Field>, chk<Field> or
@@ -68,7 +70,6 @@ class ArchiveEditorForm : public AppWindow, public RecordTarget, public Attachme
   // window, its container, every panel of the card and `quiet` (pictures on the card) clear the hint.
   const card::Card& buildCard(const QList<card::Row>& rows, const card::Style& style = {},
                               const QList<QWidget*>& quiet = {});
-  const card::Card& card() const { return card_; }
   // Save's preconditions, tested in order.
   void setRequired(QList<card::Required> r) { required_ = std::move(r); }
 

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QScrollArea>
 #include <QShowEvent>
 
 #include "platform/messages.h"
@@ -33,10 +34,31 @@ QFrame* centredPanel(QWidget* window, QSize size) {
   grid->addWidget(panel, 0, 0, Qt::AlignCenter);
   return panel;
 }
+
+// The panel centred in a scroll area that fills the window: where the window is smaller than the
+// panel, the panel scrolls inside it; otherwise nothing shows but the panel on the window's own
+// background.
+QFrame* scrolledPanel(QWidget* window, QSize size) {
+  auto* area = new QScrollArea(window);
+  area->setObjectName(QStringLiteral("scrContainer"));
+  area->setFrameShape(QFrame::NoFrame);
+  area->setWidgetResizable(true);
+  auto* inner = new QWidget;
+  QFrame* panel = centredPanel(inner, size);
+  area->setWidget(inner);
+  // Transparent all the way down, so the window's gradient shows around the panel.
+  area->setAutoFillBackground(false);
+  area->viewport()->setAutoFillBackground(false);
+  inner->setAutoFillBackground(false);
+  auto* grid = new QGridLayout(window);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->addWidget(area, 0, 0);
+  return panel;
+}
 }  // namespace
 
 AppWindow::AppWindow(const char* name, const QString& caption, QSize panel, QColor top)
-    : QWidget(nullptr), container_(centredPanel(this, panel)), top_(top) {
+    : QWidget(nullptr), container_(scrolledPanel(this, panel)), top_(top) {
   setObjectName(QLatin1String(name));
   setWindowTitle(caption);
   setWindowState(Qt::WindowMaximized);

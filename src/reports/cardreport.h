@@ -56,8 +56,5 @@ struct TitledCardLayout {
 Report titledCardReport(const QString& reportName, const QString& title, const QList<CardField>& fields,
                         const TitledCardLayout& layout, const QImage& logo, const QString& footerText);
 
-// The client card "Scheda Anagrafica".
-const QList<CardField>& clientCardFields();
-Report clientCardReport();
 
 }  // namespace report

@@ -3,9 +3,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
+#include "common/archiveeditor.h"
 #include "common/forms.h"
 #include "core/layouts/client.h"
 #include "core/record.h"
@@ -15,26 +18,18 @@ using namespace testing;
 
 class TestAnagrafica : public QObject {
   Q_OBJECT
-  std::unique_ptr<ProgramFolder> folder;
-  std::unique_ptr<Messages> messages;
-  std::unique_ptr<Shell> shell;
-  std::unique_ptr<App> app;
+  std::unique_ptr<Session> session;
+  ProgramFolder* folder = nullptr;
+  Messages* messages = nullptr;
+  Shell* shell = nullptr;
   QWidget* ed = nullptr;
 
   QLineEdit* e(const char* n) { return child<QLineEdit>(ed, n); }
   QString pos() { return child<QLabel>(ed, "lblPosizione")->text(); }
   void click(const char* n) { child<QToolButton>(ed, n)->click(); }
-  void open() {
-    showAppForm(ed, App::window(QStringLiteral("frmAvvio")));
-    ed->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(ed));
-  }
+  void open() { QVERIFY(Session::open(QStringLiteral("frmAnagrafica"))); }
   QByteArray record(const QString& nome, const QString& sesso = QStringLiteral("M")) {
-    Record r(client::layout());
-    r.setText(QStringLiteral("Nome"), nome);
-    r.setText(QStringLiteral("Sesso"), sesso);
-    r.setText(QStringLiteral("File01"), QStringLiteral("allegato.pdf"));
-    return r.bytes();
+    return recordBytes(client::layout(), {{"Nome", nome}, {"Sesso", sesso}, {"File01", "allegato.pdf"}});
   }
   void archive(int n) {
     QByteArray all;
@@ -44,19 +39,14 @@ class TestAnagrafica : public QObject {
 
  private slots:
   void init() {
-    folder = std::make_unique<ProgramFolder>();
-    messages = std::make_unique<Messages>();
-    shell = std::make_unique<Shell>();
-    app = std::make_unique<App>();
+    session = std::make_unique<Session>();
+    folder = &session->folder;
+    messages = &session->messages;
+    shell = &session->shell;
     ed = App::window(QStringLiteral("frmAnagrafica"));
     open();
   }
-  void cleanup() {
-    app.reset();
-    shell.reset();
-    messages.reset();
-    folder.reset();
-  }
+  void cleanup() { session.reset(); }
 
   void saveNewCardThenSaveAgain() {
     QTest::keyClicks(e("txtNome"), QStringLiteral("  Rossi Mario "));
@@ -264,6 +254,23 @@ class TestAnagrafica : public QObject {
     for (int i = 0; i < 33; ++i) fields << QStringLiteral("txt") + QLatin1String(client::layout().field(i).name);
     QCOMPARE(enterChain(e("txtNome"), 33), fields + QStringList{QStringLiteral("txtNome")});
     QCOMPARE(tabChain(e("txtNome"), 32), fields);
+    const auto& card = dynamic_cast<ArchiveEditorForm*>(ed)->card();
+    QCOMPARE(namesOf(card.chain), fieldControls(*dynamic_cast<ArchiveEditorForm*>(ed)));
+    QCOMPARE(namesOf(card.tabs), fields);
+  }
+
+  // The card scrolls inside a window smaller than it; at the specified size nothing scrolls.
+  void cardScrollsOnlyInASmallerWindow() {
+    auto* area = child<QScrollArea>(ed, "scrContainer");
+    auto* pan = child<QWidget>(ed, "panContainer");
+    ed->showNormal();
+    ed->resize(pan->size() + QSize(40, 40));
+    QTRY_VERIFY(!area->verticalScrollBar()->isVisible() && !area->horizontalScrollBar()->isVisible());
+    QCOMPARE(pan->mapTo(ed, QPoint(0, 0)), QPoint(20, 20));  // centred, as before
+    ed->resize(1000, 600);
+    QTRY_VERIFY(area->verticalScrollBar()->isVisible() && area->horizontalScrollBar()->isVisible());
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    QTRY_COMPARE(child<QWidget>(ed, "shpFondo")->mapTo(ed, QPoint(0, 32)).y(), area->viewport()->height());
   }
 
   void hints() {

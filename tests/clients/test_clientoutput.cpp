@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "clients/clientcard.h"
 #include "../common/exportfile.h"
 #include "../reports/pdftext.h"
 #include "common/cardpreviewform.h"
@@ -251,8 +252,8 @@ class TestClientOutput : public QObject {
     typeCard({{"txtNome", "Verdi"}});
     CardPreviewForm w(ed, "frmAnteprimaProva",
                       CardFill{.editor = QStringLiteral("frmAnagrafica"),
-                               .makeTemplate = &report::clientCardReport,
-                               .fields = report::clientCardFields()});
+                               .makeTemplate = &clientcard::report,
+                               .fields = clientcard::fields()});
     QCOMPARE(w.windowTitle(), QStringLiteral(" Anteprima di stampa"));
     QCOMPARE(child<QPushButton>(&w, "btnStampa")->text(), QStringLiteral("Mostra anteprima"));
     w.show();
@@ -282,7 +283,7 @@ class TestClientOutput : public QObject {
     QFETCH(QString, source);
     CardPreviewForm w(ed, "frmAnteprimaProva",
                       CardFill{.editor = QStringLiteral("frmAnagrafica"),
-                               .makeTemplate = &report::clientCardReport,
+                               .makeTemplate = &clientcard::report,
                                .fields = {{QStringLiteral("Nome"), valueObject, source, {}}}});
     w.show();
     bool previewOpened = false;
@@ -305,7 +306,7 @@ class TestClientOutput : public QObject {
     printDialog(PrintDialog::ToPdf);
     typeCard({{"txtSesso", " F "}, {"txtNome", "Neri Anna"}});
     CardFill fill{.editor = QStringLiteral("frmAnagrafica"),
-                  .makeTemplate = &report::clientCardReport,
+                  .makeTemplate = &clientcard::report,
                   .fields = {{QStringLiteral("Nome"), QStringLiteral("txtNome"), {}, {}}},
                   .footer = false,
                   .extra = [](report::Report& r, QWidget*, const report::ControlText& text) {

@@ -14,37 +14,31 @@
 
 namespace fixture {
 
-using Fields = QList<QPair<QString, QString>>;
+using Fields = testing::Fields;
 
-// Each test's fresh program folder, message recorder and application windows.
+// Each test's session (testing::Session), started in init() and stopped in cleanup().
 struct Session {
-  std::optional<testing::ProgramFolder> folder;
-  std::optional<testing::Messages> messages;
-  std::optional<testing::App> app;
+  std::optional<testing::Session> session;
+  testing::ProgramFolder* folder = nullptr;
+  testing::Messages* messages = nullptr;
   void start() {
-    folder.emplace();
-    messages.emplace();
-    app.emplace();
+    session.emplace();
+    folder = &session->folder;
+    messages = &session->messages;
   }
   void stop() {
-    app.reset();
-    messages.reset();
-    folder.reset();
+    session.reset();
+    folder = nullptr;
+    messages = nullptr;
   }
 };
 
 inline QWidget* clientEditor() { return testing::App::window(QStringLiteral("frmAnagrafica")); }
 
-inline QByteArray clientRecord(const Fields& fields) {
-  Record r(client::layout());
-  for (const auto& [name, value] : fields) r.setText(name, value);
-  return r.bytes();
-}
+inline QByteArray clientRecord(const Fields& fields) { return testing::recordBytes(client::layout(), fields); }
 
 inline void writeClients(const testing::ProgramFolder& folder, const QList<Fields>& clients) {
-  QByteArray all;
-  for (const Fields& c : clients) all += clientRecord(c);
-  folder.write(client::kFileName, all);
+  folder.write(client::kFileName, testing::archiveBytes(client::layout(), clients));
 }
 
 inline QStringList lines(const RecordListDialog& w) { return w.model()->lines(); }

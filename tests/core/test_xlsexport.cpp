@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "core/client_export_columns.h"
+#include "clients/clientexport.h"
 #include "core/xlsexport.h"
 
 using xlsexport::Align;

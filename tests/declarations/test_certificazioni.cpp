@@ -16,6 +16,7 @@
 #include "common/searchform.h"
 #include "core/layouts/certification.h"
 #include "core/layouts/client.h"
+#include "common/archiveeditor.h"
 #include "core/record.h"
 #include "editorfixture.h"
 
@@ -385,6 +386,17 @@ class TestCertificazioni : public QObject, EditorFixture {
     e("txtSesso")->setFocus();
     QTest::keyClicks(e("txtSesso"), QStringLiteral("f"));
     QCOMPARE(e("txtSesso")->text(), QStringLiteral("F"));
+  }
+
+  // The Enter chain and the tab order that the card table gives follow the record's fields.
+  void cardFollowsTheRecord() {
+    const auto* editor = dynamic_cast<const ArchiveEditorForm*>(ed);
+    QVERIFY(editor);
+    QStringList fields = testing::fieldControls(*editor);
+    QCOMPARE(testing::namesOf(editor->card().tabs), fields);
+    fields.removeOne(QStringLiteral("chkConsegnata"));
+    QCOMPARE(testing::namesOf(editor->card().chain), fields);
+    QCOMPARE(fields.size(), 21);
   }
 
   void enterChain() {

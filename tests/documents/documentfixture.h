@@ -25,7 +25,7 @@ inline const QStringList kTexts = {"Documento", "Protocollo",  "Produttore", "In
                                    "Riferimenti", "Livello",      "Software", "Luogo",        "Soggetti",
                                    "Note"};
 
-using Fields = QList<QPair<QString, QString>>;
+using Fields = testing::Fields;
 
 // A record whose every text field reads "<Field> di <name>", with a production date, an
 // attachment, and the fields given on top.
@@ -54,10 +54,10 @@ inline void chooseFile(QWidget* dialog, const QString& path) {
 
 // A program folder with the application's windows and the documents editor shown on a new card.
 struct Editor {
-  testing::ProgramFolder folder;
-  testing::Messages messages;
-  testing::Shell shell;
-  testing::App app;
+  testing::Session session;
+  testing::ProgramFolder& folder = session.folder;
+  testing::Messages& messages = session.messages;
+  testing::Shell& shell = session.shell;
   QWidget* w = testing::App::window(QStringLiteral("frmAltri"));
 
   bool show() {

@@ -15,6 +15,7 @@
 
 #include "common/handback.h"
 #include "core/layouts/document.h"
+#include "common/archiveeditor.h"
 #include "core/record.h"
 #include "documentfixture.h"
 #include "testsupport.h"
@@ -224,6 +225,19 @@ class TestAltri : public QObject {
     target->setDateField(QStringLiteral("datapro "), QStringLiteral("01/01/2000"));
     QCOMPARE(edit("DataDes")->text(), QStringLiteral("07/08/2023"));
     QCOMPARE(edit("DataPro")->text(), QString());
+  }
+
+  // The Enter chain and the tab order that the card table gives follow the record's fields.
+  void cardFollowsTheRecord() {
+    const auto* editor = dynamic_cast<const ArchiveEditorForm*>(w_);
+    QVERIFY(editor);
+    QStringList fields = testing::fieldControls(*editor);
+    fields.removeOne(QStringLiteral("chkDaCompletare"));
+    QCOMPARE(testing::namesOf(editor->card().chain), fields);
+    QCOMPARE(fields.size(), 22);
+    // The flag comes before the notes in the tab order.
+    fields.insert(fields.indexOf(QStringLiteral("txtNote")), QStringLiteral("chkDaCompletare"));
+    QCOMPARE(testing::namesOf(editor->card().tabs), fields);
   }
 
   // Enter runs along the three runs of the card; the copy ends the chain.

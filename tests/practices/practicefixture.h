@@ -18,18 +18,12 @@
 
 namespace practicetest {
 
-using Fields = QList<QPair<QString, QString>>;
+using Fields = testing::Fields;
 
-inline QByteArray record(const Fields& fields) {
-  Record r(practice::layout());
-  for (const auto& [name, value] : fields) r.setText(name, value);
-  return r.bytes();
-}
+inline QByteArray record(const Fields& fields) { return testing::recordBytes(practice::layout(), fields); }
 
 inline void writePractices(const testing::ProgramFolder& folder, const QList<Fields>& practices) {
-  QByteArray all;
-  for (const Fields& p : practices) all += record(p);
-  folder.write(practice::kFileName, all);
+  folder.write(practice::kFileName, testing::archiveBytes(practice::layout(), practices));
 }
 
 // The first of the patterns (regular expressions) that the text does not match; empty when it
@@ -42,33 +36,24 @@ inline QString missingRow(const QString& text, const QStringList& patterns) {
 
 class EditorTest : public QObject {
  protected:
-  std::unique_ptr<testing::ProgramFolder> folder;
-  std::unique_ptr<testing::Messages> messages;
-  std::unique_ptr<testing::Shell> shell;
-  std::unique_ptr<testing::App> app;
+  std::unique_ptr<testing::Session> session;
+  testing::ProgramFolder* folder = nullptr;
+  testing::Messages* messages = nullptr;
+  testing::Shell* shell = nullptr;
   QWidget* ed = nullptr;
 
   // From init(): the windows created as at start-up, the editor shown from the main menu.
   void start() {
-    folder = std::make_unique<testing::ProgramFolder>();
-    messages = std::make_unique<testing::Messages>();
-    shell = std::make_unique<testing::Shell>();
-    app = std::make_unique<testing::App>();
+    session = std::make_unique<testing::Session>();
+    folder = &session->folder;
+    messages = &session->messages;
+    shell = &session->shell;
     ed = testing::App::window(QStringLiteral("frmPratica"));
     QVERIFY(ed);
     open();
   }
-  void stop() {
-    app.reset();
-    shell.reset();
-    messages.reset();
-    folder.reset();
-  }
-  void open() {
-    showAppForm(ed, testing::App::window(QStringLiteral("frmAvvio")));
-    ed->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(ed));
-  }
+  void stop() { session.reset(); }
+  void open() { QVERIFY(testing::Session::open(QStringLiteral("frmPratica"))); }
 
   QLineEdit* e(const char* n) { return testing::child<QLineEdit>(ed, n); }
   QComboBox* combo(const char* n) { return testing::child<QComboBox>(ed, n); }

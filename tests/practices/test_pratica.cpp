@@ -17,6 +17,7 @@
 #include "common/handback.h"
 #include "core/clock.h"
 #include "core/layouts/practice.h"
+#include "common/archiveeditor.h"
 #include "core/record.h"
 #include "../common/listfixture.h"
 #include "common/searchform.h"
@@ -240,6 +241,17 @@ class TestPratica : public practicetest::EditorTest {
 
   // Enter runs along the closed chain; the focused edit shows its highlight rectangle, the one it
   // left hides it; a combo taking the focus keeps its text but no selected item.
+  // The Enter chain and the tab order that the card table gives follow the record's fields.
+  void cardFollowsTheRecord() {
+    const auto* editor = dynamic_cast<const ArchiveEditorForm*>(ed);
+    QVERIFY(editor);
+    QStringList fields = testing::fieldControls(*editor);
+    QCOMPARE(testing::namesOf(editor->card().tabs), fields);
+    fields.removeOne(QStringLiteral("chkUrgente"));
+    QCOMPARE(testing::namesOf(editor->card().chain), fields);
+    QCOMPARE(fields.size(), 20);
+  }
+
   void enterChainAndHighlight() {
     const QStringList chain = {"txtOggetto",   "txtTipologia", "txtProtocollo",   "txtApertura",  "txtChiusura",
                                "txtStato",     "txtDocumenti", "txtUffici",       "txtConsulente", "txtCliente",

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "clients/clientcard.h"
 #include "core/clock.h"
 #include "pdftext.h"
 #include "reports/cardreport.h"
@@ -144,11 +145,11 @@ class TestPrintouts : public QObject {
         {QStringLiteral("txtEmail"), QStringLiteral("mario@example.it")},
         {QStringLiteral("txtNote"), QStringLiteral("Cliente dal [DATE] \u00e8 ok")},
     };
-    Report r = clientCardReport();
+    Report r = clientcard::report();
     QCOMPARE(r.name, QStringLiteral("Scheda Anagrafica"));
     r.orientation = QPageLayout::Landscape;  // the fill puts the page back upright
     const CardValues values =
-        cardValues(clientCardFields(), [&](const QString& control) { return controls.value(control); });
+        cardValues(clientcard::fields(), [&](const QString& control) { return controls.value(control); });
     QCOMPARE(fillCard(r, values), Outcome::Done);
     QCOMPARE(r.orientation, QPageLayout::Portrait);
 
@@ -156,7 +157,7 @@ class TestPrintouts : public QObject {
     QCOMPARE(pages.size(), 1);
     const QString text = pages.first();
     QVERIFY(text.contains(QStringLiteral("SCHEDA ANAGRAFICA")));
-    for (const CardField& f : clientCardFields()) QVERIFY2(text.contains(f.label), qPrintable(f.label));
+    for (const CardField& f : clientcard::fields()) QVERIFY2(text.contains(f.label), qPrintable(f.label));
     const QStringList printedLines = text.split(QLatin1Char('\n'));
     const auto row = [&](const QString& label, const QString& value) {
       for (const QString& line : printedLines)
@@ -224,7 +225,7 @@ class TestPrintouts : public QObject {
     QFETCH(int, which);
     Outcome outcome = Outcome::Done;
     if (which < 2) {
-      Report r = clientCardReport();
+      Report r = clientcard::report();
       if (which == 1) r.findText(QStringLiteral("txtCalce"))->name = QStringLiteral("txtAltro");
       const CardValues values = {{which == 0 ? QStringLiteral("txtInesistente") : QStringLiteral("txtNome"),
                                   QStringLiteral("x")}};

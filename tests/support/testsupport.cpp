@@ -3,11 +3,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QTimer>
 #include <QWidget>
 
 #include "app/startup.h"
+#include "common/archiveeditor.h"
 #include "common/forms.h"
+#include "core/record.h"
 #include "core/programfolder.h"
 #include "platform/shell.h"
 
@@ -59,6 +62,27 @@ App::App() { startup::createWindows(); }
 App::~App() { startup::destroyWindows(); }
 QWidget* App::window(const QString& name) { return globals::get(name); }
 
+QWidget* Session::open(const QString& name) {
+  QWidget* w = App::window(name);
+  if (!w) return nullptr;
+  showAppForm(w, App::window(QStringLiteral("frmAvvio")));
+  QCoreApplication::processEvents();  // the menu's hiding settles before the window is activated
+  w->activateWindow();
+  return QTest::qWaitForWindowActive(w) ? w : nullptr;
+}
+
+QByteArray recordBytes(const RecordLayout& layout, const Fields& fields) {
+  Record r(layout);
+  for (const auto& [name, value] : fields) r.setText(name, value);
+  return r.bytes();
+}
+
+QByteArray archiveBytes(const RecordLayout& layout, const QList<Fields>& records) {
+  QByteArray all;
+  for (const Fields& f : records) all += recordBytes(layout, f);
+  return all;
+}
+
 void onNextModal(std::function<void(QWidget*)> act, int timeoutMs) {
   auto* timer = new QTimer;
   auto started = std::make_shared<qint64>(0);
@@ -90,6 +114,19 @@ QStringList enterChain(QWidget* first, int steps) {
     while (now && now->objectName().isEmpty() && now->parentWidget()) now = now->parentWidget();
     names.append(now ? now->objectName() : QString());
   }
+  return names;
+}
+
+QStringList fieldControls(const ArchiveEditorForm& ed) {
+  QStringList names;
+  for (int i = 0; i < ed.params().layout->fieldCount(); ++i)
+    if (QWidget* w = ed.boundControl(i); w && !qobject_cast<QLabel*>(w)) names.append(w->objectName());
+  return names;
+}
+
+QStringList namesOf(const QList<QWidget*>& widgets) {
+  QStringList names;
+  for (const QWidget* w : widgets) names.append(w->objectName());
   return names;
 }
 

@@ -3,6 +3,7 @@
 // boxes and the shell opener, the application's windows, and a way to answer modal dialogs.
 #include <QByteArray>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -12,7 +13,9 @@
 
 #include "platform/messages.h"
 
+class ArchiveEditorForm;
 class QWidget;
+class RecordLayout;
 
 namespace testing {
 
@@ -78,14 +81,25 @@ class App {
   static QWidget* window(const QString& name);
 };
 
-// What a window test starts from: a fresh program folder, the recorders, and the application's
-// windows created in that folder (and destroyed before it goes).
-struct AppSession {
+// One window test's session: a fresh program folder, the message and shell recorders and the
+// application's long-lived windows created in that folder, undone in the reverse order.
+class Session {
+ public:
   ProgramFolder folder;
   Messages messages;
   Shell shell;
   App app;
+  // Shows the app window `name` as the main menu's tile does and makes it the active window.
+  static QWidget* open(const QString& name);
 };
+using AppSession = Session;
+
+// Field texts by field name, for records written by tests.
+using Fields = QList<QPair<QString, QString>>;
+// One record's bytes: the fields given, every other field empty.
+QByteArray recordBytes(const RecordLayout& layout, const Fields& fields);
+// The records one after another, as their archive holds them.
+QByteArray archiveBytes(const RecordLayout& layout, const QList<Fields>& records);
 
 // Runs `act` on the next modal dialog that opens (polling, up to timeoutMs) — arm it before the
 // action that opens the dialog. `act` must close the dialog.
@@ -96,6 +110,11 @@ void onNextModal(std::function<void(QWidget*)> act, int timeoutMs = 5000);
 QStringList enterChain(QWidget* first, int steps);
 // The names along the tab order from `first` over the named controls that take the focus by Tab.
 QStringList tabChain(QWidget* first, int steps);
+
+// The names of the controls bound to the editor's record fields, in the record's order, hidden
+// labels left out; and the names of a list of widgets (a card's chain or tab order).
+QStringList fieldControls(const ArchiveEditorForm& ed);
+QStringList namesOf(const QList<QWidget*>& widgets);
 
 // The control named `name` anywhere below root, failing the test when it is missing.
 template <typename T = QWidget>
