@@ -8,6 +8,7 @@
 #include "common/cardinput.h"
 #include "common/ui.h"
 #include "core/archive.h"
+#include "core/programfolder.h"
 #include "core/text.h"
 
 ArchiveEditorForm::ArchiveEditorForm(const char* name, const QString& caption, QSize panel, Params params, QColor top)
@@ -72,17 +73,23 @@ void ArchiveEditorForm::focusFirstField() {
   if (QWidget* w = control(QLatin1String(params_.firstField))) w->setFocus(Qt::OtherFocusReason);
 }
 
-void ArchiveEditorForm::accessError() { msg::show(this, params_.accessBox, msg::kAccessError); }
+void ArchiveEditorForm::accessError(std::optional<msg::Kind> box) {
+  msg::show(this, box.value_or(params_.accessBox), msg::kAccessError);
+}
+
+QString ArchiveEditorForm::archivePath() const { return programfolder::file(params_.fileName); }
+
+bool ArchiveEditorForm::openArchive(ArchiveFile& f) const { return f.openPath(archivePath(), params_.layout->size()); }
 
 void ArchiveEditorForm::formShow() { clearCard(); }
 
 void ArchiveEditorForm::cmdNuovoClick() { clearCard(); }
 
-void ArchiveEditorForm::readRecord(int n) {
+void ArchiveEditorForm::readRecord(int n, std::optional<msg::Kind> box) {
   ArchiveFile f;
   QByteArray bytes;
-  if (!f.open(params_.fileName, params_.layout->size()) || !f.read(n, bytes)) {
-    accessError();
+  if (!openArchive(f) || !f.read(n, bytes)) {
+    accessError(box);
     return;
   }
   f.close();
@@ -102,16 +109,16 @@ int positionOf(const QLabel* l) {
 
 void ArchiveEditorForm::cmdPrimoClick() {
   ArchiveFile f;
-  if (!f.open(params_.fileName, params_.layout->size())) return accessError();
+  if (!openArchive(f)) return accessError(params_.firstAccessBox);
   const int c = f.count();
   f.close();
   if (c == 0) return msg::information(this, msg::kEmptyArchive);
-  readRecord(1);
+  readRecord(1, params_.firstAccessBox);
 }
 
 void ArchiveEditorForm::cmdUltimoClick() {
   ArchiveFile f;
-  if (!f.open(params_.fileName, params_.layout->size())) return accessError();
+  if (!openArchive(f)) return accessError();
   const int c = f.count();
   f.close();
   if (c == 0) return msg::information(this, msg::kEmptyArchive);
@@ -120,7 +127,7 @@ void ArchiveEditorForm::cmdUltimoClick() {
 
 void ArchiveEditorForm::cmdAvantiClick() {
   ArchiveFile f;
-  if (!f.open(params_.fileName, params_.layout->size())) return accessError();
+  if (!openArchive(f)) return accessError();
   const int c = f.count();
   f.close();
   if (c == 0) {
@@ -135,7 +142,7 @@ void ArchiveEditorForm::cmdAvantiClick() {
 void ArchiveEditorForm::cmdIndietroClick() {
   if (text::trim(lblPosizione->text()) == QLatin1String("1")) return;
   ArchiveFile f;
-  if (!f.open(params_.fileName, params_.layout->size())) return accessError();
+  if (!openArchive(f)) return accessError();
   const int c = f.count();
   f.close();
   if (c == 0) return msg::information(this, msg::kEmptyArchive);
@@ -152,11 +159,12 @@ void ArchiveEditorForm::cmdSalvaClick() {
     if (QWidget* w = control(r.focus)) w->setFocus(Qt::OtherFocusReason);
     return;
   }
+  if (!beforeWrite()) return;
   const auto saveError = [this] { msg::show(this, params_.saveAccessBox.value_or(params_.accessBox), msg::kAccessError); };
   const int p = positionOf(lblPosizione);
   if (p < 0) return saveError();
   ArchiveFile f;
-  if (!f.open(params_.fileName, params_.layout->size())) return saveError();
+  if (!openArchive(f)) return saveError();
   const int n = p > 0 ? p : f.count() + 1;
   Record rec(*params_.layout);
   CardToRecord(rec);
@@ -244,16 +252,17 @@ QList<QWidget*> ArchiveEditorForm::buildFrame(const QList<ToolGroup>& groups, co
 }
 
 ArchiveEditorForm::ToolGroup ArchiveEditorForm::navigationGroup(const char* name, int width) {
+  return navigationGroup(name, width, NavigationHints{});
+}
+
+ArchiveEditorForm::ToolGroup ArchiveEditorForm::navigationGroup(const char* name, int width, const NavigationHints& hints) {
   using SP = QStyle::StandardPixmap;
   return {name,
-          {{"cmdPrimo", QStringLiteral("Primo"), SP::SP_MediaSkipBackward, QStringLiteral("Visualizza la prima scheda in archivio."),
-            [this] { cmdPrimoClick(); }, width},
-           {"cmdIndietro", QStringLiteral("Indietro"), SP::SP_MediaSeekBackward,
-            QStringLiteral("Visualizza la scheda precedente in archivio."), [this] { cmdIndietroClick(); }, width},
-           {"cmdAvanti", QStringLiteral("Avanti"), SP::SP_MediaSeekForward, QStringLiteral("Visualizza la scheda successiva in archivio."),
-            [this] { cmdAvantiClick(); }, width},
-           {"cmdUltimo", QStringLiteral("Ultimo"), SP::SP_MediaSkipForward, QStringLiteral("Visualizza l'ultima scheda in archivio."),
-            [this] { cmdUltimoClick(); }, width}},
+          {{"cmdPrimo", QStringLiteral("Primo"), SP::SP_MediaSkipBackward, hints.first, [this] { cmdPrimoClick(); }, width},
+           {"cmdIndietro", QStringLiteral("Indietro"), SP::SP_MediaSeekBackward, hints.previous, [this] { cmdIndietroClick(); },
+            width},
+           {"cmdAvanti", QStringLiteral("Avanti"), SP::SP_MediaSeekForward, hints.next, [this] { cmdAvantiClick(); }, width},
+           {"cmdUltimo", QStringLiteral("Ultimo"), SP::SP_MediaSkipForward, hints.last, [this] { cmdUltimoClick(); }, width}},
           true};
 }
 

@@ -14,6 +14,7 @@
 #include "core/record.h"
 #include "platform/messages.h"
 
+class ArchiveFile;
 class QCheckBox;
 
 class ArchiveEditorForm : public AppWindow, public RecordTarget, public AttachmentTarget {
@@ -29,6 +30,7 @@ class ArchiveEditorForm : public AppWindow, public RecordTarget, public Attachme
     QString flagOff = QStringLiteral("No");
     msg::Kind duplicateAccessBox = msg::Kind::Error;  // the box when Duplicate's own archive access fails
     std::optional<msg::Kind> saveAccessBox{};         // Save's box, when it differs from accessBox
+    std::optional<msg::Kind> firstAccessBox{};        // First's box, when it differs from accessBox
   };
 
   // A Save precondition, tested in order: when `fails` is true the warning is shown and the focus
@@ -79,6 +81,11 @@ class ArchiveEditorForm : public AppWindow, public RecordTarget, public Attachme
   virtual void setCardText(int field, const QString& text);
   // Runs just before the required tests of Save (a member's exit rule of the focused field).
   virtual void beforeSave() {}
+  // Runs after Save's required tests, just before the record is built and written; false stops Save.
+  virtual bool beforeWrite() { return true; }
+  // The archive's full path; by default the program folder's file of Params::fileName.
+  virtual QString archivePath() const;
+  bool openArchive(ArchiveFile& f) const;
   // Runs during Duplicate after the fields are cleared; a member that opens its archive there
   // returns false on failure.
   virtual bool duplicateExtra() { return true; }
@@ -86,7 +93,7 @@ class ArchiveEditorForm : public AppWindow, public RecordTarget, public Attachme
   void RecordToCard(const Record& rec, int number);
   void CardToRecord(Record& rec) const;
   void focusFirstField();
-  void accessError();
+  void accessError(std::optional<msg::Kind> box = {});  // the access message, in `box` or Params::accessBox
   QWidget* control(const QString& name) const;
 
   // Toolbar and status line helpers shared by the editors.
@@ -117,8 +124,16 @@ class ArchiveEditorForm : public AppWindow, public RecordTarget, public Attachme
   // card is prepared for `purpose` ("l'inserimento" or "la registrazione").
   ToolGroup editingGroup(const char* name, const QString& purpose, bool duplicate, std::function<void()> find,
                          int width = 60);
-  // First, Previous, lblPosizione, Next and Last: the same group in every editor.
+  // First, Previous, lblPosizione, Next and Last: the same group in every editor, with the hints
+  // of its records.
+  struct NavigationHints {
+    QString first = QStringLiteral("Visualizza la prima scheda in archivio.");
+    QString previous = QStringLiteral("Visualizza la scheda precedente in archivio.");
+    QString next = QStringLiteral("Visualizza la scheda successiva in archivio.");
+    QString last = QStringLiteral("Visualizza l'ultima scheda in archivio.");
+  };
   ToolGroup navigationGroup(const char* name, int width = 60);
+  ToolGroup navigationGroup(const char* name, int width, const NavigationHints& hints);
   // Builds the editor's frame on panContainer: the toolbar groups left to right along the top and
   // the information strip `stripName` along the bottom, with panInfo showing `firstInfo`. Returns
   // the background shapes (for ClearStatusHint), the transparent shpContainer under everything last.
@@ -127,7 +142,7 @@ class ArchiveEditorForm : public AppWindow, public RecordTarget, public Attachme
   void formShow() override;
 
  private:
-  void readRecord(int n);  // opens the archive, reads record n onto the card
+  void readRecord(int n, std::optional<msg::Kind> box = {});  // opens the archive, reads record n onto the card
   Params params_;
   QHash<int, QWidget*> bound_;
   QList<Required> required_;
