@@ -81,7 +81,8 @@ class ArchiveEditorForm : public AppWindow, public RecordTarget, public Attachme
   virtual void setCardText(int field, const QString& text);
   // Runs just before the required tests of Save (a member's exit rule of the focused field).
   virtual void beforeSave() {}
-  // Runs after Save's required tests, just before the record is built and written; false stops Save.
+  // Runs once the required tests have passed, before the card is written (defaults, derived
+  // texts); false stops Save.
   virtual bool beforeWrite() { return true; }
   // The archive's full path; by default the program folder's file of Params::fileName.
   virtual QString archivePath() const;
