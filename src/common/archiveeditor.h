@@ -31,6 +31,7 @@ class ArchiveEditorForm : public AppWindow, public RecordTarget, public Attachme
     msg::Kind duplicateAccessBox = msg::Kind::Error;  // the box when Duplicate's own archive access fails
     std::optional<msg::Kind> saveAccessBox{};         // Save's box, when it differs from accessBox
     std::optional<msg::Kind> firstAccessBox{};        // First's box, when it differs from accessBox
+    bool duplicateOpensArchive = false;  // Duplicate opens (creating) and closes the archive, failing with it
   };
 
   // A Save precondition, tested in order: when `fails` is true the warning is shown and the focus
@@ -87,9 +88,9 @@ class ArchiveEditorForm : public AppWindow, public RecordTarget, public Attachme
   // The archive's full path; by default the program folder's file of Params::fileName.
   virtual QString archivePath() const;
   bool openArchive(ArchiveFile& f) const;
-  // Runs during Duplicate after the fields are cleared; a member that opens its archive there
-  // returns false on failure.
-  virtual bool duplicateExtra() { return true; }
+  // Runs during Duplicate after the fields are cleared; false on failure. By default it opens the
+  // archive when the member's Duplicate does.
+  virtual bool duplicateExtra();
 
   void RecordToCard(const Record& rec, int number);
   void CardToRecord(Record& rec) const;

@@ -123,12 +123,23 @@ std::optional<qint64> wholeNumber(const QString& s) {
   return t.startsWith(QLatin1Char('-')) ? -v : v;
 }
 
+// The year file is named by lblFile; First and Save report access failures as warnings, the
+// other commands as errors.
+ArchiveEditorForm::Params editorParams() {
+  ArchiveEditorForm::Params p;
+  p.layout = &invoice::layout();
+  p.firstField = "txtCliente";
+  p.accessBox = msg::Kind::Error;
+  p.saveAccessBox = msg::Kind::Warning;
+  p.firstAccessBox = msg::Kind::Warning;
+  return p;
+}
+
 }  // namespace
 
 TfrmFatture::TfrmFatture()
     : ArchiveEditorForm("frmFatture", QStringLiteral(" Corvalis - Emissione Fatture Proforma"), QSize(1180, 690),
-                        Params{QString(), &invoice::layout(), "txtCliente", msg::Kind::Error, {}, flag::Si, flag::No,
-                               msg::Kind::Error, msg::Kind::Warning, msg::Kind::Warning}) {
+                        editorParams()) {
   QFrame* pan = container();
   using Self = TfrmFatture;
   const auto open = [this](const char* window) { return [this, window] { openNamed(window); }; };
