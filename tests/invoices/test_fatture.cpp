@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "common/forms.h"
+#include "common/windowfactory.h"
 #include "core/clock.h"
 #include "core/layouts/invoice.h"
 #include "core/record.h"
@@ -375,11 +376,27 @@ class TestFatture : public QObject {
     QCOMPARE(info->text(), QString());
   }
 
-  void commandsOfWindowsNotYetThereDoNothing() {
+  void commandsOpenTheirWindowsByName() {
     openYear();
-    for (const char* c : {"cmdSospese", "cmdStampa", "cmdTrova", "cmdAnteprima", "cmdPDF", "cmdEsporta", "impMag01"}) click(c);
-    QVERIFY(messages_->seen.isEmpty());
-    QVERIFY(ed_->isVisible());
+    const QList<QPair<const char*, const char*>> commands{
+        {"cmdSospese", "frmSospeseFat"},   {"cmdStampa", "frmStampaFat"}, {"cmdTrova", "frmTrovaFatture"},
+        {"cmdAnteprima", "frmAnteprimaFat"}, {"cmdPDF", "frmCrea_PDF_Fat"}, {"impMag03", "frmImportaMagazzinoFat"}};
+    for (const auto& [command, window] : commands) {
+      if (windows::isRegistered(QLatin1String(window))) {
+        QString name;
+        testing::onNextModal([&name](QWidget* w) {
+          name = w->objectName() + QLatin1Char(' ') + ui::textOf(w->findChild<QWidget*>(QStringLiteral("lblMemory")));
+          w->close();
+        });
+        click(command);
+        if (QLatin1String(command) == QLatin1String("impMag03")) QCOMPARE(name, QStringLiteral("frmImportaMagazzinoFat fat_art_03"));
+        if (QLatin1String(command) == QLatin1String("cmdTrova")) QVERIFY(name.endsWith(QLatin1String(" fatture")));
+      } else {
+        click(command);  // a window not built yet: nothing happens
+      }
+      QVERIFY(messages_->seen.isEmpty());
+      QVERIFY(ed_->isVisible());
+    }
   }
 
   void clearIssuerKeepsPaymentAndRate() {
