@@ -27,7 +27,6 @@ using SP = QStyle::StandardPixmap;
 
 constexpr int kLinesPerPage = 5;
 const QColor kBlock(0xC8, 0xD6, 0xE3);
-const QColor kMaroon(0x80, 0x00, 0x00);
 
 // Where the fields of a line sit on its page, left to right (x, width).
 struct Column {
@@ -91,21 +90,13 @@ QLabel* caption(QWidget* parent, const QString& name, QRect r, const QString& te
   return ui::label(parent, qPrintable(name), r, text, ui::verdana(8));
 }
 
-// A field of the header blocks: its caption above it.
-QLineEdit* headerField(QWidget* parent, const char* name, const QString& text, int x, int y, int w) {
-  caption(parent, QStringLiteral("lbl") + QLatin1String(name + 3) + QStringLiteral("Caption"), QRect(x, y - 16, w, 16), text);
-  return ui::edit(parent, name, QRect(x, y, w, 24), 0, ui::verdana(10, true));
-}
-
-QComboBox* provinceField(QWidget* parent, const char* name, int x, int y) {
-  caption(parent, QStringLiteral("lbl") + QLatin1String(name + 3) + QStringLiteral("Caption"), QRect(x, y - 16, 60, 16),
-          QStringLiteral("Prov."));
-  QComboBox* c = ui::combo(parent, name, QRect(x, y, 60, 24), provinceCodes(), true, ui::verdana(10, true));
-  c->setCompleter(nullptr);
-  c->setInsertPolicy(QComboBox::NoInsert);
-  c->setCurrentIndex(-1);
-  input::resetComboIndex(c);
-  return c;
+// The line amounts and the totals: read-only labels, right-aligned.
+QLabel* amountLabel(QWidget* parent, const char* name, QRect r) {
+  QLabel* l = ui::label(parent, name, r, QString(), ui::verdana(10, true));
+  l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  l->setAutoFillBackground(true);
+  l->setStyleSheet(QStringLiteral("background-color: #EEF3F8; padding-right: 4px;"));
+  return l;
 }
 
 PictureButton* smallButton(QWidget* parent, const char* name, QRect r, QColor c, const QString& glyph) {
@@ -137,13 +128,11 @@ ArchiveEditorForm::Params editorParams() {
 
 }  // namespace
 
-TfrmFatture::TfrmFatture()
-    : ArchiveEditorForm("frmFatture", QStringLiteral(" Corvalis - Emissione Fatture Proforma"), QSize(1180, 690),
-                        editorParams()) {
+TfrmFatture::TfrmFatture() : ArchiveEditorForm("frmFatture", QStringLiteral(" Corvalis - Emissione Fatture Proforma"), QSize(1180, 690), editorParams()) {
   QFrame* pan = container();
   using Self = TfrmFatture;
   const auto open = [this](const char* window) { return [this, window] { openNamed(window); }; };
-  const QList<QWidget*> shapes = buildFrame(
+  buildFrame(
       {
           {"shpPulsanti01",
            {{"cmdNuovo", QStringLiteral("Nuovo"), SP::SP_FileIcon,
@@ -186,96 +175,148 @@ TfrmFatture::TfrmFatture()
              [this] { openNamed("frmRiepTrimestrale", {{QStringLiteral("lblAnno"), text::trim(lblAnno->text())}}); }, 56},
             {"cmdRiepAnnuale", QStringLiteral("Annuale"), SP::SP_FileDialogInfoView,
              QStringLiteral("Visualizza il riepilogo annuale delle fatture proforma emesse."), open("frmRiepAnnuale"), 56}}},
-          {"shpPulsanti05",
-           {{"cmdGuida", QStringLiteral("Guida"), SP::SP_DialogHelpButton,
-             QStringLiteral("Visualizza la pagina della guida sensibile al contesto."),
-             [this] { ShowHelpPage(this, helptexts::invoices()); }, 50},
-            {"cmdEsci", QStringLiteral("Esci"), SP::SP_DialogCloseButton, QStringLiteral("Esci da questa schermata di lavoro."),
-             [this] { close(); }, 50}}},
+          helpExitGroup("shpPulsanti05", [this] { ShowHelpPage(this, helptexts::invoices()); },
+                        QStringLiteral("Visualizza la pagina della guida sensibile al contesto.")),
       },
       "shpFondo", QStringLiteral("Pronto per archiviare una nuova scheda..."));
-  quiet_ << this << pan << shapes;
 
-  buildHeader(pan);
-  buildPages(pan);
-  buildTotals(pan);
+  // The three header blocks, the six pages, the totals and the bottom row.
+  auto* panDitta = ui::panel(pan, "panDitta", QRect(0, 72, 392, 282), Qt::white);
+  auto* panCliente = ui::panel(pan, "panCliente", QRect(396, 72, 392, 282), Qt::white);
+  auto* panNumFattura = ui::panel(pan, "panNumFattura", QRect(792, 72, 388, 282), Qt::white);
+  for (int page = 1; page <= 6; ++page)
+    grpPage[std::size_t(page - 1)] = ui::panel(pan, qPrintable(ui::numbered(QStringLiteral("grpPage"), page)), QRect(0, 360, 945, 230), Qt::white);
+  auto* panTotali = ui::panel(pan, "panTotali", QRect(953, 360, 227, 230), Qt::white);
+  auto* panFondo = ui::panel(pan, "panFondo", QRect(0, 596, 1180, 54), Qt::white);
 
-  lblFile = ui::hiddenLabel(pan, "lblFile");
-  lblAnno = ui::hiddenLabel(pan, "lblAnno");
-  lblInizio = ui::hiddenLabel(pan, "lblInizio", QStringLiteral("1"));
-  lblSolare = ui::hiddenLabel(pan, "lblSolare", QStringLiteral("ANNO"));
-  for (const auto& [fieldName, label] : invoice::kOtherInformation) ui::hiddenLabel(pan, label);
-  btnFocus = ui::button(pan, "btnFocus", QRect(0, 0, 1, 1), QString());
-  btnFocus->hide();
-  connect(btnFocus, &QPushButton::clicked, this, [this] { edit(QStringLiteral("txtNumFatt"))->setText(text::trim(edit(QStringLiteral("txtNumFatt"))->text())); });
+  buildPages();
+  buildTotals(panTotali, panFondo);
 
+  // The card in the order of its Enter chain: the header's cycle (the last row goes back to the
+  // first), the rate, then each line from its quantity to its exempt box.
+  const auto at = [](int x, int y, int w) { return QRect(x, y, w, 0); };
+  QList<card::Row> rows = {
+      {panNumFattura, "txtNumFatt", QStringLiteral("Proforma n."), at(8, 24, 180)},
+      {panNumFattura, "txtData", QStringLiteral("Data emissione:"), at(196, 24, 152), card::Edit, card::Centred},
+      {panNumFattura, "txtPagamento", QStringLiteral("Pagamento:"), at(8, 68, 372)},
+      {panNumFattura, "txtBanca", QStringLiteral("Banca d'appoggio:"), at(8, 112, 372)},
+      {panNumFattura, "txtIban", QStringLiteral("IBAN:"), at(8, 156, 372), card::Edit, card::UpperTrim},
+      {panFondo, "txtNote", QStringLiteral("NOTE:"), QRect(120, 22, 1052, 0)},
+      {panDitta, "txtDitta", QStringLiteral("Ditta emittente:"), at(8, 24, 376)},
+  };
+  // The rows the issuer and the client blocks share: address and the two codes.
+  const auto addressRows = [&](QWidget* block, const QString& who) {
+    rows += QList<card::Row>{
+        {block, QStringLiteral("txtVia") + who, QStringLiteral("Via e numero civico:"), at(8, 68, 376)},
+        {block, QStringLiteral("txtCap") + who, QStringLiteral("CAP:"), at(8, 112, 90)},
+        {block, QStringLiteral("txtCitta") + who, QStringLiteral("Citt\u00e0:"), at(106, 112, 210)},
+        {block, QStringLiteral("txtProv") + who, QStringLiteral("Prov."), at(324, 112, 60), card::Combo, card::UpperTrim, provinceCodes()},
+        {block, QStringLiteral("txtIva") + who, QStringLiteral("Partita IVA:"), at(8, 156, 158), card::Edit, card::Digits},
+        {block, QStringLiteral("txtCodFisc") + who, QStringLiteral("Codice fiscale:"), at(200, 156, 158), card::Edit, card::UpperTrim},
+    };
+  };
+  addressRows(panDitta, QStringLiteral("Ditta"));
+  rows += QList<card::Row>{
+      {panDitta, "txtLibero01", QStringLiteral("Campo libero 1:"), at(8, 200, 376)},
+      {panDitta, "txtLibero02", QStringLiteral("Campo libero 2:"), at(8, 244, 376)},
+      {panCliente, "txtCliente", QStringLiteral("Cliente:"), at(8, 24, 348)},
+  };
+  addressRows(panCliente, QStringLiteral("Cliente"));
+  rows += QList<card::Row>{
+      {panCliente, "txtRiferimenti", QStringLiteral("Riferimenti:"), at(8, 200, 376), card::Edit, card::EndsChain},
+      {panFondo, "txtPercIva", QStringLiteral("IVA:"), QRect(8, 22, 70, 0), card::Edit, card::Centred | card::EndsChain},
+  };
+  for (int n = 1; n <= invoice::kLines; ++n) {
+    QWidget* page = grpPage[std::size_t((n - 1) / kLinesPerPage)];
+    const int y = 52 + 32 * ((n - 1) % kLinesPerPage);
+    for (const Column& c : kColumns) {
+      const QString name = ui::numbered(QLatin1String(c.prefix), n);
+      const QRect r(c.x, y, c.width, 0);
+      if (QLatin1String(c.prefix) == QLatin1String("chkEs"))
+        rows.append({page, name, {}, r, card::Check, 0, {}, QStringLiteral("Contrassegna come articolo esente da IVA.")});
+      else if (QLatin1String(c.prefix) != QLatin1String("txtImporto"))
+        rows.append({page, name, {}, r, card::Edit,
+                     (c.align & Qt::AlignHCenter ? card::Centred : 0u) |
+                         (QLatin1String(c.prefix) == QLatin1String("txtPercSconto") ? card::EndsChain : 0u)});
+    }
+  }
+  rows.append({panTotali, "chkSaldata", QStringLiteral("Saldata"), QRect(120, 188, 100, 32), card::Check, 0, {},
+               QStringLiteral("Contrassegna come fattura saldata.")});
+  for (const char* hidden : {"lblFile", "lblAnno", "lblInizio", "lblSolare"}) rows.append({pan, hidden, {}, {}, card::Hidden});
   QList<QPair<QString, QString>> overrides;
-  for (const auto& [fieldName, label] : invoice::kOtherInformation)
+  for (const auto& [fieldName, label] : invoice::kOtherInformation) {
+    rows.append({pan, QLatin1String(label), {}, {}, card::Hidden});
     overrides.append({QLatin1String(fieldName), QLatin1String(label)});
+  }
   for (int n = 1; n <= invoice::kLines; ++n)
     overrides.append({ui::numbered(QStringLiteral("Esente"), n), ui::numbered(QStringLiteral("chkEs"), n)});
-  bindFields(overrides);
+
+  card::Style look;
+  look.captionFont = ui::verdana(8);
+  look.captionHeight = 16;
+  look.captionMinWidth = 40;
+  look.editHeight = 26;
+  look.highlight = card::Highlight::Rect;
+  look.wrap = false;
+  const card::Card& c = buildCard(rows, look, quiet_, overrides);
+
+  lblFile = c.get<QLabel>(QStringLiteral("lblFile"));
+  lblAnno = c.get<QLabel>(QStringLiteral("lblAnno"));
+  lblInizio = c.get<QLabel>(QStringLiteral("lblInizio"));
+  lblSolare = c.get<QLabel>(QStringLiteral("lblSolare"));
+  lblInizio->setText(QStringLiteral("1"));
+  lblSolare->setText(QStringLiteral("ANNO"));
+  txtProvDitta = c.get<QComboBox>(QStringLiteral("txtProvDitta"));
+  txtProvCliente = c.get<QComboBox>(QStringLiteral("txtProvCliente"));
+  for (int n = 1; n <= invoice::kLines; ++n)
+    c.get<QLineEdit>(ui::numbered(QStringLiteral("txtPrezzo"), n))->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  // Where the chain leaves the order of the rows: the header's cycle closes, the rate joins it at
+  // the note, each line ends at its exempt box.
+  input::enterTo(c.get(QStringLiteral("txtRiferimenti")), c.get(QStringLiteral("txtNumFatt")));
+  input::enterTo(c.get(QStringLiteral("txtPercIva")), c.get(QStringLiteral("txtNote")));
+  for (int n = 1; n <= invoice::kLines; ++n)
+    input::enterTo(c.get(ui::numbered(QStringLiteral("txtPercSconto"), n)), c.get(ui::numbered(QStringLiteral("chkEs"), n)));
+
+  buildHeaderCommands(panDitta, panCliente, panNumFattura);
+  btnFocus = ui::button(pan, "btnFocus", QRect(0, 0, 1, 1), QString());
+  btnFocus->hide();
+  connect(btnFocus, &QPushButton::clicked, this,
+          [this] { edit(QStringLiteral("txtNumFatt"))->setText(text::trim(edit(QStringLiteral("txtNumFatt"))->text())); });
 
   setRequired({
-      {QStringLiteral("txtCliente"), [this] { return text::trim(edit(QStringLiteral("txtCliente"))->text()).isEmpty(); }, kNoClient},
-      {QStringLiteral("txtNumFatt"), [this] { return text::trim(edit(QStringLiteral("txtNumFatt"))->text()).isEmpty(); }, kNoNumber},
-      {QStringLiteral("txtData"), [this] { return text::trim(edit(QStringLiteral("txtData"))->text()).isEmpty(); }, kNoDate},
-      {QStringLiteral("txtData"), [this] { return !datetext::isValid(edit(QStringLiteral("txtData"))->text()); }, kBadDate},
+      {QStringLiteral("txtCliente"), card::filled(), kNoClient},
+      {QStringLiteral("txtNumFatt"), card::filled(), kNoNumber},
+      {QStringLiteral("txtData"), card::filled(), kNoDate},
+      {QStringLiteral("txtData"), [](const QString& t) { return datetext::isValid(t); }, kBadDate},
   });
-
-  for (QWidget* w : std::as_const(quiet_)) input::clearsHint(w, panInfo);
   showPage(1);
 }
 
 QLineEdit* TfrmFatture::edit(const QString& name) const { return findChild<QLineEdit*>(name); }
 
-void TfrmFatture::buildHeader(QFrame* pan) {
-  auto* panDitta = ui::panel(pan, "panDitta", QRect(0, 72, 392, 282), Qt::white);
-  auto* panCliente = ui::panel(pan, "panCliente", QRect(396, 72, 392, 282), Qt::white);
-  // The rows the issuer and the client blocks share: address and the two codes with their checks.
+// The buttons of the header blocks: logo, clearing the issuer, the checks, the client picker,
+// other information, today's date.
+void TfrmFatture::buildHeaderCommands(QFrame* panDitta, QFrame* panCliente, QFrame* panNumFattura) {
   for (const auto& [who, block] : {std::pair{QStringLiteral("Ditta"), panDitta}, std::pair{QStringLiteral("Cliente"), panCliente}}) {
-    const auto name = [&who](const char* prefix) { return QLatin1String(prefix) + who; };
-    headerField(block, qPrintable(name("txtVia")), QStringLiteral("Via e numero civico:"), 8, 68, 376);
-    headerField(block, qPrintable(name("txtCap")), QStringLiteral("CAP:"), 8, 112, 90);
-    headerField(block, qPrintable(name("txtCitta")), QStringLiteral("Citt\u00e0:"), 106, 112, 210);
-    provinceField(block, qPrintable(name("txtProv")), 324, 112);
-    headerField(block, qPrintable(name("txtIva")), QStringLiteral("Partita IVA:"), 8, 156, 158);
-    headerField(block, qPrintable(name("txtCodFisc")), QStringLiteral("Codice fiscale:"), 200, 156, 158);
-    const auto check = [&](const char* button, int x, bool taxCode, const char* field) {
-      auto* b = smallButton(block, qPrintable(name(button)), QRect(x, 157, 22, 22), QColor(0x28, 0xB4, 0x63), QStringLiteral("\u2713"));
+    const auto check = [&, who = who, block = block](const char* button, int x, bool taxCode, const char* fieldPrefix) {
+      auto* b = smallButton(block, qPrintable(QLatin1String(button) + who), QRect(x, 158, 22, 22), QColor(0x28, 0xB4, 0x63),
+                            QStringLiteral("\u2713"));
       input::statusHint(b, panInfo, taxCode ? QStringLiteral("Controlla il codice fiscale.") : QStringLiteral("Controlla il numero di partita IVA."));
-      connect(b, &PictureButton::clicked, this, [this, taxCode, f = name(field)] { openCheck(taxCode, f); });
+      connect(b, &PictureButton::clicked, this, [this, taxCode, f = QLatin1String(fieldPrefix) + who] { openCheck(taxCode, f); });
     };
     check("btnIva", 170, false, "txtIva");
     check("btnCodFisc", 362, true, "txtCodFisc");
   }
-  txtProvDitta = findChild<QComboBox*>(QStringLiteral("txtProvDitta"));
-  txtProvCliente = findChild<QComboBox*>(QStringLiteral("txtProvCliente"));
-
-  headerField(panDitta, "txtDitta", QStringLiteral("Ditta emittente:"), 8, 24, 376);
   auto* btnLogo = smallButton(panDitta, "btnLogo", QRect(334, 2, 22, 20), QColor(0x2E, 0x86, 0xC1), QStringLiteral("L"));
   auto* btnCancDitta = smallButton(panDitta, "btnCancDitta", QRect(362, 2, 22, 20), QColor(0xC0, 0x39, 0x2B), QStringLiteral("x"));
-  headerField(panDitta, "txtLibero01", QStringLiteral("Campo libero 1:"), 8, 200, 376);
-  headerField(panDitta, "txtLibero02", QStringLiteral("Campo libero 2:"), 8, 244, 376);
-
-  headerField(panCliente, "txtCliente", QStringLiteral("Cliente:"), 8, 24, 348);
-  auto* impCliente = smallButton(panCliente, "impCliente", QRect(362, 25, 22, 22), QColor(0x28, 0xA7, 0x45), QStringLiteral("\u25b6"));
-  headerField(panCliente, "txtRiferimenti", QStringLiteral("Riferimenti:"), 8, 200, 376);
+  auto* impCliente = smallButton(panCliente, "impCliente", QRect(362, 26, 22, 22), QColor(0x28, 0xA7, 0x45), QStringLiteral("\u25b6"));
   auto* cmdDatiComputer = ui::button(panCliente, "cmdDatiComputer", QRect(8, 240, 376, 32), QStringLiteral("Altre informazioni"));
   cmdDatiComputer->setFocusPolicy(Qt::NoFocus);
-
-  // The number block.
-  auto* panNumFattura = ui::panel(pan, "panNumFattura", QRect(792, 72, 388, 282), Qt::white);
-  headerField(panNumFattura, "txtNumFatt", QStringLiteral("Proforma n."), 8, 24, 180);
-  headerField(panNumFattura, "txtData", QStringLiteral("Data emissione:"), 196, 24, 152)->setAlignment(Qt::AlignCenter);
-  auto* impOggi = smallButton(panNumFattura, "impOggi", QRect(356, 25, 22, 22), QColor(0x2E, 0x86, 0xC1), QStringLiteral("\u25a6"));
-  headerField(panNumFattura, "txtPagamento", QStringLiteral("Pagamento:"), 8, 68, 372);
-  headerField(panNumFattura, "txtBanca", QStringLiteral("Banca d'appoggio:"), 8, 112, 372);
-  headerField(panNumFattura, "txtIban", QStringLiteral("IBAN:"), 8, 156, 372);
+  auto* impOggi = smallButton(panNumFattura, "impOggi", QRect(356, 26, 22, 22), QColor(0x2E, 0x86, 0xC1), QStringLiteral("\u25a6"));
   auto* shpNumFattura = ui::panel(panNumFattura, "shpNumFattura", QRect(8, 196, 372, 78), kBlock);
-  ui::label(shpNumFattura, "imgNumFattura", QRect(0, 0, 372, 78), QString())
-      ->setPixmap(titlePicture(QSize(372, 78), QStringLiteral("FATTURA PROFORMA")));
-  quiet_ << panDitta << panCliente << panNumFattura << shpNumFattura << shpNumFattura->findChild<QWidget*>();
+  QLabel* imgNumFattura = ui::label(shpNumFattura, "imgNumFattura", QRect(0, 0, 372, 78), QString());
+  imgNumFattura->setPixmap(titlePicture(QSize(372, 78), QStringLiteral("FATTURA PROFORMA")));
+  for (QWidget* w : {static_cast<QWidget*>(shpNumFattura), static_cast<QWidget*>(imgNumFattura)}) input::clearsHint(w, panInfo);
 
   const auto hint = [this](QWidget* w, const char* h) { input::statusHint(w, panInfo, QString::fromUtf8(h)); };
   hint(btnCancDitta, "Cancella i dati della Ditta emittente.");
@@ -296,21 +337,21 @@ void TfrmFatture::buildHeader(QFrame* pan) {
   });
 }
 
-void TfrmFatture::buildPages(QFrame* pan) {
+// What the pages hold besides the line fields: arrows, title, column titles, line numbers, amounts
+// and import buttons.
+void TfrmFatture::buildPages() {
   for (int page = 1; page <= 6; ++page) {
-    QFrame* grp = ui::panel(pan, qPrintable(ui::numbered(QStringLiteral("grpPage"), page)), QRect(0, 360, 945, 230), Qt::white);
-    grpPage[std::size_t(page - 1)] = grp;
-    quiet_ << grp;
-
+    QFrame* grp = grpPage[std::size_t(page - 1)];
     // The title row: back arrow, title picture, forward arrow, each arrow on a small white square.
-    const bool back = page > 1, forward = page < 6;
     auto* shpBack = ui::panel(grp, qPrintable(pageName("shpIndietro_", page)), QRect(4, 2, 28, 28), Qt::white, kBlock);
     auto* shpForward = ui::panel(grp, qPrintable(pageName("shpAvanti_", page)), QRect(913, 2, 28, 28), Qt::white, kBlock);
     auto* title = ui::label(grp, qPrintable(ui::numbered(QStringLiteral("imgPagina"), page)), QRect(40, 2, 865, 28), QString());
     title->setPixmap(titlePicture(title->size(), QStringLiteral("ARTICOLI DA %1 A %2").arg(page * 5 - 4).arg(page * 5)));
     quiet_ << shpBack << shpForward << title;
-    const auto arrow = [&](QFrame* square, const QString& name, bool isForward, bool working, int target) {
+    const auto arrow = [&](QFrame* square, const QString& name, bool isForward, int target) {
+      const bool working = target >= 1 && target <= 6;
       const QPixmap pm = arrowPicture(QSize(24, 24), isForward, working);
+      // The arrows at the two ends are pictures only: no click, no hint, no hand cursor.
       if (!working) {
         ui::label(square, qPrintable(name), QRect(2, 2, 24, 24), QString())->setPixmap(pm);
         return;
@@ -325,35 +366,22 @@ void TfrmFatture::buildPages(QFrame* pan) {
         edit(ui::numbered(QStringLiteral("txtQuant"), target * 5 - 4))->setFocus(Qt::OtherFocusReason);
       });
     };
-    arrow(shpBack, pageName("imgIndietro_", page), false, back, page - 1);
-    arrow(shpForward, pageName("imgAvanti_", page), true, forward, page + 1);
+    arrow(shpBack, pageName("imgIndietro_", page), false, page - 1);
+    arrow(shpForward, pageName("imgAvanti_", page), true, page + 1);
 
     for (const Column& c : kColumns)
       caption(grp, pageName("tit", page) + QLatin1String(c.prefix + 3), QRect(c.x, 34, c.width + 12, 16), QLatin1String(c.title));
 
     for (int k = 0; k < kLinesPerPage; ++k) {
       const int n = (page - 1) * kLinesPerPage + k + 1, y = 52 + 32 * k;
-      QLabel* num = ui::label(grp, qPrintable(ui::numbered(QStringLiteral("lblNum"), n)), QRect(6, y, 30, 24),
+      QLabel* num = ui::label(grp, qPrintable(ui::numbered(QStringLiteral("lblNum"), n)), QRect(6, y, 30, 26),
                               QString::number(n) + QLatin1Char('.'), ui::verdana(9, true));
       num->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
       num->setStyleSheet(QStringLiteral("color: #800000;"));
-      for (const Column& c : kColumns) {
-        const QString name = ui::numbered(QLatin1String(c.prefix), n);
-        const QRect r(c.x, y, c.width, 24);
-        if (QLatin1String(c.prefix) == QLatin1String("txtImporto")) {
-          QLabel* amount = ui::label(grp, qPrintable(name), r, QStringLiteral("0,00"), ui::verdana(10, true));
-          amount->setAlignment(c.align);
-          amount->setAutoFillBackground(true);
-          amount->setStyleSheet(QStringLiteral("background-color: #EEF3F8; padding-right: 4px;"));
-          quiet_ << amount;
-        } else if (QLatin1String(c.prefix) == QLatin1String("chkEs")) {
-          QCheckBox* chk = ui::check(grp, qPrintable(name), r, QString());
-          input::statusHint(chk, panInfo, QStringLiteral("Contrassegna come articolo esente da IVA."));
-        } else {
-          ui::edit(grp, qPrintable(name), r, 0, ui::verdana(10, true))->setAlignment(c.align);
-        }
-      }
-      PictureButton* imp = smallButton(grp, qPrintable(ui::numbered(QStringLiteral("impMag"), n)), QRect(910, y + 1, 22, 22),
+      QLabel* amount = amountLabel(grp, qPrintable(ui::numbered(QStringLiteral("txtImporto"), n)), QRect(756, y, 100, 26));
+      amount->setText(QStringLiteral("0,00"));
+      quiet_ << amount;
+      PictureButton* imp = smallButton(grp, qPrintable(ui::numbered(QStringLiteral("impMag"), n)), QRect(910, y + 2, 22, 22),
                                        QColor(0x28, 0xA7, 0x45), QStringLiteral("\u25c0"));
       input::statusHint(imp, panInfo, QStringLiteral("Importa i dati dell'articolo dal magazzino."));
       connect(imp, &PictureButton::clicked, this, [this, n] {
@@ -363,33 +391,19 @@ void TfrmFatture::buildPages(QFrame* pan) {
   }
 }
 
-void TfrmFatture::buildTotals(QFrame* pan) {
-  auto* panTotali = ui::panel(pan, "panTotali", QRect(953, 360, 227, 230), Qt::white);
+void TfrmFatture::buildTotals(QFrame* panTotali, QFrame* panFondo) {
   const char* names[] = {"txtTotImponibile", "txtTotImposta", "txtTotIva", "txtTotEsente", "txtTotFattura"};
   const char* titles[] = {"Tot. imponibile:", "Tot. imposta:", "Tot. IVA inclusa:", "Tot. esente:", "TOTALE:"};
   for (int i = 0; i < 5; ++i) {
     caption(panTotali, QStringLiteral("lbl") + QLatin1String(names[i] + 3) + QStringLiteral("Caption"), QRect(8, 10 + 34 * i, 100, 24),
             QLatin1String(titles[i]));
-    QLabel* total = ui::label(panTotali, names[i], QRect(108, 10 + 34 * i, 111, 24), QString(), ui::verdana(10, true));
-    total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    total->setAutoFillBackground(true);
-    total->setStyleSheet(QStringLiteral("background-color: #EEF3F8; padding-right: 4px;"));
-    quiet_ << total;
+    quiet_ << amountLabel(panTotali, names[i], QRect(108, 10 + 34 * i, 111, 24));
   }
   auto* cmdCalcola = ui::button(panTotali, "cmdCalcola", QRect(8, 188, 100, 32), QStringLiteral("Calcola"));
   cmdCalcola->setFocusPolicy(Qt::NoFocus);
   input::statusHint(cmdCalcola, panInfo, QStringLiteral("Effettua il calcolo dei totali."));
   connect(cmdCalcola, &QPushButton::clicked, this, [this] { cmdCalcolaClick(); });
-  QCheckBox* chkSaldata = ui::check(panTotali, "chkSaldata", QRect(120, 188, 100, 32), QStringLiteral("Saldata"));
-  input::statusHint(chkSaldata, panInfo, QStringLiteral("Contrassegna come fattura saldata."));
-
-  auto* panFondo = ui::panel(pan, "panFondo", QRect(0, 596, 1180, 54), Qt::white);
-  caption(panFondo, QStringLiteral("lblPercIvaCaption"), QRect(8, 14, 40, 24), QStringLiteral("IVA:"));
-  ui::edit(panFondo, "txtPercIva", QRect(50, 12, 70, 28), 0, ui::verdana(10, true))->setAlignment(Qt::AlignCenter);
-  caption(panFondo, QStringLiteral("lblPercento"), QRect(124, 14, 20, 24), QStringLiteral("%"));
-  caption(panFondo, QStringLiteral("lblNoteCaption"), QRect(154, 14, 48, 24), QStringLiteral("NOTE:"));
-  ui::edit(panFondo, "txtNote", QRect(205, 12, 967, 28), 0, ui::verdana(10, true));
-  quiet_ << panTotali << panFondo;
+  caption(panFondo, QStringLiteral("lblPercento"), QRect(82, 22, 20, 26), QStringLiteral("%"));
 }
 
 QString TfrmFatture::archivePath() const { return text::trim(lblFile->text()); }

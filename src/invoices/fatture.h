@@ -51,9 +51,9 @@ class TfrmFatture : public ArchiveEditorForm, public ClientBlockTarget {
   QString archivePath() const override;
 
  private:
-  void buildHeader(QFrame* pan);
-  void buildPages(QFrame* pan);
-  void buildTotals(QFrame* pan);
+  void buildHeaderCommands(QFrame* panDitta, QFrame* panCliente, QFrame* panNumFattura);
+  void buildPages();
+  void buildTotals(QFrame* panTotali, QFrame* panFondo);
   QLineEdit* edit(const QString& name) const;
   // A window built by another app, opened modally by its instance name; `tags` sets named
   // controls of it first.

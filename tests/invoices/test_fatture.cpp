@@ -399,6 +399,42 @@ class TestFatture : public QObject {
     }
   }
 
+  void typingLimitsAndEnterChain() {
+    openYear();
+    const QList<QPair<const char*, int>> widths{{"txtQuant07", 6}, {"txtCodice07", 20}, {"txtDesc07", 55}, {"txtPrezzo07", 10},
+                                                {"txtPercSconto07", 6}, {"txtNumFatt", 30}, {"txtData", 20}, {"txtNote", 250}};
+    ed_->showPage(2);
+    for (const auto& [name, width] : widths) {
+      edit(name)->setFocus();
+      QTest::keyClicks(edit(name), QString(width + 1, QLatin1Char('1')));
+      QCOMPARE(text(name).size(), width);
+    }
+    // Text set by code is not cut.
+    edit("txtCliente")->setText(QString(60, QLatin1Char('C')));
+    QCOMPARE(text("txtCliente").size(), 60);
+
+    const auto enterFrom = [this](const char* name) {
+      QWidget* w = child<QWidget>(ed_, name);
+      w->setFocus();
+      QTest::keyClick(w, Qt::Key_Return);
+      return ed_->focusWidget() ? ed_->focusWidget()->objectName() : QString();
+    };
+    ed_->showPage(1);
+    QCOMPARE(enterFrom("txtRiferimenti"), QStringLiteral("txtNumFatt"));
+    QCOMPARE(enterFrom("txtIban"), QStringLiteral("txtNote"));
+    QCOMPARE(enterFrom("txtNote"), QStringLiteral("txtDitta"));
+    QCOMPARE(enterFrom("txtLibero02"), QStringLiteral("txtCliente"));
+    QCOMPARE(enterFrom("txtPercIva"), QStringLiteral("txtNote"));
+    QCOMPARE(enterFrom("txtDesc03"), QStringLiteral("txtPrezzo03"));
+    QCOMPARE(enterFrom("txtPercSconto05"), QStringLiteral("chkEs05"));
+    QCOMPARE(ed_->currentPage(), 1);
+    edit("txtCodice03")->setFocus();
+    QVERIFY(child<QWidget>(ed_, "effCodice03")->isVisible());
+    edit("txtDesc03")->setFocus();
+    QVERIFY(!child<QWidget>(ed_, "effCodice03")->isVisible());
+    QVERIFY(child<QWidget>(ed_, "effDesc03")->isVisible());
+  }
+
   void clearIssuerKeepsPaymentAndRate() {
     openYear();
     for (const char* n : {"txtDitta", "txtIvaDitta", "txtPagamento", "txtBanca", "txtIban", "txtPercIva"})
