@@ -12,10 +12,10 @@
 #include "common/cardtable.h"
 #include "common/forms.h"
 #include "common/handback.h"
+#include "core/archive.h"
 #include "core/record.h"
 #include "platform/messages.h"
 
-class ArchiveFile;
 class QCheckBox;
 
 class ArchiveEditorForm : public AppWindow, public RecordTarget, public AttachmentTarget {
@@ -53,7 +53,7 @@ class ArchiveEditorForm : public AppWindow, public RecordTarget, public Attachme
   QLabel* panInfo = nullptr;
 
   // RecordTarget: a record chosen in a search or list window.
-  void loadRecord(const QByteArray& record, int number) override;
+  void loadRecord(const QByteArray& record, qint64 number) override;
   // AttachmentTarget: lblFile01-03 / lblDesc01-03, when the card has them.
   AttachmentSet attachments() const override;
   void setAttachments(const AttachmentSet& set) override;
@@ -88,12 +88,12 @@ class ArchiveEditorForm : public AppWindow, public RecordTarget, public Attachme
   virtual bool beforeWrite() { return true; }
   // The archive's full path; by default the program folder's file of Params::fileName.
   virtual QString archivePath() const;
-  bool openArchive(ArchiveFile& f) const;
+  bool openArchive(ArchiveFile& f, ArchiveFile::Access access = ArchiveFile::Access::Read) const;
   // Runs during Duplicate after the fields are cleared; false on failure. By default it opens the
   // archive when the member's Duplicate does.
   virtual bool duplicateExtra();
 
-  void RecordToCard(const Record& rec, int number);
+  void RecordToCard(const Record& rec, qint64 number);
   void CardToRecord(Record& rec) const;
   void focusFirstField();
   void accessError(std::optional<msg::Kind> box = {});  // the access message, in `box` or Params::accessBox
@@ -154,7 +154,7 @@ class ArchiveEditorForm : public AppWindow, public RecordTarget, public Attachme
   void formShow() override;
 
  private:
-  void readRecord(int n, std::optional<msg::Kind> box = {});  // opens the archive, reads record n onto the card
+  void readRecord(qint64 n, std::optional<msg::Kind> box = {});  // opens the archive, reads record n onto the card
   Params params_;
   QHash<int, QWidget*> bound_;
   QList<card::Required> required_;

@@ -491,7 +491,7 @@ void TfrmFatture::cmdNuovoClick() {
   if (text::trim(lblInizio->text()).isEmpty()) lblInizio->setText(QStringLiteral("1"));
   ArchiveFile f;
   if (!openArchive(f)) return accessError(msg::Kind::Error);
-  const int count = f.count();
+  const qint64 count = f.count();
   f.close();
   clearCard();
   const auto start = wholeNumber(lblInizio->text());
