@@ -9,6 +9,7 @@
 #include "common/openers.h"
 #include "common/ui.h"
 #include "core/archive.h"
+#include "core/programfolder.h"
 #include "core/text.h"
 
 ArchiveEditorForm::ArchiveEditorForm(const char* name, const QString& caption, QSize panel, Params params, QColor top)
@@ -74,17 +75,25 @@ void ArchiveEditorForm::focusFirstField() {
   if (QWidget* w = control(QLatin1String(params_.firstField))) w->setFocus(Qt::OtherFocusReason);
 }
 
-void ArchiveEditorForm::accessError() { msg::show(this, params_.accessBox, msg::kAccessError); }
+void ArchiveEditorForm::accessError(std::optional<msg::Kind> box) {
+  msg::show(this, box.value_or(params_.accessBox), msg::kAccessError);
+}
+
+QString ArchiveEditorForm::archivePath() const { return programfolder::file(params_.fileName); }
+
+bool ArchiveEditorForm::openArchive(ArchiveFile& f, ArchiveFile::Access access) const {
+  return f.openPath(archivePath(), params_.layout->size(), access);
+}
 
 void ArchiveEditorForm::formShow() { clearCard(); }
 
 void ArchiveEditorForm::cmdNuovoClick() { clearCard(); }
 
-void ArchiveEditorForm::readRecord(qint64 n) {
+void ArchiveEditorForm::readRecord(qint64 n, std::optional<msg::Kind> box) {
   ArchiveFile f;
   QByteArray bytes;
-  if (!f.open(params_.fileName, params_.layout->size()) || !f.read(n, bytes)) {
-    accessError();
+  if (!openArchive(f) || !f.read(n, bytes)) {
+    accessError(box);
     return;
   }
   f.close();
@@ -104,16 +113,16 @@ qint64 positionOf(const QLabel* l) {
 
 void ArchiveEditorForm::cmdPrimoClick() {
   ArchiveFile f;
-  if (!f.open(params_.fileName, params_.layout->size())) return accessError();
+  if (!openArchive(f)) return accessError(params_.firstAccessBox);
   const qint64 c = f.count();
   f.close();
   if (c == 0) return msg::information(this, msg::kEmptyArchive);
-  readRecord(1);
+  readRecord(1, params_.firstAccessBox);
 }
 
 void ArchiveEditorForm::cmdUltimoClick() {
   ArchiveFile f;
-  if (!f.open(params_.fileName, params_.layout->size())) return accessError();
+  if (!openArchive(f)) return accessError();
   const qint64 c = f.count();
   f.close();
   if (c == 0) return msg::information(this, msg::kEmptyArchive);
@@ -122,7 +131,7 @@ void ArchiveEditorForm::cmdUltimoClick() {
 
 void ArchiveEditorForm::cmdAvantiClick() {
   ArchiveFile f;
-  if (!f.open(params_.fileName, params_.layout->size())) return accessError();
+  if (!openArchive(f)) return accessError();
   const qint64 c = f.count();
   f.close();
   if (c == 0) {
@@ -137,7 +146,7 @@ void ArchiveEditorForm::cmdAvantiClick() {
 void ArchiveEditorForm::cmdIndietroClick() {
   if (text::trim(lblPosizione->text()) == QLatin1String("1")) return;
   ArchiveFile f;
-  if (!f.open(params_.fileName, params_.layout->size())) return accessError();
+  if (!openArchive(f)) return accessError();
   const qint64 c = f.count();
   f.close();
   if (c == 0) return msg::information(this, msg::kEmptyArchive);
@@ -149,12 +158,12 @@ void ArchiveEditorForm::cmdIndietroClick() {
 void ArchiveEditorForm::cmdSalvaClick() {
   beforeSave();
   if (!card::passes(this, required_)) return;
-  beforeWrite();
+  if (!beforeWrite()) return;
   const auto saveError = [this] { msg::show(this, params_.saveAccessBox.value_or(params_.accessBox), msg::kAccessError); };
   const qint64 p = positionOf(lblPosizione);
   if (p < 0) return saveError();
   ArchiveFile f;
-  if (!f.open(params_.fileName, params_.layout->size(), ArchiveFile::Access::ReadWrite)) return saveError();
+  if (!openArchive(f, ArchiveFile::Access::ReadWrite)) return saveError();
   // A card whose record is no longer in the file (the file was replaced) would pad the file with
   // an empty gap: the archive is not the one the card came from.
   if (p > f.count()) return saveError();
@@ -183,7 +192,7 @@ void ArchiveEditorForm::cmdDuplicaClick() {
 bool ArchiveEditorForm::duplicateExtra() {
   if (!params_.duplicateOpensArchive) return true;
   ArchiveFile f;
-  if (!f.open(params_.fileName, params_.layout->size())) return false;
+  if (!openArchive(f)) return false;
   f.close();
   return true;
 }
@@ -255,9 +264,9 @@ QList<QWidget*> ArchiveEditorForm::buildFrame(const QList<ToolGroup>& groups, co
 }
 
 const card::Card& ArchiveEditorForm::buildCard(const QList<card::Row>& rows, const card::Style& style,
-                                               const QList<QWidget*>& quiet) {
+                                               const QList<QWidget*>& quiet, const QList<QPair<QString, QString>>& bindOverrides) {
   card_ = card::build(this, rows, style, panInfo);
-  bindFields();
+  bindFields(bindOverrides);
   QList<QWidget*> backgrounds = frameShapes_ + QList<QWidget*>{this, container()};
   for (QWidget* p : card_.panels + quiet)
     for (; p && p != container(); p = p->parentWidget())
@@ -267,16 +276,17 @@ const card::Card& ArchiveEditorForm::buildCard(const QList<card::Row>& rows, con
 }
 
 ArchiveEditorForm::ToolGroup ArchiveEditorForm::navigationGroup(const char* name, int width) {
+  return navigationGroup(name, width, NavigationHints{});
+}
+
+ArchiveEditorForm::ToolGroup ArchiveEditorForm::navigationGroup(const char* name, int width, const NavigationHints& hints) {
   using SP = QStyle::StandardPixmap;
   return {name,
-          {{"cmdPrimo", QStringLiteral("Primo"), SP::SP_MediaSkipBackward, QStringLiteral("Visualizza la prima scheda in archivio."),
-            [this] { cmdPrimoClick(); }, width},
-           {"cmdIndietro", QStringLiteral("Indietro"), SP::SP_MediaSeekBackward,
-            QStringLiteral("Visualizza la scheda precedente in archivio."), [this] { cmdIndietroClick(); }, width},
-           {"cmdAvanti", QStringLiteral("Avanti"), SP::SP_MediaSeekForward, QStringLiteral("Visualizza la scheda successiva in archivio."),
-            [this] { cmdAvantiClick(); }, width},
-           {"cmdUltimo", QStringLiteral("Ultimo"), SP::SP_MediaSkipForward, QStringLiteral("Visualizza l'ultima scheda in archivio."),
-            [this] { cmdUltimoClick(); }, width}},
+          {{"cmdPrimo", QStringLiteral("Primo"), SP::SP_MediaSkipBackward, hints.first, [this] { cmdPrimoClick(); }, width},
+           {"cmdIndietro", QStringLiteral("Indietro"), SP::SP_MediaSeekBackward, hints.previous, [this] { cmdIndietroClick(); },
+            width},
+           {"cmdAvanti", QStringLiteral("Avanti"), SP::SP_MediaSeekForward, hints.next, [this] { cmdAvantiClick(); }, width},
+           {"cmdUltimo", QStringLiteral("Ultimo"), SP::SP_MediaSkipForward, hints.last, [this] { cmdUltimoClick(); }, width}},
           true};
 }
 

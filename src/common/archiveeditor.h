@@ -12,6 +12,7 @@
 #include "common/cardtable.h"
 #include "common/forms.h"
 #include "common/handback.h"
+#include "core/archive.h"
 #include "core/record.h"
 #include "platform/messages.h"
 
@@ -30,6 +31,7 @@ class ArchiveEditorForm : public AppWindow, public RecordTarget, public Attachme
     QString flagOff = QStringLiteral("No");
     msg::Kind duplicateAccessBox = msg::Kind::Error;  // the box when Duplicate's own archive access fails
     std::optional<msg::Kind> saveAccessBox{};         // Save's box, when it differs from accessBox
+    std::optional<msg::Kind> firstAccessBox{};        // First's box, when it differs from accessBox
     bool duplicateOpensArchive = false;  // Duplicate opens (creating) and closes the archive, failing with it
     bool stripClearsHint = true;         // the information strip clears panInfo too
   };
@@ -66,10 +68,12 @@ class ArchiveEditorForm : public AppWindow, public RecordTarget, public Attachme
   // Binds every field to its control, found by name: txt<Field>, lbl<Field>, chk<Field> or
   // mem<Field>; `overrides` names the exceptions as {field, control}. Call once the card is built.
   void bindFields(const QList<QPair<QString, QString>>& overrides = {});
-  // Builds the card from its table (see cardtable.h), binds the fields, and lets the frame, the
-  // window, its container, every panel of the card and `quiet` (pictures on the card) clear the hint.
+  // Builds the card from its table (see cardtable.h), binds the fields (`bindOverrides` as in
+  // bindFields), and lets the frame, the window, its container, every panel of the card and `quiet`
+  // (pictures on the card) clear the hint.
   const card::Card& buildCard(const QList<card::Row>& rows, const card::Style& style = {},
-                              const QList<QWidget*>& quiet = {});
+                              const QList<QWidget*>& quiet = {}, const QList<QPair<QString, QString>>& bindOverrides = {});
+  const card::Card& card() const { return card_; }
   // Save's preconditions, tested in order.
   void setRequired(QList<card::Required> r) { required_ = std::move(r); }
 
@@ -81,8 +85,12 @@ class ArchiveEditorForm : public AppWindow, public RecordTarget, public Attachme
   virtual void setCardText(int field, const QString& text);
   // Runs just before the required tests of Save (a member's exit rule of the focused field).
   virtual void beforeSave() {}
-  // Runs once the required tests have passed, before the card is written (defaults, derived texts).
-  virtual void beforeWrite() {}
+  // Runs once the required tests have passed, before the card is written (defaults, derived
+  // texts); false stops Save.
+  virtual bool beforeWrite() { return true; }
+  // The archive's full path; by default the program folder's file of Params::fileName.
+  virtual QString archivePath() const;
+  bool openArchive(ArchiveFile& f, ArchiveFile::Access access = ArchiveFile::Access::Read) const;
   // Runs during Duplicate after the fields are cleared; false on failure. By default it opens the
   // archive when the member's Duplicate does.
   virtual bool duplicateExtra();
@@ -90,7 +98,7 @@ class ArchiveEditorForm : public AppWindow, public RecordTarget, public Attachme
   void RecordToCard(const Record& rec, qint64 number);
   void CardToRecord(Record& rec) const;
   void focusFirstField();
-  void accessError();
+  void accessError(std::optional<msg::Kind> box = {});  // the access message, in `box` or Params::accessBox
   QWidget* control(const QString& name) const;
 
   // Toolbar and status line helpers shared by the editors.
@@ -121,8 +129,16 @@ class ArchiveEditorForm : public AppWindow, public RecordTarget, public Attachme
   // card is prepared for `purpose` ("l'inserimento" or "la registrazione").
   ToolGroup editingGroup(const char* name, const QString& purpose, bool duplicate, std::function<void()> find,
                          int width = 60);
-  // First, Previous, lblPosizione, Next and Last: the same group in every editor.
+  // First, Previous, lblPosizione, Next and Last: the same group in every editor, with the hints
+  // of its records.
+  struct NavigationHints {
+    QString first = QStringLiteral("Visualizza la prima scheda in archivio.");
+    QString previous = QStringLiteral("Visualizza la scheda precedente in archivio.");
+    QString next = QStringLiteral("Visualizza la scheda successiva in archivio.");
+    QString last = QStringLiteral("Visualizza l'ultima scheda in archivio.");
+  };
   ToolGroup navigationGroup(const char* name, int width = 60);
+  ToolGroup navigationGroup(const char* name, int width, const NavigationHints& hints);
   // The attach-files command: opens the attach dialog with the editor's caller `tag`.
   ToolGroup attachGroup(const char* name, const QString& tag, int width = 76, const char* command = "cmdFile",
                         const QString& caption = QStringLiteral("Allega file"));
@@ -140,7 +156,7 @@ class ArchiveEditorForm : public AppWindow, public RecordTarget, public Attachme
   void formShow() override;
 
  private:
-  void readRecord(qint64 n);  // opens the archive, reads record n onto the card
+  void readRecord(qint64 n, std::optional<msg::Kind> box = {});  // opens the archive, reads record n onto the card
   Params params_;
   QHash<int, QWidget*> bound_;
   QList<card::Required> required_;
