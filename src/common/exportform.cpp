@@ -208,17 +208,36 @@ void ExportForm::fillGrid() {
 
   // Without a filter every record has its row from the start: a read that fails part-way leaves
   // the rows after it empty. With a filter rows are added as records are kept.
+  // Each column's fields by number, found once: a large archive decodes only its cells.
+  QList<QList<int>> fieldsOf;
+  for (const xlsexport::ExportColumn& c : p.columns) {
+    QList<int> f;
+    for (const QString& name : c.fields) f.append(p.layout->indexOf(name));
+    fieldsOf.append(f);
+  }
   QList<QStringList> rows;
   if (!p.pick) rows.resize(count);
   bool stopped = false;
-  QByteArray bytes;
+  const int size = p.layout->size();
+  constexpr int kBlock = 256;  // records per read
+  QByteArray block;
+  int inBlock = 0, next = 0;
   for (int i = 1; i <= count; ++i) {
-    if (!file.read(i, bytes)) break;
-    const Record rec(*p.layout, bytes);
+    if (next == inBlock) {
+      inBlock = file.readMany(i, std::min(kBlock, count - i + 1), block);
+      next = 0;
+      if (inBlock <= 0) break;
+    }
+    const Record rec(*p.layout, QByteArray(block.constData() + qsizetype(next++) * size, size));
     QStringList cells;
     cells.reserve(p.columns.size());
-    for (const xlsexport::ExportColumn& c : p.columns)
-      cells.append(xlsexport::gridText(c, [&rec](const QString& field) { return rec.text(field); }));
+    for (qsizetype c = 0; c < p.columns.size(); ++c) {
+      const QList<int>& f = fieldsOf.at(c);
+      if (f.size() == 1) cells.append(rec.text(f.first()));
+      else cells.append(xlsexport::gridText(p.columns.at(c), [&](const QString& field) {
+        return rec.text(f.at(p.columns.at(c).fields.indexOf(field)));
+      }));
+    }
     if (p.pick) {
       const Pick pick = p.pick(rec, cells);
       if (pick == Pick::Stop) {

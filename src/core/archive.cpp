@@ -29,6 +29,16 @@ bool ArchiveFile::read(int n, QByteArray& out) {
   return out.size() == recordSize_;
 }
 
+int ArchiveFile::readMany(int first, int count, QByteArray& out) {
+  if (!file_.isOpen() || first < 1 || count < 1) return -1;
+  if (!file_.seek(qint64(first - 1) * recordSize_)) return -1;
+  out.resize(qint64(count) * recordSize_);
+  const qint64 got = file_.read(out.data(), out.size());
+  if (got < 0) return -1;
+  out.truncate(got - got % recordSize_);
+  return int(got / recordSize_);
+}
+
 bool ArchiveFile::write(int n, const QByteArray& record) {
   if (!file_.isOpen() || n < 1 || record.size() != recordSize_) return false;
   if (!file_.seek(qint64(n - 1) * recordSize_)) return false;
