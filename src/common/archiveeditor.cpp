@@ -254,9 +254,9 @@ QList<QWidget*> ArchiveEditorForm::buildFrame(const QList<ToolGroup>& groups, co
 }
 
 const card::Card& ArchiveEditorForm::buildCard(const QList<card::Row>& rows, const card::Style& style,
-                                               const QList<QWidget*>& quiet) {
+                                               const QList<QWidget*>& quiet, const QList<QPair<QString, QString>>& overrides) {
   card_ = card::build(this, rows, style, panInfo);
-  bindFields();
+  bindFields(overrides);
   QList<QWidget*> backgrounds = frameShapes_ + QList<QWidget*>{this, container()};
   for (QWidget* p : card_.panels + quiet)
     for (; p && p != container(); p = p->parentWidget())

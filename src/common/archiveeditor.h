@@ -64,10 +64,11 @@ class ArchiveEditorForm : public AppWindow, public RecordTarget, public Attachme
   // Binds every field to its control, found by name: txt<Field>, lbl<Field>, chk<Field> or
   // mem<Field>; `overrides` names the exceptions as {field, control}. Call once the card is built.
   void bindFields(const QList<QPair<QString, QString>>& overrides = {});
-  // Builds the card from its table (see cardtable.h), binds the fields, and lets the frame, the
-  // window, its container, every panel of the card and `quiet` (pictures on the card) clear the hint.
+  // Builds the card from its table (see cardtable.h), binds the fields (`overrides` as in
+  // bindFields), and lets the frame, the window, its container, every panel of the card and `quiet`
+  // (pictures on the card) clear the hint.
   const card::Card& buildCard(const QList<card::Row>& rows, const card::Style& style = {},
-                              const QList<QWidget*>& quiet = {});
+                              const QList<QWidget*>& quiet = {}, const QList<QPair<QString, QString>>& overrides = {});
   const card::Card& card() const { return card_; }
   // Save's preconditions, tested in order.
   void setRequired(QList<card::Required> r) { required_ = std::move(r); }
