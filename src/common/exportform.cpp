@@ -206,15 +206,15 @@ void ExportForm::fillGrid() {
   const int count = file.count();
   if (count == 0) return;  // the grid keeps its empty design rows
 
+  // Each field's position is looked up once, not for every record: a record may have hundreds.
+  QList<QList<int>> fieldAt;
+  for (const xlsexport::ExportColumn& c : p.columns) {
+    fieldAt.append(QList<int>());
+    for (const QString& f : c.fields) fieldAt.last().append(p.layout->indexOf(f));
+  }
+
   // Without a filter every record has its row from the start: a read that fails part-way leaves
   // the rows after it empty. With a filter rows are added as records are kept.
-  // Each column's fields by number, found once: a large archive decodes only its cells.
-  QList<QList<int>> fieldsOf;
-  for (const xlsexport::ExportColumn& c : p.columns) {
-    QList<int> f;
-    for (const QString& name : c.fields) f.append(p.layout->indexOf(name));
-    fieldsOf.append(f);
-  }
   QList<QStringList> rows;
   if (!p.pick) rows.resize(count);
   bool stopped = false;
@@ -230,14 +230,12 @@ void ExportForm::fillGrid() {
     }
     const Record rec(*p.layout, QByteArray(block.constData() + qsizetype(next++) * size, size));
     QStringList cells;
-    cells.reserve(p.columns.size());
-    for (qsizetype c = 0; c < p.columns.size(); ++c) {
-      const QList<int>& f = fieldsOf.at(c);
-      if (f.size() == 1) cells.append(rec.text(f.first()));
-      else cells.append(xlsexport::gridText(p.columns.at(c), [&](const QString& field) {
-        return rec.text(f.at(p.columns.at(c).fields.indexOf(field)));
+    cells.reserve(p.columns.size() + 1);
+    for (qsizetype c = 0; c < p.columns.size(); ++c)
+      cells.append(xlsexport::gridTextAt(p.columns[c], [&](qsizetype k) {
+        const int at = fieldAt[c][k];
+        return at < 0 ? QString() : rec.text(at);
       }));
-    }
     if (p.pick) {
       const Pick pick = p.pick(rec, cells);
       if (pick == Pick::Stop) {
@@ -245,9 +243,11 @@ void ExportForm::fillGrid() {
         break;
       }
       if (pick == Pick::Skip) continue;
-      rows.append(QStringList{QString::number(rows.size() + 1)} + cells);
+      cells.prepend(QString::number(rows.size() + 1));
+      rows.append(std::move(cells));
     } else {
-      rows[i - 1] = QStringList{QString::number(i)} + cells;
+      cells.prepend(QString::number(i));
+      rows[i - 1] = std::move(cells);
     }
   }
   file.close();

@@ -29,14 +29,15 @@ bool ArchiveFile::read(int n, QByteArray& out) {
   return out.size() == recordSize_;
 }
 
-int ArchiveFile::readMany(int first, int count, QByteArray& out) {
-  if (!file_.isOpen() || first < 1 || count < 1) return -1;
-  if (!file_.seek(qint64(first - 1) * recordSize_)) return -1;
-  out.resize(qint64(count) * recordSize_);
+int ArchiveFile::readMany(int first, int max, QByteArray& out) {
+  out.clear();
+  if (!file_.isOpen() || first < 1 || max < 1 || recordSize_ <= 0) return 0;
+  if (!file_.seek(qint64(first - 1) * recordSize_)) return 0;
+  out.resize(qint64(max) * recordSize_);
   const qint64 got = file_.read(out.data(), out.size());
-  if (got < 0) return -1;
-  out.truncate(got - got % recordSize_);
-  return int(got / recordSize_);
+  const int whole = got > 0 ? int(got / recordSize_) : 0;
+  out.resize(qint64(whole) * recordSize_);
+  return whole;
 }
 
 bool ArchiveFile::write(int n, const QByteArray& record) {

@@ -89,9 +89,9 @@ class TestService : public QObject {
     QCOMPARE(a.readMany(3, 2, block), 1);
     QCOMPARE(Record(service::layout(), block).text(service::Codice), QStringLiteral("C"));
     QCOMPARE(a.readMany(4, 1, block), 0);
-    QCOMPARE(a.readMany(0, 1, block), -1);
+    QCOMPARE(a.readMany(0, 1, block), 0);
     a.close();
-    QCOMPARE(a.readMany(1, 1, block), -1);
+    QCOMPARE(a.readMany(1, 1, block), 0);
     programfolder::setPathForTesting(QString());
   }
 };
