@@ -193,18 +193,22 @@ ExportForm::ExportForm(QWidget* owner, Params params)
 void ExportForm::formShow() {
   if (filled_) return;
   filled_ = true;
-  fillGrid();
+  readable_ = fillGrid();
+  if (readable_) return;
+  // An archive that cannot be read is not an empty one: exporting the empty grid would replace
+  // the last good export.
+  closeWithPlainBox(msg::kAccessError);
 }
 
-void ExportForm::fillGrid() {
+bool ExportForm::fillGrid() {
   const Params& p = params_;
-  if (!p.layout) return;
+  if (!p.layout) return false;
   ArchiveFile file;
   const bool opened = p.archivePath ? file.openPath(p.archivePath(), p.layout->size())
                                     : file.open(p.archive, p.layout->size());
-  if (!opened) return;
-  const int count = file.count();
-  if (count == 0) return;  // the grid keeps its empty design rows
+  if (!opened) return false;
+  const qint64 count = file.count();
+  if (count == 0) return true;  // the grid keeps its empty design rows
 
   // Each field's position is looked up once, not for every record: a record may have hundreds.
   QList<QList<int>> fieldAt;
@@ -219,12 +223,12 @@ void ExportForm::fillGrid() {
   if (!p.pick) rows.resize(count);
   bool stopped = false;
   const int size = p.layout->size();
-  constexpr int kBlock = 256;  // records per read
+  constexpr qint64 kBlock = 256;  // records per read
   QByteArray block;
   int inBlock = 0, next = 0;
-  for (int i = 1; i <= count; ++i) {
+  for (qint64 i = 1; i <= count; ++i) {
     if (next == inBlock) {
-      inBlock = file.readMany(i, std::min(kBlock, count - i + 1), block);
+      inBlock = file.readMany(i, int(std::min(kBlock, count - i + 1)), block);
       next = 0;
       if (inBlock <= 0) break;
     }
@@ -253,9 +257,11 @@ void ExportForm::fillGrid() {
   file.close();
   model_->setRows(std::move(rows));
   if (p.sortColumn >= 0 && !stopped) model_->sortByColumn(p.sortColumn);
+  return true;
 }
 
 void ExportForm::cmdEsportaClick() {
+  if (!readable_) return;
   if (!msg::ask(this, kAskExport)) return;
   // A cell still being typed is part of what the user sees: it goes into the file too.
   static_cast<ExportGridView*>(grdRecords_)->commitOpenEdit();
