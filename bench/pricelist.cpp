@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QThread>
 #include <cstdio>
 
 #include "core/layouts/service.h"
@@ -67,7 +68,8 @@ double timed(F&& f) {
 }
 
 void report(const char* what, double ms, double base, int items, const char* target) {
-  std::printf("%-44s %8.0f ms  %5.2fx plain read  %7d lines  (target %s)\n", what, ms, ms / base, items, target);
+  std::printf("%-44s %8.0f ms  %5.2fx plain read  %7d lines", what, ms, ms / base, items);
+  std::printf(*target ? "  (target %s)\n" : "%s\n", target);
 }
 
 }  // namespace
@@ -81,7 +83,7 @@ int main(int argc, char** argv) {
   TMisc::setOpenerForTesting([](const QUrl&) { return true; });
   const QString path = programfolder::file(service::kFileName);
   writeArchive(path, n);
-  std::printf("archive: %d records, %lld bytes\n", n, QFile(path).size());
+  std::printf("archive: %d records, %lld bytes; %d cores\n", n, QFile(path).size(), QThread::idealThreadCount());
 
   plainRead(path);  // warms the page cache
   const double base = plainRead(path);
@@ -110,14 +112,16 @@ int main(int argc, char** argv) {
   });
   report("search without criteria (all sorted lines)", ms, base, listed, "< 1000 ms");
 
-  ms = timed([&] {
+  {
     TfrmExpListino w(nullptr);
-    w.show();  // fills the grid
+    const double fill = timed([&] { w.show(); });
     listed = w.model()->rowCount();
-    w.cmdEsportaClick();
+    const double write = timed([&] { w.cmdEsportaClick(); });
     w.close();
-  });
-  report("export: grid fill and file written", ms, base, listed, "< 1000 ms");
+    report("export: grid fill", fill, base, listed, "");
+    report("export: file written", write, base, listed, "");
+    report("export: grid fill and file written", fill + write, base, listed, "< 1000 ms");
+  }
   std::printf("export file: %lld bytes\n", QFile(programfolder::file(QStringLiteral("Tariffario_Servizi.xls"))).size());
   return 0;
 }

@@ -84,6 +84,7 @@ Card build(QWidget* window, const QList<Row>& rows, const Style& style, QLabel* 
       if (r.flags & ReadOnly) e->setReadOnly(true);
     }
     if (info && !r.hint.isEmpty()) input::statusHint(w, info, r.hint);
+    if (r.flags & NoChain && w->focusPolicy() & Qt::TabFocus) w->setFocusPolicy(Qt::ClickFocus);  // Tab passes it by
     if (r.kind == Hidden || (r.flags & NoChain)) continue;
     c.tabs.append(w);
     if (r.kind == Check) continue;
@@ -97,7 +98,8 @@ Card build(QWidget* window, const QList<Row>& rows, const Style& style, QLabel* 
     installEnter(window, r, c.chain[i], next);
     if (r.kind == Memo || (r.flags & NoHighlight)) continue;
     if (style.highlight == Highlight::Rect) input::focusRect(c.chain[i]);
-    else if (auto* e = qobject_cast<QLineEdit*>(c.chain[i]); e && style.highlight == Highlight::Painted) input::paintedHighlight(e);
+    else if (auto* e = qobject_cast<QLineEdit*>(c.chain[i]); e && style.highlight == Highlight::Painted)
+      style.resting.isValid() ? input::paintedHighlight(e, style.resting) : input::paintedHighlight(e);
   }
   for (qsizetype i = 1; i < c.tabs.size(); ++i) QWidget::setTabOrder(c.tabs[i - 1], c.tabs[i]);
   return c;

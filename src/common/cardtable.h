@@ -23,6 +23,7 @@
 // Rows of a multi-page card sit on their page's panel; the chain and tab order still follow the
 // row order across the pages. Controls that are not fields (buttons, pictures) are made with `ui::`
 // builders beside the table.
+#include <QColor>
 #include <QFont>
 #include <QHash>
 #include <QList>
@@ -75,6 +76,7 @@ struct Style {
   int captionMinWidth = 160;  // a caption is at least this wide, however narrow its control
   int editHeight = 28;
   Highlight highlight = Highlight::None;  // for every edit and combo in the chain
+  QColor resting;             // a painted highlight's colour without the focus; default: the pattern's
   bool wrap = true;           // Enter on the last row goes back to the first
   Style();
 };

@@ -210,8 +210,6 @@ bool ExportForm::fillGrid() {
   const qint64 count = file.count();
   if (count == 0) return true;  // the grid keeps its empty design rows
 
-  // Without a filter every record has its row from the start: a read that fails part-way leaves
-  // the rows after it empty. With a filter rows are added as records are kept.
   // Each field's position is looked up once, not for every record: a record may have hundreds.
   QList<QList<int>> fieldAt;
   for (const xlsexport::ExportColumn& c : p.columns) {
@@ -219,13 +217,22 @@ bool ExportForm::fillGrid() {
     for (const QString& f : c.fields) fieldAt.last().append(p.layout->indexOf(f));
   }
 
+  // Without a filter every record has its row from the start: a read that fails part-way leaves
+  // the rows after it empty. With a filter rows are added as records are kept.
   QList<QStringList> rows;
   if (!p.pick) rows.resize(count);
   bool stopped = false;
-  QByteArray bytes;
+  const int size = p.layout->size();
+  constexpr qint64 kBlock = 256;  // records per read
+  QByteArray block;
+  int inBlock = 0, next = 0;
   for (qint64 i = 1; i <= count; ++i) {
-    if (!file.read(i, bytes)) break;
-    const Record rec(*p.layout, bytes);
+    if (next == inBlock) {
+      inBlock = file.readMany(i, int(std::min(kBlock, count - i + 1)), block);
+      next = 0;
+      if (inBlock <= 0) break;
+    }
+    const Record rec(*p.layout, QByteArray(block.constData() + qsizetype(next++) * size, size));
     QStringList cells;
     cells.reserve(p.columns.size() + 1);
     for (qsizetype c = 0; c < p.columns.size(); ++c)

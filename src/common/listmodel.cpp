@@ -12,10 +12,16 @@ ListRead scanArchive(const RecordList& list, const std::function<bool(const Reco
   ArchiveFile f;
   if (!list.layout || !f.open(list.archive(), list.layout->size())) return ListRead::NoAccess;
   const qint64 n = f.count();
-  QByteArray bytes;
-  for (qint64 i = 1; i <= n; ++i) {
-    if (!f.read(i, bytes)) return ListRead::ReadFailed;
-    if (!visit(Record(*list.layout, bytes), i)) break;
+  const int size = list.layout->size();
+  // Blocks of records in one read each: a scan costs little more than reading the file.
+  constexpr qint64 kBlock = 256;
+  QByteArray block;
+  for (qint64 i = 1; i <= n;) {
+    const int want = int(std::min(kBlock, n - i + 1));
+    const int got = f.readMany(i, want, block);
+    for (int k = 0; k < got; ++k, ++i)
+      if (!visit(Record(*list.layout, QByteArray(block.constData() + qsizetype(k) * size, size)), i)) return ListRead::Done;
+    if (got < want) return ListRead::ReadFailed;
   }
   return ListRead::Done;
 }

@@ -29,16 +29,23 @@ char encodeOne(char32_t c) {
 }  // namespace
 
 QByteArray toCp1252(const QString& s) {
-  QByteArray out;
-  out.reserve(s.size());
+  // Written in place: exports encode whole archives through here.
+  QByteArray out(s.size(), Qt::Uninitialized);
+  char* d = out.data();
+  qsizetype n = 0;
   for (qsizetype i = 0; i < s.size(); ++i) {
     char32_t c = s.at(i).unicode();
+    if (c < 0x80) {
+      d[n++] = static_cast<char>(c);
+      continue;
+    }
     if (QChar::isHighSurrogate(c) && i + 1 < s.size() && s.at(i + 1).isLowSurrogate()) {
       ++i;  // a character outside the BMP is one '?', not two
       c = 0x10000;
     }
-    out.append(encodeOne(c));
+    d[n++] = encodeOne(c);
   }
+  out.truncate(n);
   return out;
 }
 

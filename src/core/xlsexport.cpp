@@ -9,20 +9,23 @@ namespace xlsexport {
 namespace {
 
 // The file must stay one line and a value must stay inside its cell.
-QString cellText(const QString& s) {
-  QString out;
-  out.reserve(s.size());
-  for (const QChar c : s) {
-    switch (c.unicode()) {
-      case '&': out += QLatin1String("&amp;"); break;
-      case '<': out += QLatin1String("&lt;"); break;
-      case '>': out += QLatin1String("&gt;"); break;
+void appendCell(QString& out, QStringView s) {
+  qsizetype plain = 0;  // start of the run of characters copied as they are
+  for (qsizetype i = 0; i < s.size(); ++i) {
+    QLatin1String replacement;
+    switch (s[i].unicode()) {
+      case '&': replacement = QLatin1String("&amp;"); break;
+      case '<': replacement = QLatin1String("&lt;"); break;
+      case '>': replacement = QLatin1String("&gt;"); break;
       case '\r':
-      case '\n': out += QLatin1Char(' '); break;
-      default: out += c;
+      case '\n': replacement = QLatin1String(" "); break;
+      default: continue;
     }
+    out += s.mid(plain, i - plain);
+    out += replacement;
+    plain = i + 1;
   }
-  return out;
+  out += s.mid(plain);
 }
 
 const char* const kHead =
@@ -63,25 +66,34 @@ const char* const kTail = "</table></body></html>";
 }  // namespace
 
 QByteArray build(const QString& sheetName, const QList<Column>& columns, const QList<QStringList>& rows) {
-  QString s = QLatin1String(kHead) + cellText(sheetName) + QLatin1String(kAfterName);
-  s += QLatin1String("<tr>");
+  QString head = QLatin1String(kHead);
+  appendCell(head, sheetName);
+  head += QLatin1String(kAfterName);
+  head += QLatin1String("<tr>");
   for (const Column& c : columns) {
-    s += QLatin1String("<td style=\"text-align: left; font-weight: bold;\" width=") + QString::number(c.width) +
-         QLatin1Char('>') + cellText(c.header) + QLatin1String("</td>");
+    head += QLatin1String("<td style=\"text-align: left; font-weight: bold;\" width=") + QString::number(c.width) +
+            QLatin1Char('>');
+    appendCell(head, c.header);
+    head += QLatin1String("</td>");
   }
-  s += QLatin1String("</tr>");
+  head += QLatin1String("</tr>");
+  QByteArray out = text::toCp1252(head);
+  // Row by row: a large archive never holds its whole export twice.
+  QString line;
   for (const QStringList& row : rows) {
-    s += QLatin1String("<tr>");
+    line.clear();
+    line += QLatin1String("<tr>");
     for (qsizetype i = 0; i < columns.size(); ++i) {
-      s += columns[i].align == Align::Right ? QLatin1String("<td style=\"text-align: right;\">")
-                                            : QLatin1String("<td style=\"text-align: left;\">");
-      if (i < row.size()) s += cellText(text::trim(row[i]));
-      s += QLatin1String("</td>");
+      line += columns[i].align == Align::Right ? QLatin1String("<td style=\"text-align: right;\">")
+                                               : QLatin1String("<td style=\"text-align: left;\">");
+      if (i < row.size()) appendCell(line, text::trim(row[i]));
+      line += QLatin1String("</td>");
     }
-    s += QLatin1String("</tr>");
+    line += QLatin1String("</tr>");
+    out += text::toCp1252(line);
   }
-  s += QLatin1String(kTail);
-  return text::toCp1252(s);
+  out += kTail;
+  return out;
 }
 
 bool writeFile(const QString& path, const QByteArray& bytes) {

@@ -1,16 +1,13 @@
 #include "pricelist/listino.h"
 
-#include <QCheckBox>
 #include <QPainter>
 
 #include "common/cardinput.h"
 #include "common/helptexts.h"
 #include "common/helpwindow.h"
-#include "common/openers.h"
 #include "common/ui.h"
 #include "core/amounts.h"
 #include "core/layouts/service.h"
-#include "core/text.h"
 #include "pricelist/pricelistdialogs.h"
 
 namespace {
@@ -96,81 +93,67 @@ TfrmListino_Prezzi::TfrmListino_Prezzi()
 
   using SP = QStyle::StandardPixmap;
   using Self = TfrmListino_Prezzi;
-  const QList<QWidget*> shapes = buildFrame(
+  buildFrame(
       {
           editingGroup("shpNuovo", QStringLiteral("la registrazione"), true, on(&Self::cmdTrovaClick)),
           navigationGroup("shpRecord"),
           {"shpUscite",
            {{"cmdEsporta", QStringLiteral("Esporta"), SP::SP_DriveHDIcon,
              QStringLiteral("Esporta le schede in archivio in un file di Microsoft Excel."), on(&Self::cmdEsportaClick)},
-            {"cmdStampa", QStringLiteral("Stampa"), SP::SP_ComputerIcon, QStringLiteral("Stampa la scheda corrente."),
-             on(&Self::cmdStampaClick)},
-            {"cmdFile", QStringLiteral("Allega file"), SP::SP_DirOpenIcon, QStringLiteral("Allega file alla scheda corrente."),
-             on(&Self::cmdFileClick), 70},
             {"cmdNonErogabile", QStringLiteral("Non erogabili"), SP::SP_MessageBoxWarning,
              QStringLiteral("Visualizza il riepilogo dei servizi attualmente non erogabili."),
              on(&Self::cmdNonErogabileClick), 76}}},
-          {"shpEsci",
-           {{"cmdGuida", QStringLiteral("Guida"), SP::SP_DialogHelpButton, QStringLiteral("Visualizza la guida in linea."),
-             on(&Self::cmdGuidaClick), 50},
-            {"cmdEsci", QStringLiteral("Esci"), SP::SP_DialogCloseButton, QStringLiteral("Esci da questa schermata."),
-             [this] { close(); }, 50}}},
+          printGroup("shpStampa", on(&Self::cmdStampaClick), 60),
+          attachGroup("shpAllega", QStringLiteral("listino_prezzi"), 70),
+          helpExitGroup("shpEsci", on(&Self::cmdGuidaClick), QStringLiteral("Visualizza la guida in linea."),
+                        QStringLiteral("Esci da questa schermata.")),
       },
       "shpFondo", QStringLiteral("Pronto per archiviare una nuova scheda..."));
   findChild<QToolButton*>(QStringLiteral("cmdNonErogabile"))->setIcon(QIcon(warningTriangle(QSize(24, 24))));
 
-  // The card: one row per field, in the order of the record and of the Enter chain.
-  auto* card = ui::panel(pan, "shpBody", QRect(0, 72, 1004, 588), kCardArea);
-  auto* body = ui::panel(card, "sfoCard", QRect(8, 6, 988, 576), Qt::white);
-  const struct {
-    const char* edit;
-    const char* caption;
-    int width;
-  } rows[] = {
-      {"txtCodice", "Codice servizio:", 260},     {"txtDescrizione", "Descrizione:", 720},
-      {"txtPrezzo", "Prezzo: \u20ac", 160},       {"txtTipologia", "Tipologia:", 720},
-      {"txtSupplementi", "Supplementi:", 720},    {"txtLuogo", "Tempi richiesti:", 720},
-      {"txtDurata", "Periodo erogazione:", 720},  {"txtVincoli", "Documentazione:", 720},
-      {"txtResponsabile", "Responsabile:", 720},  {"txtNote", "Note:", 720},
-  };
-  QList<QLineEdit*> chain;
-  for (int i = 0; i < int(std::size(rows)); ++i) {
-    const int y = 14 + i * 52;
-    ui::label(body, qPrintable(QStringLiteral("lblCampo") + ui::numbered(QString(), i + 1)), QRect(20, y + 4, 200, 24),
-              QString::fromUtf8(rows[i].caption), ui::verdana(10, true));
-    chain << ui::edit(body, rows[i].edit, QRect(230, y, rows[i].width, 32));
-  }
-  auto* icoNonErogabile = ui::label(body, "icoNonErogabile", QRect(430, 14 + 2 * 52, 32, 32), QString());
+  // The card: one row per field, in the order of the record and of the Enter chain; the box stands
+  // beside the price, outside the chain.
+  auto* shpBody = ui::panel(pan, "shpBody", QRect(0, 72, 1004, 588), kCardArea);
+  auto* body = ui::panel(shpBody, "sfoCard", QRect(8, 6, 988, 576), Qt::white);
+  const auto row = [](int i, int width) { return QRect(20, 8 + i * 56 + 18, width, 0); };
+  auto* icoNonErogabile = ui::label(body, "icoNonErogabile", QRect(200, 8 + 2 * 56 + 16, 32, 32), QString());
   icoNonErogabile->setPixmap(warningTriangle(QSize(32, 32)));
-  auto* chkNonErogabile = ui::check(body, "chkNonErogabile", QRect(470, 14 + 2 * 52 + 2, 200, 28), QStringLiteral("Non erogabile"));
-  chkNonErogabile->setFocusPolicy(Qt::ClickFocus);  // outside the chain and the tab order
-  input::statusHint(chkNonErogabile, panInfo, kUnavailableHint);
+  QList<card::Row> rows = {
+      {body, "txtCodice", QStringLiteral("Codice servizio:"), row(0, 260)},
+      {body, "txtDescrizione", QStringLiteral("Descrizione:"), row(1, 900)},
+      {body, "txtPrezzo", QStringLiteral("Prezzo: \u20ac"), row(2, 160), card::Edit, card::Digits | card::Comma},
+      {body, "chkNonErogabile", QStringLiteral("Non erogabile"), QRect(240, 8 + 2 * 56 + 20, 200, 28), card::Check,
+       card::NoChain, {}, kUnavailableHint},
+      {body, "txtTipologia", QStringLiteral("Tipologia:"), row(3, 900)},
+      {body, "txtSupplementi", QStringLiteral("Supplementi:"), row(4, 900)},
+      {body, "txtLuogo", QStringLiteral("Tempi richiesti:"), row(5, 900)},
+      {body, "txtDurata", QStringLiteral("Periodo erogazione:"), row(6, 900)},
+      {body, "txtVincoli", QStringLiteral("Documentazione:"), row(7, 900)},
+      {body, "txtResponsabile", QStringLiteral("Responsabile:"), row(8, 900)},
+      {body, "txtNote", QStringLiteral("Note:"), row(9, 900)},
+  };
+  rows += card::attachmentRows(pan);
+  card::Style look;
+  look.captionFont = ui::verdana(9, true);
+  look.editHeight = 30;
+  look.highlight = card::Highlight::Painted;
+  look.resting = input::kWhite;  // this editor's fields rest white
+  buildCard(rows, look, {icoNonErogabile},
+            {{QStringLiteral("TempiRichiesti"), QStringLiteral("txtLuogo")},
+             {QStringLiteral("PeriodoErogazione"), QStringLiteral("txtDurata")},
+             {QStringLiteral("Documentazione"), QStringLiteral("txtVincoli")}});
 
-  for (const char* n : {"lblFile01", "lblFile02", "lblFile03", "lblDesc01", "lblDesc02", "lblDesc03"}) ui::hiddenLabel(pan, n);
-  bindFields({{QStringLiteral("TempiRichiesti"), QStringLiteral("txtLuogo")},
-              {QStringLiteral("PeriodoErogazione"), QStringLiteral("txtDurata")},
-              {QStringLiteral("Documentazione"), QStringLiteral("txtVincoli")}});
-
-  QLineEdit* txtPrezzo = txt("txtPrezzo");
-  for (qsizetype i = 0; i < chain.size(); ++i) {
-    QLineEdit* next = chain.at((i + 1) % chain.size());
-    if (chain.at(i) == txtPrezzo) input::digitsOnly(txtPrezzo, next, true);
-    else input::enterTo(chain.at(i), next);
-    if (i > 0) setTabOrder(chain.at(i - 1), chain.at(i));
-    input::paintedHighlight(chain.at(i), input::kWhite);
-  }
   // Leaving the price gives it two decimals; "12345678,00" is shown whole and cut to the field's
   // ten characters only by Save.
+  QLineEdit* txtPrezzo = txt("txtPrezzo");
   input::onExit(txtPrezzo, [txtPrezzo] { txtPrezzo->setText(amounts::normalizeAmountText(txtPrezzo->text())); });
-
-  for (QWidget* bg : shapes + QList<QWidget*>{this, pan, card, body, icoNonErogabile}) input::clearsHint(bg, panInfo);
 
   setRequired({
       {QStringLiteral("txtCodice"), card::filled(), kNoCode},
       {QStringLiteral("txtDescrizione"), card::filled(), kNoDescription},
       // Save stores the price as typed when the focus is still in it; one that cannot be read
       // ("1,2,3") would reach the invoices through the picker, so it is refused like an empty one.
-      {QStringLiteral("txtPrezzo"), [this](const QString&) { return bool(amounts::read(txt("txtPrezzo")->text())); }, kNoPrice},
+      {QStringLiteral("txtPrezzo"), [](const QString& price) { return amounts::read(price).has_value(); }, kNoPrice},
       {QStringLiteral("txtTipologia"), card::filled(), kNoType},
   });
 }
@@ -181,7 +164,6 @@ void TfrmListino_Prezzi::clearCard() {
 }
 
 void TfrmListino_Prezzi::cmdTrovaClick() { openServiceSearch(this); }
-void TfrmListino_Prezzi::cmdFileClick() { OpenAttachDialog(this, QStringLiteral("listino_prezzi")); }
 void TfrmListino_Prezzi::cmdStampaClick() { openServiceCardPrint(this); }
 void TfrmListino_Prezzi::cmdEsportaClick() { openServiceExport(this); }
 void TfrmListino_Prezzi::cmdNonErogabileClick() { openUnavailableServices(this); }

@@ -11,7 +11,6 @@ class TfrmListino_Prezzi : public ArchiveEditorForm {
   TfrmListino_Prezzi();
 
   void cmdTrovaClick();
-  void cmdFileClick();
   void cmdStampaClick();
   void cmdEsportaClick();
   void cmdNonErogabileClick();

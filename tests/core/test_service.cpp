@@ -1,5 +1,10 @@
 // The service record and its list line.
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include "core/archive.h"
+#include "core/programfolder.h"
 
 #include "core/layouts/service.h"
 
@@ -59,6 +64,35 @@ class TestService : public QObject {
     const QString empty = ServiceListLine(Record(service::layout()));
     QCOMPARE(empty.size(), 143);
     QVERIFY(empty.endsWith(QStringLiteral("Prezzo: \u20ac ")));
+  }
+
+  // Scans read the price list in blocks of records: whole records only, the trailing part left out.
+  void blockReads() {
+    QTemporaryDir dir;
+    programfolder::setPathForTesting(dir.path());
+    QByteArray file;
+    for (char c : {'A', 'B', 'C'}) {
+      Record r(service::layout());
+      r.setText(service::Codice, QString(QLatin1Char(c)));
+      file += r.bytes();
+    }
+    file += QByteArray(100, 'x');
+    QFile f(dir.filePath(service::kFileName));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(file);
+    f.close();
+    ArchiveFile a;
+    QVERIFY(a.open(service::kFileName, 2754));
+    QByteArray block;
+    QCOMPARE(a.readMany(1, 256, block), 3);
+    QCOMPARE(block, file.left(3 * 2754));
+    QCOMPARE(a.readMany(3, 2, block), 1);
+    QCOMPARE(Record(service::layout(), block).text(service::Codice), QStringLiteral("C"));
+    QCOMPARE(a.readMany(4, 1, block), 0);
+    QCOMPARE(a.readMany(0, 1, block), 0);
+    a.close();
+    QCOMPARE(a.readMany(1, 1, block), 0);
+    programfolder::setPathForTesting(QString());
   }
 };
 

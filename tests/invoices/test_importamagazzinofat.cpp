@@ -19,9 +19,6 @@ using testing::child;
 
 namespace {
 
-// Until lists keep the record number of each line.
-bool recordNumberHandBack() { return false; }
-
 // Stands in for the invoice editor: the controls the picker writes, and the ones it must leave.
 class InvoiceLines : public QWidget {
  public:
@@ -140,7 +137,6 @@ class TestImportaMagazzinoFat : public QObject {
   void equalLinesCopyTheirOwnRecord() {
     QFETCH(int, row);
     QFETCH(QString, ending);
-    if (row == 0 && !recordNumberHandBack()) QSKIP("the list hands back the last record with the same line");
     const QString common = QStringLiteral("Assistenza per la compilazione del modello ");  // 43 characters
     const servicefixture::Fields same = {{"Codice", "SRV"}, {"Tipologia", "Fiscale"}, {"TempiRichiesti", "subito"}};
     ed_->write({servicefixture::record("x", same + servicefixture::Fields{{"Descrizione", common + "uno"}}),

@@ -32,9 +32,6 @@ using testing::child;
 
 namespace {
 
-// Until lists keep the record number of each line.
-bool recordNumberHandBack() { return false; }
-
 const QString kAccess = QStringLiteral(
     "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
     "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
@@ -190,7 +187,6 @@ class TestPriceListDialogs : public QObject {
   void searchHandsBackTheClickedRecord() {
     QFETCH(int, row);
     QFETCH(int, number);
-    if (row == 0 && !recordNumberHandBack()) QSKIP("the list hands back the last record with the same line");
     using servicefixture::record;
     const QString desc = QStringLiteral("Dichiarazione dei redditi con quadro RW e IV");  // 44 characters
     const servicefixture::Fields same = {{"Codice", "SRV"}, {"Tipologia", "Fiscale"}, {"TempiRichiesti", "un mese"}};
@@ -269,7 +265,6 @@ class TestPriceListDialogs : public QObject {
 
   // A double click loads the record its line was built from, never an available twin.
   void unavailableHandsBackItsOwnRecord() {
-    if (!recordNumberHandBack()) QSKIP("the list hands back the last record with the same line");
     using servicefixture::record;
     ed_->write({record("uno"), record("SRV", {{"NonErogabile", kSi}, {"Note", "la non erogabile"}}),
                 record("SRV", {{"Note", "la erogabile"}})});

@@ -2,7 +2,6 @@
 // TSchedaServizio, the record of Tariffario_Servizi.pro, and the line every list of services shows.
 // The price list writes it; the invoice's price-list picker reads it too, so both live here.
 #include "core/record.h"
-#include "core/text.h"
 
 namespace service {
 
@@ -43,11 +42,26 @@ inline constexpr int kLineBeforePrice = 143;
 }  // namespace service
 
 // The line of one service in the search, the unavailable list and the invoice's picker: code (20),
-// description (42), type (25), time needed (20), each padded or cut, then the whole price.
+// description (42), type (25), time needed (20), each padded or cut, then the whole price. Built in
+// one string: the lists build one line per record of the archive.
 inline QString ServiceListLine(const Record& rec) {
   using namespace service;
-  return QStringLiteral("Cod. ") + text::padToWidth(rec.text(Codice), 20) + QStringLiteral("  ") +
-         text::padToWidth(rec.text(Descrizione), 42) + QStringLiteral("  Tipo: ") +
-         text::padToWidth(rec.text(Tipologia), 25) + QStringLiteral("  Tempi: ") +
-         text::padToWidth(rec.text(TempiRichiesti), 20) + QStringLiteral("  Prezzo: \u20ac ") + rec.text(Prezzo);
+  QString line;
+  line.reserve(kLineBeforePrice + 10);
+  const auto padded = [&](int field, qsizetype n) {
+    const QString t = rec.text(field);
+    line += QStringView(t).left(n);
+    if (t.size() < n) line.resize(line.size() + n - t.size(), u' ');
+  };
+  line += QLatin1String("Cod. ");
+  padded(Codice, 20);
+  line += QLatin1String("  ");
+  padded(Descrizione, 42);
+  line += QLatin1String("  Tipo: ");
+  padded(Tipologia, 25);
+  line += QLatin1String("  Tempi: ");
+  padded(TempiRichiesti, 20);
+  line += QStringLiteral("  Prezzo: \u20ac ");
+  line += rec.text(Prezzo);
+  return line;
 }
