@@ -10,7 +10,6 @@
 #include "common/openers.h"
 #include "common/ui.h"
 #include "core/amounts.h"
-#include "core/archive.h"
 #include "core/layouts/appointment.h"
 #include "core/text.h"
 #include "platform/shell.h"
@@ -43,6 +42,7 @@ ArchiveEditorForm::Params appointmentParams() {
   p.fileName = appointment::kFileName;
   p.layout = &appointment::layout();
   p.firstField = "txtData";
+  p.duplicateOpensArchive = true;
   return p;
 }
 
@@ -249,12 +249,10 @@ void TfrmArchivio_Scadenze::beforeWrite() {
 }
 
 bool TfrmArchivio_Scadenze::duplicateExtra() {
-  // The archive is opened (created when missing) and closed again; no record is read.
-  ArchiveFile f;
-  if (!f.open(appointment::kFileName, appointment::kLayout.size())) return false;
+  // Date and time change only once the archive has opened: a failure leaves them on the card.
+  if (!ArchiveEditorForm::duplicateExtra()) return false;
   resetTime();
   txt("txtData")->clear();
-  f.close();
   return true;
 }
 
