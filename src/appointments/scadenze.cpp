@@ -95,14 +95,11 @@ TfrmArchivio_Scadenze::TfrmArchivio_Scadenze()
   QFrame* pan = container();
   using SP = QStyle::StandardPixmap;
   using Self = TfrmArchivio_Scadenze;
-  const QList<QWidget*> shapes = buildFrame(
+  buildFrame(
       {
           editingGroup("shpNuovo", QStringLiteral("la registrazione"), true, on(&Self::cmdTrovaClick)),
-          {"shpStampa",
-           {{"cmdAnteprima", QStringLiteral("Anteprima"), SP::SP_FileDialogInfoView,
-             QStringLiteral("Visualizza l'anteprima di stampa della scheda corrente."), on(&Self::cmdAnteprimaClick)},
-            {"cmdStampa", QStringLiteral("Stampa"), SP::SP_ComputerIcon, QStringLiteral("Stampa la scheda corrente."),
-             on(&Self::cmdStampaClick)}}},
+          printGroup("shpStampa", on(&Self::cmdStampaClick), 76, on(&Self::cmdAnteprimaClick),
+                     QStringLiteral("Visualizza l'anteprima di stampa della scheda corrente.")),
           navigationGroup("shpRecord"),
           {"shpRiepiloghi",
            {{"cmdEsporta", QStringLiteral("Esporta"), SP::SP_DriveHDIcon, QStringLiteral("Esporta l'archivio in un file di Excel."),
@@ -114,11 +111,7 @@ TfrmArchivio_Scadenze::TfrmArchivio_Scadenze()
              on(&Self::cmdDaAssolvereClick), 76},
             {"cmdScaduti", QStringLiteral("Scaduti"), SP::SP_MessageBoxWarning,
              QStringLiteral("Visualizza il riepilogo degli impegni scaduti e non assolti."), on(&Self::cmdScadutiClick)}}},
-          {"shpEsci",
-           {{"cmdGuida", QStringLiteral("Guida"), SP::SP_DialogHelpButton, QStringLiteral("Visualizza la guida in linea."),
-             on(&Self::cmdGuidaClick), 50},
-            {"cmdEsci", QStringLiteral("Esci"), SP::SP_DialogCloseButton, QStringLiteral("Esci da questa schermata di lavoro."),
-             [this] { close(); }, 50}}},
+          helpExitGroup("shpEsci", on(&Self::cmdGuidaClick), QStringLiteral("Visualizza la guida in linea.")),
       },
       "shpFondo", QStringLiteral("Pronto per archiviare una nuova scheda..."));
 
@@ -127,88 +120,63 @@ TfrmArchivio_Scadenze::TfrmArchivio_Scadenze()
     auto* area = ui::panel(pan, name, QRect(0, y, 1004, h), kBandArea);
     return ui::panel(area, qPrintable(QLatin1String(name) + QStringLiteral("Card")), QRect(8, 4, 988, h - 8), Qt::white);
   };
-  auto field = [](QWidget* parent, const char* name, const QString& caption, int x, int y, int w) {
-    ui::label(parent, qPrintable(QLatin1String(name) + QStringLiteral("Caption")), QRect(x, y, std::max(w, 160), 18),
-              caption, ui::verdana(8));
-    return ui::edit(parent, name, QRect(x, y + 18, w, 28));
-  };
   QWidget* time = band("shpDataOra", 72, 68);
-  QLineEdit* txtData = field(time, "txtData", QStringLiteral("Data appuntamento:"), 8, 4, 150);
+  QWidget* work = band("shpImpegno", 140, 122);
+  QWidget* who = band("shpContatto", 262, 122);
+  QWidget* notes = band("shpNote", 384, 68);
+  QWidget* done = band("shpAssolto", 452, 56);
+  using card::Check;
+  using card::Combo;
+  using card::Edit;
+  const card::Card& c = buildCard({
+      {time, "txtData", QStringLiteral("Data appuntamento:"), QRect(8, 22, 150, 0), Edit, card::DateField | card::Centred},
+      {time, "txtOreApp", QStringLiteral("Ore:"), QRect(220, 22, 80, 0), Combo, 0, twoDigits(24)},
+      {time, "txtMinutiApp", QStringLiteral("Minuti:"), QRect(316, 22, 80, 0), Combo, 0, twoDigits(60)},
+      {time, "txtAvviso", QStringLiteral("Giorni di preavviso:"), QRect(420, 22, 120, 0), Edit, card::Digits | card::Centred},
+      {work, "txtTipologia", QStringLiteral("Tipologia:"), QRect(8, 22, 330, 0)},
+      {work, "txtCausale", QStringLiteral("Causale:"), QRect(348, 22, 632, 0)},
+      {work, "txtDettagli", QStringLiteral("Dettagli:"), QRect(8, 76, 972, 0)},
+      {who, "txtContatto", QStringLiteral("Persona / Ditta:"), QRect(8, 22, 400, 0)},
+      {who, "txtTel", QStringLiteral("Telefono:"), QRect(458, 22, 256, 0)},
+      {who, "txtCel", QStringLiteral("Cellulare:"), QRect(724, 22, 256, 0)},
+      {who, "txtEmail", QStringLiteral("E-mail:"), QRect(8, 76, 400, 0), Edit, card::Trim},
+      {who, "txtLuogo", QStringLiteral("Luogo:"), QRect(458, 76, 352, 0)},
+      {who, "txtImporto", QStringLiteral("Importo:"), QRect(820, 76, 160, 0), Edit, card::Digits | card::Comma},
+      {notes, "txtNote", QStringLiteral("Note:"), QRect(8, 22, 972, 0)},
+      {done, "chkOttemperata", QStringLiteral("Impegno assolto"), QRect(8, 8, 300, 32), Check, 0, {},
+       QStringLiteral("Spunta questa casella per indicare che l'impegno \u00e8 stato assolto.")},
+      {pan, "lblOra", {}, {}, card::Hidden},
+  });
+
+  // Beside the table: the small buttons and the hidden button that Save moves to.
   auto* impData = ui::picture(time, "impData", QRect(164, 22, 28, 28),
                               style()->standardIcon(SP::SP_FileDialogContentsView).pixmap(24, 24));
-  ui::label(time, "lblOreAppCaption", QRect(220, 4, 80, 18), QStringLiteral("Ore:"), ui::verdana(8));
-  auto* txtOreApp = ui::combo(time, "txtOreApp", QRect(220, 22, 80, 28), twoDigits(24), true);
-  ui::label(time, "lblMinutiAppCaption", QRect(316, 4, 80, 18), QStringLiteral("Minuti:"), ui::verdana(8));
-  auto* txtMinutiApp = ui::combo(time, "txtMinutiApp", QRect(316, 22, 80, 28), twoDigits(60), true);
-  QLineEdit* txtAvviso = field(time, "txtAvviso", QStringLiteral("Giorni di preavviso:"), 420, 4, 120);
-
-  QWidget* work = band("shpImpegno", 140, 122);
-  QLineEdit* txtTipologia = field(work, "txtTipologia", QStringLiteral("Tipologia:"), 8, 4, 330);
-  QLineEdit* txtCausale = field(work, "txtCausale", QStringLiteral("Causale:"), 348, 4, 632);
-  QLineEdit* txtDettagli = field(work, "txtDettagli", QStringLiteral("Dettagli:"), 8, 58, 972);
-
-  QWidget* who = band("shpContatto", 262, 122);
-  QLineEdit* txtContatto = field(who, "txtContatto", QStringLiteral("Persona / Ditta:"), 8, 4, 400);
   auto* impContatto = ui::picture(who, "impContatto", QRect(414, 22, 28, 28),
                                   style()->standardIcon(SP::SP_ArrowRight).pixmap(24, 24));
-  QLineEdit* txtTel = field(who, "txtTel", QStringLiteral("Telefono:"), 458, 4, 256);
-  QLineEdit* txtCel = field(who, "txtCel", QStringLiteral("Cellulare:"), 724, 4, 256);
-  QLineEdit* txtEmail = field(who, "txtEmail", QStringLiteral("E-mail:"), 8, 58, 400);
   auto* btnEmail = ui::tool(who, "btnEmail", QRect(414, 76, 32, 28), QString(), SP::SP_ArrowRight);
   btnEmail->setToolButtonStyle(Qt::ToolButtonIconOnly);
-  QLineEdit* txtLuogo = field(who, "txtLuogo", QStringLiteral("Luogo:"), 458, 58, 352);
-  QLineEdit* txtImporto = field(who, "txtImporto", QStringLiteral("Importo:"), 820, 58, 160);
-
-  QWidget* notes = band("shpNote", 384, 68);
-  QLineEdit* txtNote = field(notes, "txtNote", QStringLiteral("Note:"), 8, 4, 972);
-
-  QWidget* done = band("shpAssolto", 452, 56);
-  auto* chkOttemperata = ui::check(done, "chkOttemperata", QRect(8, 8, 300, 32), QStringLiteral("Impegno assolto"));
-
-  ui::hiddenLabel(pan, "lblOra");
-  auto* btnFocus = ui::button(pan, "btnFocus", QRect(0, 0, 1, 1), QString());
-  btnFocus->hide();
-  bindFields();
-
-  // Alignments and input rules.
-  txtData->setAlignment(Qt::AlignCenter);
-  txtAvviso->setAlignment(Qt::AlignCenter);
-  txtImporto->setAlignment(Qt::AlignRight);
-  input::dateFieldCalendarKeys(txtData, [this] { openDatePicker(this, QStringLiteral("data")); });
-  const QList<QWidget*> chain = {txtData,    txtOreApp, txtMinutiApp, txtAvviso, txtTipologia, txtCausale, txtDettagli,
-                                 txtContatto, txtTel,   txtCel,       txtEmail,  txtLuogo,     txtImporto, txtNote};
-  input::pickOnly(txtOreApp, {.next = txtMinutiApp});
-  input::pickOnly(txtMinutiApp, {.next = txtAvviso});
-  input::digitsOnly(txtAvviso, txtTipologia);
-  input::onExit(txtAvviso, [txtAvviso] {
-    if (text::trim(txtAvviso->text()).isEmpty()) txtAvviso->setText(QStringLiteral("0"));
-  });
-  input::digitsOnly(txtImporto, txtNote, true);
-  input::onExit(txtImporto, [txtImporto] { txtImporto->setText(amounts::normalizeAmountText(txtImporto->text())); });
-  input::trimTyping(txtEmail);
-  for (qsizetype i = 4; i + 1 < chain.size(); ++i)
-    if (chain[i] != txtAvviso && chain[i] != txtImporto) input::enterTo(chain[i], chain[i + 1]);
-  input::enterTo(txtNote, txtData);
-  QList<QWidget*> tabs = chain;
-  tabs.insert(tabs.indexOf(txtNote) + 1, chkOttemperata);
-  for (qsizetype i = 1; i < tabs.size(); ++i) setTabOrder(tabs[i - 1], tabs[i]);
-
+  ui::button(pan, "btnFocus", QRect(0, 0, 1, 1), QString())->hide();
   input::statusHint(impData, panInfo, QStringLiteral("Importa la data dal calendario."));
   input::statusHint(impContatto, panInfo, QStringLiteral("Importa i dati dall'archivio anagrafico dei contatti."));
   input::statusHint(btnEmail, panInfo, QStringLiteral("Invia una e-mail all'indirizzo indicato."));
-  input::statusHint(chkOttemperata, panInfo,
-                    QStringLiteral("Spunta questa casella per indicare che l'impegno \u00e8 stato assolto."));
-  QList<QWidget*> backgrounds = shapes + QList<QWidget*>{this, pan};
-  for (QWidget* card : {time, work, who, notes, done}) backgrounds << card << card->parentWidget();
-  for (QWidget* bg : std::as_const(backgrounds)) input::clearsHint(bg, panInfo);
 
-  auto empty = [this](const char* n) { return [this, n] { return text::trim(txt(n)->text()).isEmpty(); }; };
+  // The deviations of the rows: pick-only time, the notice and amount rules on leaving.
+  input::pickOnly(c.get<QComboBox>(QStringLiteral("txtOreApp")));
+  input::pickOnly(c.get<QComboBox>(QStringLiteral("txtMinutiApp")));
+  auto* txtAvviso = c.get<QLineEdit>(QStringLiteral("txtAvviso"));
+  input::onExit(txtAvviso, [txtAvviso] {
+    if (text::trim(txtAvviso->text()).isEmpty()) txtAvviso->setText(QStringLiteral("0"));
+  });
+  auto* txtImporto = c.get<QLineEdit>(QStringLiteral("txtImporto"));
+  txtImporto->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  input::onExit(txtImporto, [txtImporto] { txtImporto->setText(amounts::normalizeAmountText(txtImporto->text())); });
+
   setRequired({
-      {QStringLiteral("txtData"), empty("txtData"), kNoDate},
-      {QStringLiteral("txtAvviso"), empty("txtAvviso"), kNoNotice},
-      {QStringLiteral("txtTipologia"), empty("txtTipologia"), kNoType},
-      {QStringLiteral("txtCausale"), empty("txtCausale"), kNoReason},
-      {QStringLiteral("txtContatto"), empty("txtContatto"), kNoContact},
+      {QStringLiteral("txtData"), card::filled(), kNoDate},
+      {QStringLiteral("txtAvviso"), card::filled(), kNoNotice},
+      {QStringLiteral("txtTipologia"), card::filled(), kNoType},
+      {QStringLiteral("txtCausale"), card::filled(), kNoReason},
+      {QStringLiteral("txtContatto"), card::filled(), kNoContact},
   });
 
   connect(impData, &PictureButton::clicked, this, [this] { openDatePicker(this, QStringLiteral("data")); });

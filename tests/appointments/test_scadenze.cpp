@@ -112,6 +112,19 @@ class TestScadenze : public appointmenttest::EditorTest {
     QCOMPARE(label("lblOra"), QStringLiteral("10:20"));
   }
 
+  // The Enter chain and the tab order follow the record's fields (without the hidden time and the
+  // flag); Enter in the date opens the picker instead, the notes go back to the date.
+  void enterChainAndTabOrderFollowTheRecord() {
+    QStringList fields;
+    for (int i = 0; i < appointment::layout().fieldCount(); ++i) {
+      const QString f = QLatin1String(appointment::layout().field(i).name);
+      if (f != QLatin1String("Ora") && f != QLatin1String("Ottemperata")) fields << QStringLiteral("txt") + f;
+    }
+    QCOMPARE(fields.size(), 14);
+    QCOMPARE(enterChain(combo("txtOreApp"), 13), fields.mid(1) + QStringList{QStringLiteral("txtData")});
+    QCOMPARE(tabChain(e("txtData"), 14), fields + QStringList{QStringLiteral("chkOttemperata")});
+  }
+
   // Typing stops at the field widths.
   void maximumLengths() {
     const std::pair<const char*, int> widths[] = {{"txtAvviso", 3},   {"txtTipologia", 50}, {"txtCausale", 250},
