@@ -2,18 +2,13 @@
 // each step timed as a user runs it and set against a warm plain read of the same file.
 // Usage: QT_QPA_PLATFORM=offscreen bench_pricelist [records]
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
-#include <QTemporaryDir>
-#include <QThread>
 #include <cstdio>
 
+#include "benchsupport.h"
 #include "core/layouts/service.h"
-#include "core/programfolder.h"
 #include "core/record.h"
-#include "platform/messages.h"
-#include "platform/shell.h"
 #include "pricelist/explistino.h"
 #include "pricelist/nonerogabili.h"
 #include "pricelist/trovalistino.h"
@@ -43,84 +38,45 @@ void writeArchive(const QString& path, int n) {
   }
 }
 
-// Reads the whole file in large blocks, as fast as a reader of this file can go.
-double plainRead(const QString& path) {
-  QElapsedTimer t;
-  t.start();
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return 0;
-  QByteArray block(1 << 20, '\0');
-  qint64 sum = 0;
-  while (qint64 got = f.read(block.data(), block.size())) {
-    if (got < 0) break;
-    sum += static_cast<unsigned char>(block[0]);
-  }
-  const double ms = double(t.nsecsElapsed()) / 1e6;
-  return sum < 0 ? 0 : ms;
-}
-
-template <typename F>
-double timed(F&& f) {
-  QElapsedTimer t;
-  t.start();
-  f();
-  return double(t.nsecsElapsed()) / 1e6;
-}
-
-void report(const char* what, double ms, double base, int items, const char* target) {
-  std::printf("%-44s %8.0f ms  %5.2fx plain read  %7d lines", what, ms, ms / base, items);
-  std::printf(*target ? "  (target %s)\n" : "%s\n", target);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  const int n = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100000;
-  QTemporaryDir dir;
-  programfolder::setPathForTesting(dir.path());
-  msg::setHandler([](msg::Kind, const QString&) { return true; });  // Yes to the export's questions
-  TMisc::setOpenerForTesting([](const QUrl&) { return true; });
-  const QString path = programfolder::file(service::kFileName);
-  writeArchive(path, n);
-  std::printf("archive: %d records, %lld bytes; %d cores\n", n, QFile(path).size(), QThread::idealThreadCount());
-
-  plainRead(path);  // warms the page cache
-  const double base = plainRead(path);
-  std::printf("%-44s %8.0f ms\n", "plain read of the file (warm)", base);
+  const bench::Run run(argc, argv, service::kFileName, &writeArchive);
+  const double base = run.base;
 
   int listed = 0;
-  double ms = timed([&] {
+  double ms = bench::timed([&] {
     TfrmTrovaListino w(nullptr);
     w.criteria.at(3)->setText(QStringLiteral("fiscale"));
     w.MultiFilterSearch();
     listed = w.model()->rowCount();
   });
-  report("search, type \"fiscale\"", ms, base, listed, "<= 2x");
+  bench::report("search, type \"fiscale\"", ms, base, listed, "<= 2x");
 
-  ms = timed([&] {
+  ms = bench::timed([&] {
     TfrmNonErogabili w(nullptr);
     w.FillFilteredList();
     listed = w.model()->rowCount();
   });
-  report("unavailable list", ms, base, listed, "<= 2x");
+  bench::report("unavailable list", ms, base, listed, "<= 2x");
 
-  ms = timed([&] {
+  ms = bench::timed([&] {
     TfrmTrovaListino w(nullptr);
     w.MultiFilterSearch();
     listed = w.model()->rowCount();
   });
-  report("search without criteria (all sorted lines)", ms, base, listed, "< 1000 ms");
+  bench::report("search without criteria (all sorted lines)", ms, base, listed, "< 1000 ms");
 
   {
     TfrmExpListino w(nullptr);
-    const double fill = timed([&] { w.show(); });
+    const double fill = bench::timed([&] { w.show(); });
     listed = w.model()->rowCount();
-    const double write = timed([&] { w.cmdEsportaClick(); });
+    const double write = bench::timed([&] { w.cmdEsportaClick(); });
     w.close();
-    report("export: grid fill", fill, base, listed, "");
-    report("export: file written", write, base, listed, "");
-    report("export: grid fill and file written", fill + write, base, listed, "< 1000 ms");
+    bench::report("export: grid fill", fill, base, listed, "-");
+    bench::report("export: file written", write, base, listed, "-");
+    bench::report("export: grid fill and file written", fill + write, base, listed, "< 1000 ms");
   }
   std::printf("export file: %lld bytes\n", QFile(programfolder::file(QStringLiteral("Tariffario_Servizi.xls"))).size());
   return 0;

@@ -5,6 +5,7 @@
 #include <QPrinter>
 #include <QTest>
 
+#include <memory>
 #include <optional>
 
 #include "common/listform.h"
@@ -42,6 +43,16 @@ inline void writeClients(const testing::ProgramFolder& folder, const QList<Field
 }
 
 inline QStringList lines(const RecordListDialog& w) { return w.model()->lines(); }
+
+// A list or search window owned by `owner`, shown without waiting, with the caller tag in its
+// lblMemory when one is given.
+template <typename T>
+std::unique_ptr<T> shown(QWidget* owner, const QString& tag = QString()) {
+  auto w = std::make_unique<T>(owner);
+  if (!tag.isNull()) w->lblMemory->setText(tag);
+  w->show();
+  return w;
+}
 
 // The first 28 characters of each line, trimmed: the client names in list order.
 inline QStringList names(const RecordListDialog& w) {

@@ -63,10 +63,7 @@ class TestPracticeLists : public practicetest::EditorTest {
   void writePractices(const QList<Fields>& practices) { practicetest::writePractices(*folder, practices); }
   template <typename T>
   std::unique_ptr<T> shown(const QString& tag = QString()) {
-    auto w = std::make_unique<T>(ed);
-    if (!tag.isNull()) w->lblMemory->setText(tag);
-    w->show();
-    return w;
+    return fixture::shown<T>(ed, tag);
   }
   // The editor's card with unsaved values in most fields.
   void typeCard() {
