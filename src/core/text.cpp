@@ -21,16 +21,19 @@ char encodeOne(char32_t c) {
 }  // namespace
 
 QByteArray toCp1252(const QString& s) {
-  QByteArray out;
-  out.reserve(s.size());
+  // Written through a pointer: exports run this over a hundred megabytes.
+  QByteArray out(s.size(), Qt::Uninitialized);
+  char* d = out.data();
+  qsizetype n = 0;
   for (qsizetype i = 0; i < s.size(); ++i) {
     char32_t c = s.at(i).unicode();
     if (QChar::isHighSurrogate(c) && i + 1 < s.size() && s.at(i + 1).isLowSurrogate()) {
       ++i;  // a character outside the BMP is one '?', not two
       c = 0x10000;
     }
-    out.append(encodeOne(c));
+    d[n++] = encodeOne(c);
   }
+  out.truncate(n);
   return out;
 }
 

@@ -2,6 +2,8 @@
 
 #include <QSaveFile>
 
+#include <algorithm>
+
 #include "core/text.h"
 
 namespace xlsexport {
@@ -10,6 +12,11 @@ namespace {
 
 // The file must stay one line and a value must stay inside its cell.
 QString cellText(const QString& s) {
+  const auto special = [](QChar c) {
+    const char16_t u = c.unicode();
+    return u == '&' || u == '<' || u == '>' || u == '\r' || u == '\n';
+  };
+  if (std::none_of(s.begin(), s.end(), special)) return s;
   QString out;
   out.reserve(s.size());
   for (const QChar c : s) {
@@ -70,15 +77,18 @@ QByteArray build(const QString& sheetName, const QList<Column>& columns, const Q
          QLatin1Char('>') + cellText(c.header) + QLatin1String("</td>");
   }
   s += QLatin1String("</tr>");
+  // UTF-16 tags, so that a hundred thousand rows append them without converting each time.
+  const QString tr = QStringLiteral("<tr>"), endTr = QStringLiteral("</tr>"), endTd = QStringLiteral("</td>");
+  const QString left = QStringLiteral("<td style=\"text-align: left;\">");
+  const QString right = QStringLiteral("<td style=\"text-align: right;\">");
   for (const QStringList& row : rows) {
-    s += QLatin1String("<tr>");
+    s += tr;
     for (qsizetype i = 0; i < columns.size(); ++i) {
-      s += columns[i].align == Align::Right ? QLatin1String("<td style=\"text-align: right;\">")
-                                            : QLatin1String("<td style=\"text-align: left;\">");
+      s += columns[i].align == Align::Right ? right : left;
       if (i < row.size()) s += cellText(text::trim(row[i]));
-      s += QLatin1String("</td>");
+      s += endTd;
     }
-    s += QLatin1String("</tr>");
+    s += endTr;
   }
   s += QLatin1String(kTail);
   return text::toCp1252(s);
