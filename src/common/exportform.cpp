@@ -193,18 +193,22 @@ ExportForm::ExportForm(QWidget* owner, Params params)
 void ExportForm::formShow() {
   if (filled_) return;
   filled_ = true;
-  fillGrid();
+  readable_ = fillGrid();
+  if (readable_) return;
+  // An archive that cannot be read is not an empty one: exporting the empty grid would replace
+  // the last good export.
+  closeWithPlainBox(msg::kAccessError);
 }
 
-void ExportForm::fillGrid() {
+bool ExportForm::fillGrid() {
   const Params& p = params_;
-  if (!p.layout) return;
+  if (!p.layout) return false;
   ArchiveFile file;
   const bool opened = p.archivePath ? file.openPath(p.archivePath(), p.layout->size())
                                     : file.open(p.archive, p.layout->size());
-  if (!opened) return;
-  const int count = file.count();
-  if (count == 0) return;  // the grid keeps its empty design rows
+  if (!opened) return false;
+  const qint64 count = file.count();
+  if (count == 0) return true;  // the grid keeps its empty design rows
 
   // Each field's position is looked up once, not for every record: a record may have hundreds.
   QList<QList<int>> fieldAt;
@@ -237,11 +241,11 @@ void ExportForm::fillGrid() {
   constexpr int kBlock = 128;
   const int size = p.layout->size();
   QByteArray block;
-  for (int first = 1; first <= count && !stopped;) {
-    const int got = file.readMany(first, std::min(kBlock, count - first + 1), block);
+  for (qint64 first = 1; first <= count && !stopped;) {
+    const int got = file.readMany(first, int(std::min<qint64>(kBlock, count - first + 1)), block);
     if (got == 0) break;
     for (int j = 0; j < got; ++j) {
-      const int i = first + j;
+      const qint64 i = first + j;
       const Record rec(*p.layout, block.mid(qsizetype(j) * size, size));
       QStringList cells = cellsOf(rec);
       if (p.pick) {
@@ -263,9 +267,11 @@ void ExportForm::fillGrid() {
   file.close();
   model_->setRows(std::move(rows));
   if (p.sortColumn >= 0 && !stopped) model_->sortByColumn(p.sortColumn);
+  return true;
 }
 
 void ExportForm::cmdEsportaClick() {
+  if (!readable_) return;
   if (!msg::ask(this, kAskExport)) return;
   // A cell still being typed is part of what the user sees: it goes into the file too.
   static_cast<ExportGridView*>(grdRecords_)->commitOpenEdit();
