@@ -216,43 +216,53 @@ bool ExportForm::fillGrid() {
     fieldAt.append(QList<int>());
     for (const QString& f : c.fields) fieldAt.last().append(p.layout->indexOf(f));
   }
+  auto cellsOf = [&](const Record& rec) {
+    QStringList cells;
+    cells.reserve(p.columns.size() + 1);
+    for (qsizetype c = 0; c < p.columns.size(); ++c) {
+      const QList<int>& at = fieldAt[c];
+      if (at.size() == 1) {  // the common case, without joining
+        cells.append(at[0] < 0 ? QString() : rec.text(at[0]));
+        continue;
+      }
+      cells.append(xlsexport::gridTextAt(p.columns[c], [&](qsizetype k) {
+        return at[k] < 0 ? QString() : rec.text(at[k]);
+      }));
+    }
+    return cells;
+  };
 
   // Without a filter every record has its row from the start: a read that fails part-way leaves
-  // the rows after it empty. With a filter rows are added as records are kept.
+  // the rows after it empty. With a filter rows are added as records are kept. Records are read in
+  // blocks, a large archive as fast as the file itself.
   QList<QStringList> rows;
   if (!p.pick) rows.resize(count);
   bool stopped = false;
+  constexpr int kBlock = 128;
   const int size = p.layout->size();
-  constexpr qint64 kBlock = 256;  // records per read
   QByteArray block;
-  int inBlock = 0, next = 0;
-  for (qint64 i = 1; i <= count; ++i) {
-    if (next == inBlock) {
-      inBlock = file.readMany(i, int(std::min(kBlock, count - i + 1)), block);
-      next = 0;
-      if (inBlock <= 0) break;
-    }
-    const Record rec(*p.layout, QByteArray(block.constData() + qsizetype(next++) * size, size));
-    QStringList cells;
-    cells.reserve(p.columns.size() + 1);
-    for (qsizetype c = 0; c < p.columns.size(); ++c)
-      cells.append(xlsexport::gridTextAt(p.columns[c], [&](qsizetype k) {
-        const int at = fieldAt[c][k];
-        return at < 0 ? QString() : rec.text(at);
-      }));
-    if (p.pick) {
-      const Pick pick = p.pick(rec, cells);
-      if (pick == Pick::Stop) {
-        stopped = true;
-        break;
+  for (qint64 first = 1; first <= count && !stopped;) {
+    const int got = file.readMany(first, int(std::min<qint64>(kBlock, count - first + 1)), block);
+    if (got == 0) break;
+    for (int j = 0; j < got; ++j) {
+      const qint64 i = first + j;
+      const Record rec(*p.layout, block.mid(qsizetype(j) * size, size));
+      QStringList cells = cellsOf(rec);
+      if (p.pick) {
+        const Pick pick = p.pick(rec, cells);
+        if (pick == Pick::Stop) {
+          stopped = true;
+          break;
+        }
+        if (pick == Pick::Skip) continue;
+        cells.prepend(QString::number(rows.size() + 1));
+        rows.append(std::move(cells));
+      } else {
+        cells.prepend(QString::number(i));
+        rows[i - 1] = std::move(cells);
       }
-      if (pick == Pick::Skip) continue;
-      cells.prepend(QString::number(rows.size() + 1));
-      rows.append(std::move(cells));
-    } else {
-      cells.prepend(QString::number(i));
-      rows[i - 1] = std::move(cells);
     }
+    first += got;
   }
   file.close();
   model_->setRows(std::move(rows));
