@@ -1,10 +1,15 @@
 #include "app/factories.h"
 
 #include "common/windowfactory.h"
+#include "invoice_output/stampafat.h"
 
 namespace startup {
 
 // One line per window: windows::registerFactory("frmName", [](QWidget* o) { return new TfrmName(o); });
-void registerWindowFactories() {}
+void registerWindowFactories() {
+  windows::registerFactory("frmStampaFat", [](QWidget* o) { return new TfrmStampaFat(o); });
+  windows::registerFactory("frmAnteprimaFat", [](QWidget* o) { return new TfrmAnteprimaFat(o); });
+  windows::registerFactory("frmCrea_PDF_Fat", [](QWidget* o) { return new TfrmCrea_PDF_Fat(o); });
+}
 
 }  // namespace startup

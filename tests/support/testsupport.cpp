@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPrinter>
 #include <QTimer>
 #include <QWidget>
 
@@ -10,6 +11,7 @@
 #include "common/forms.h"
 #include "core/programfolder.h"
 #include "platform/shell.h"
+#include "reports/render.h"
 
 namespace testing {
 
@@ -45,6 +47,16 @@ Shell::Shell() {
   });
 }
 Shell::~Shell() { TMisc::setOpenerForTesting(nullptr); }
+
+FakePrintDialog::FakePrintDialog(const QString& pdf, Answer a) : pdf_(pdf), answer_(a) {
+  report::setPrintDialogForTesting([this](QPrinter& p) {
+    ++shown;
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(answer_ == BrokenPrinter ? pdf_ + QStringLiteral(".missing/printed.pdf") : pdf_);
+    return answer_ != Cancel;
+  });
+}
+FakePrintDialog::~FakePrintDialog() { report::setPrintDialogForTesting({}); }
 
 App::App() { startup::createWindows(); }
 App::~App() { startup::destroyWindows(); }
