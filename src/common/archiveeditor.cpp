@@ -152,6 +152,7 @@ void ArchiveEditorForm::cmdSalvaClick() {
     if (QWidget* w = control(r.focus)) w->setFocus(Qt::OtherFocusReason);
     return;
   }
+  beforeWrite();
   const auto saveError = [this] { msg::show(this, params_.saveAccessBox.value_or(params_.accessBox), msg::kAccessError); };
   const int p = positionOf(lblPosizione);
   if (p < 0) return saveError();

@@ -79,6 +79,8 @@ class ArchiveEditorForm : public AppWindow, public RecordTarget, public Attachme
   virtual void setCardText(int field, const QString& text);
   // Runs just before the required tests of Save (a member's exit rule of the focused field).
   virtual void beforeSave() {}
+  // Runs once the required tests have passed, before the card is written (defaults, derived texts).
+  virtual void beforeWrite() {}
   // Runs during Duplicate after the fields are cleared; a member that opens its archive there
   // returns false on failure.
   virtual bool duplicateExtra() { return true; }

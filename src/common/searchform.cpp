@@ -56,7 +56,8 @@ SearchForm::SearchForm(QWidget* owner, Params params)
     const int x = i % 2 == 0 ? 140 : 486;
     const int y = 92 + (i / 2) * 74;
     const QString field = QLatin1String(c.field);
-    ui::label(panAvvio, qPrintable(QStringLiteral("lbl") + field), QRect(x, y, 330, 22), c.label, ui::verdana(12));
+    ui::label(panAvvio, c.labelName ? c.labelName : qPrintable(QStringLiteral("lbl") + field), QRect(x, y, 330, 22),
+              c.label, ui::verdana(12));
     QLineEdit* e = ui::edit(panAvvio, c.edit, QRect(x, y + 24, 330, 32));
     QFrame* rect = input::focusRect(e);
     if (c.highlight) rect->setObjectName(QLatin1String(c.highlight));
