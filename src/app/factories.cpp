@@ -2,6 +2,7 @@
 
 #include "common/windowfactory.h"
 #include "invoice_output/stampafat.h"
+#include "invoices/importamagazzinofat.h"
 
 namespace startup {
 
@@ -10,6 +11,7 @@ void registerWindowFactories() {
   windows::registerFactory("frmStampaFat", [](QWidget* o) { return new TfrmStampaFat(o); });
   windows::registerFactory("frmAnteprimaFat", [](QWidget* o) { return new TfrmAnteprimaFat(o); });
   windows::registerFactory("frmCrea_PDF_Fat", [](QWidget* o) { return new TfrmCrea_PDF_Fat(o); });
+  windows::registerFactory("frmImportaMagazzinoFat", [](QWidget* o) { return new TfrmImportaMagazzinoFat(o); });
 }
 
 }  // namespace startup

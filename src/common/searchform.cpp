@@ -43,7 +43,8 @@ SearchForm::SearchForm(QWidget* owner, Params params)
   static_cast<QGridLayout*>(layout())->addWidget(panAvvio, 0, 0, Qt::AlignCenter);
 
   auto* strip = ui::panel(panAvvio, "shpIstruzioni", QRect(0, 0, panel.width(), 80), Qt::white);
-  auto* help = ui::label(strip, "imgIstruzioni", QRect(16, 6, panel.width() - 32, 68), kSearchHelp, ui::verdana(10, true));
+  auto* help = ui::label(strip, "imgIstruzioni", QRect(16, 6, panel.width() - 32, 68),
+                         params.instructions.isEmpty() ? kSearchHelp : params.instructions, ui::verdana(10, true));
   help->setWordWrap(true);
   auto* area = ui::panel(panAvvio, "shpCriteri", QRect(0, 80, panel.width(), 390), Qt::white);
   area->setStyleSheet(QStringLiteral("#shpCriteri { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
@@ -84,6 +85,7 @@ SearchForm::SearchForm(QWidget* owner, Params params)
   lblTrovate->setAlignment(Qt::AlignCenter);
   lblTrovate->setStyleSheet(QStringLiteral("color: %1;").arg(kDarkCyan.name()));
   panContainer->hide();
+  if (!params.findInstructions.isEmpty()) setFindHelp(params.findInstructions);
 
   btnCerca->installEventFilter(this);
   connect(btnCerca, &QPushButton::clicked, this, &SearchForm::MultiFilterSearch);

@@ -31,6 +31,8 @@ class SearchForm : public RecordListDialog {
     QList<Criterion> criteria;  // in the order of the Enter chain; the first gets the focus
     QString countEnding;        // " schede" or " schede."
     QString countStart = QStringLiteral("Il presente riepilogo contiene ");
+    QString instructions{};      // the criteria panel's instruction picture; the pattern's words when empty
+    QString findInstructions{};  // the result panel's, likewise
   };
 
   SearchForm(QWidget* owner, Params params);
