@@ -113,6 +113,7 @@ void SearchForm::MultiFilterSearch() {
     if (!text::trim(typed).isEmpty() && fields_.at(i) >= 0) wanted.append({fields_.at(i), text::lowerAscii(typed)});
   }
   QStringList lines;
+  QList<int> numbers;
   const ListRead read = readListLines(
       recordList(),
       [&](const Record& rec) {
@@ -121,8 +122,8 @@ void SearchForm::MultiFilterSearch() {
           if (text::lowerAscii(rec.storedText(field)).contains(k)) ++matches;
         return matches >= needed;
       },
-      lines);
-  showLines(std::move(lines));
+      lines, &numbers);
+  showLines(std::move(lines), std::move(numbers));
   if (read != ListRead::Done) {
     msg::plain(this, msg::kAccessError);
     return;
