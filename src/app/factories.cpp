@@ -1,6 +1,7 @@
 #include "app/factories.h"
 
 #include "common/windowfactory.h"
+#include "invoice_output/expfatture.h"
 #include "invoice_output/stampafat.h"
 #include "invoices/importamagazzinofat.h"
 
@@ -11,6 +12,7 @@ void registerWindowFactories() {
   windows::registerFactory("frmStampaFat", [](QWidget* o) { return new TfrmStampaFat(o); });
   windows::registerFactory("frmAnteprimaFat", [](QWidget* o) { return new TfrmAnteprimaFat(o); });
   windows::registerFactory("frmCrea_PDF_Fat", [](QWidget* o) { return new TfrmCrea_PDF_Fat(o); });
+  windows::registerFactory("frmExpFatture", [](QWidget* o) { return new TfrmExpFatture(o); });
   windows::registerFactory("frmImportaMagazzinoFat", [](QWidget* o) { return new TfrmImportaMagazzinoFat(o); });
 }
 
