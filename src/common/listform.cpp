@@ -88,7 +88,7 @@ void RecordListDialog::selectRow(int row) {
   lstRecords->scrollTo(i);
 }
 
-void RecordListDialog::showLines(QStringList lines, QList<int> numbers) {
+void RecordListDialog::showLines(QStringList lines, QList<qint64> numbers) {
   model_->setLines(std::move(lines), std::move(numbers));
   lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   lstRecords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -127,7 +127,7 @@ void RecordListDialog::HandBackSelection() {
   QByteArray bytes;
   if (row >= 0 && readListRecord(list_, model_->number(row), bytes)) {
     const Record rec(*list_.layout, bytes);
-    const int number = model_->number(row);
+    const qint64 number = model_->number(row);
     const QString tag = callerTag();
     if (list_.handBack) {
       list_.handBack(rec, number, tag);
@@ -161,13 +161,16 @@ FilteredListForm::FilteredListForm(QWidget* owner, Params params)
 
 void FilteredListForm::formShow() {
   if (!fillWhenCreated_) FillFilteredList();
+  if (!unreadable_) return;
+  // An archive that cannot be read is not one without flagged records.
+  closeWithPlainBox(msg::kAccessError);
 }
 
 void FilteredListForm::FillFilteredList() {
   resetFind();
   QStringList lines;
-  QList<int> numbers;
-  readListLines(recordList(), filter_, lines, &numbers);
+  QList<qint64> numbers;
+  unreadable_ = readListLines(recordList(), filter_, lines, &numbers) == ListRead::NoAccess;
   showLines(std::move(lines), std::move(numbers));
   txtTrova->setFocus();
 }

@@ -113,7 +113,7 @@ void SearchForm::MultiFilterSearch() {
     if (!text::trim(typed).isEmpty() && fields_.at(i) >= 0) wanted.append({fields_.at(i), text::lowerAscii(typed)});
   }
   QStringList lines;
-  QList<int> numbers;
+  QList<qint64> numbers;
   const ListRead read = readListLines(
       recordList(),
       [&](const Record& rec) {
