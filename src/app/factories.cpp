@@ -2,12 +2,16 @@
 
 #include "common/windowfactory.h"
 #include "invoice_output/expfatture.h"
+#include "invoice_output/stampafat.h"
 #include "invoices/importamagazzinofat.h"
 
 namespace startup {
 
 // One line per window: windows::registerFactory("frmName", [](QWidget* o) { return new TfrmName(o); });
 void registerWindowFactories() {
+  windows::registerFactory("frmStampaFat", [](QWidget* o) { return new TfrmStampaFat(o); });
+  windows::registerFactory("frmAnteprimaFat", [](QWidget* o) { return new TfrmAnteprimaFat(o); });
+  windows::registerFactory("frmCrea_PDF_Fat", [](QWidget* o) { return new TfrmCrea_PDF_Fat(o); });
   windows::registerFactory("frmExpFatture", [](QWidget* o) { return new TfrmExpFatture(o); });
   windows::registerFactory("frmImportaMagazzinoFat", [](QWidget* o) { return new TfrmImportaMagazzinoFat(o); });
 }

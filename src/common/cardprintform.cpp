@@ -17,6 +17,7 @@ namespace {
 
 const QColor kSteelBlue(0x46, 0x82, 0xB4);
 const QColor kBarBlue(0x1E, 0x5A, 0xA8);
+const QColor kTextGrey(0x20, 0x20, 0x20);
 
 QLabel* picture(QWidget* parent, const char* name, QRect r, const QPixmap& pm) {
   QLabel* l = ui::label(parent, name, r, QString());
@@ -66,23 +67,30 @@ CardPrintForm::Texts CardPrintForm::Texts::preview() {
           QStringLiteral("Premere il pulsante Mostra anteprima per visualizzare la scheda prima di stamparla.")};
 }
 
-CardPrintForm::CardPrintForm(QWidget* owner, const char* name, CardFill card, Texts texts)
-    : FormDialog(owner, name, texts.caption, QSize(364, 287)),
+CardPrintForm::CardPrintForm(QWidget* owner, const char* name, CardFill card, Texts texts, const Geometry& geometry)
+    : FormDialog(owner, name, texts.caption, geometry.client),
       card_(std::move(card)),
       texts_(std::move(texts)),
       report_(card_.makeTemplate ? card_.makeTemplate() : report::Report()) {
   QFrame* pan = container();
-  auto* shpPannello = ui::panel(pan, "shpPannello", QRect(10, 10, 344, 220), Qt::white);
-  picture(shpPannello, "imgStampa", QRect(10, 10, 96, 96), outputpictures::printerPicture(QSize(96, 96)));
-  picture(shpPannello, "imgIcona", QRect(118, 14, 24, 24), outputpictures::infoIcon(QSize(24, 24)));
-  picture(shpPannello, "imgTitolo", QRect(150, 10, 186, 32),
-          outputpictures::textPicture(QSize(186, 32), texts_.heading, 15, true, kBarBlue));
-  ui::panel(shpPannello, "shpBarra", QRect(10, 116, 324, 3), kBarBlue);
-  picture(shpPannello, "imgIstruzioni", QRect(10, 126, 324, 84),
-          outputpictures::textPicture(QSize(324, 84), texts_.instruction, 13, false, QColor(0x20, 0x20, 0x20)));
+  const QSize area = geometry.panel.size();
+  const int wide = area.width() - 20, side = area.width() - 158;
+  auto* panel = ui::panel(pan, geometry.panelName, geometry.panel, Qt::white);
+  const QSize figureSize(96, 96);
+  picture(panel, "imgStampa", QRect(QPoint(10, 10), figureSize),
+          texts_.figure ? texts_.figure(figureSize) : outputpictures::printerPicture(figureSize));
+  picture(panel, "imgIcona", QRect(118, 14, 24, 24), outputpictures::infoIcon(QSize(24, 24)));
+  picture(panel, "imgTitolo", QRect(150, 10, side, 32),
+          outputpictures::textPicture(QSize(side, 32), texts_.heading, 15, true, kBarBlue));
+  if (!texts_.description.isEmpty())
+    picture(panel, "imgDescrizione", QRect(118, 44, area.width() - 128, 64),
+            outputpictures::textPicture(QSize(area.width() - 128, 64), texts_.description, 11, false, kTextGrey));
+  ui::panel(panel, "shpBarra", QRect(10, 116, wide, 3), kBarBlue);
+  picture(panel, "imgIstruzioni", QRect(10, 126, wide, area.height() - 136),
+          outputpictures::textPicture(QSize(wide, area.height() - 136), texts_.instruction, 13, false, kTextGrey));
 
-  auto* btnAnnulla = ui::button(pan, "btnAnnulla", QRect(10, 245, 137, 28), QStringLiteral("Annulla"));
-  auto* btnStampa = ui::button(pan, "btnStampa", QRect(217, 245, 137, 28), texts_.action);
+  auto* btnAnnulla = ui::button(pan, "btnAnnulla", geometry.annulla, QStringLiteral("Annulla"));
+  auto* btnStampa = ui::button(pan, "btnStampa", geometry.action, texts_.action);
   btnAnnulla->setFont(ui::verdana(9));
   btnStampa->setFont(ui::verdana(9));
   connect(btnAnnulla, &QPushButton::clicked, this, &CardPrintForm::btnAnnullaClick);
@@ -90,20 +98,20 @@ CardPrintForm::CardPrintForm(QWidget* owner, const char* name, CardFill card, Te
 }
 
 void CardPrintForm::btnStampaClick() {
-  report::Outcome outcome = report::Outcome::Failed;
+  Delivered done(report::Outcome::Failed);
   try {
-    outcome = FillCardReport(report_, card_);
-    if (outcome == report::Outcome::Done) outcome = deliver(report_);
+    done = FillCardReport(report_, card_);
+    if (done.outcome == report::Outcome::Done) done = deliver(report_);
   } catch (...) {
-    outcome = report::Outcome::Failed;  // a member's own step must not end the program
+    done = report::Outcome::Failed;  // a member's own step must not end the program
   }
   // A print dialog closed without printing is the user's choice: nothing to report.
-  if (outcome == report::Outcome::Failed && !texts_.failure.isEmpty()) msg::warning(this, texts_.failure);
-  accept();
+  if (done.outcome == report::Outcome::Failed && !texts_.failure.isEmpty()) msg::warning(this, texts_.failure);
+  if (done.close || done.outcome == report::Outcome::Failed) accept();
 }
 
 void CardPrintForm::btnAnnullaClick() { close(); }
 
-report::Outcome CardPrintForm::deliver(const report::Report& filled) { return report::print(filled, this); }
+CardPrintForm::Delivered CardPrintForm::deliver(const report::Report& filled) { return report::print(filled, this); }
 
 void CardPrintForm::paintEvent(QPaintEvent*) { paintVerticalGradient(this, kSteelBlue); }

@@ -3,6 +3,8 @@
 // (unsaved changes print too), then printed through the print dialog. CardFill is the fill; the
 // small dialog CardPrintForm runs it and prints; its preview twin is CardPreviewForm.
 #include <QList>
+#include <QPixmap>
+#include <QRect>
 #include <QString>
 
 #include <functional>
@@ -40,6 +42,16 @@ inline const QString kPreviewFailure = QStringLiteral(
     "Si consiglia di controllare le impostazioni della stampante.");
 }  // namespace cardtexts
 
+// Where the white panel with the pictures and the two buttons of a card printout dialog lie in its
+// client area.
+struct CardFormGeometry {
+  QSize client{364, 287};
+  const char* panelName = "shpPannello";
+  QRect panel{10, 10, 344, 220};
+  QRect annulla{10, 245, 137, 28};
+  QRect action{217, 245, 137, 28};
+};
+
 // The small dialog of a card printout or preview: pictures with a heading and an instruction, the
 // buttons btnAnnulla "Annulla" (closes) and btnStampa (fills, ends, closes).
 class CardPrintForm : public FormDialog {
@@ -51,12 +63,25 @@ class CardPrintForm : public FormDialog {
     QString failure;      // warning on any failure; empty: the window reports nothing
     QString heading;      // drawn in the heading picture
     QString instruction;  // drawn in the instruction picture
+    QString description{};  // drawn under the heading, beside the figure; empty: none
+    std::function<QPixmap(QSize)> figure{};  // the picture beside the heading; empty: a printer
     static Texts print();    // " Stampa scheda", "Stampa", the print failure
     static Texts preview();  // " Anteprima di stampa", "Mostra anteprima", the preview failure
   };
 
+  using Geometry = CardFormGeometry;
+
+  // What the end of the action did: its outcome, and whether the window closes (it always does
+  // after a failure).
+  struct Delivered {
+    Delivered(report::Outcome o, bool closeWindow = true) : outcome(o), close(closeWindow) {}  // NOLINT
+    report::Outcome outcome;
+    bool close;
+  };
+
   // name: the objectName, the class name without its T ("frmStampaAnagrafica").
-  CardPrintForm(QWidget* owner, const char* name, CardFill card, Texts texts = Texts::print());
+  CardPrintForm(QWidget* owner, const char* name, CardFill card, Texts texts = Texts::print(),
+                const Geometry& geometry = Geometry());
 
   void btnStampaClick();
   void btnAnnullaClick();
@@ -69,7 +94,7 @@ class CardPrintForm : public FormDialog {
  protected:
   // The end of the action on the filled template: the print dialog, then printing. A member that
   // writes a file instead overrides it.
-  virtual report::Outcome deliver(const report::Report& filled);
+  virtual Delivered deliver(const report::Report& filled);
   void paintEvent(QPaintEvent* e) override;
 
  private:

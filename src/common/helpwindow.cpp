@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "common/helplink.h"
+#include "common/outputpictures.h"
 #include "common/ui.h"
 #include "core/programfolder.h"
 #include "platform/shell.h"
@@ -54,17 +55,6 @@ QPixmap bannerPicture(QSize size, QColor iconColour, const QString& glyph, const
     glyphIcon(p, QRectF(4, 4, d, d), iconColour, glyph);
     caption(p, QRectF(d + 20, 0, size.width() - d - 24, size.height()), size.height() * 0.36, true,
             QColor(0x1F, 0x3F, 0x7F), heading, Qt::AlignVCenter | Qt::AlignLeft);
-  });
-}
-
-QPixmap pdfPicture(QSize size) {
-  return drawn(size, [&](QPainter& p) {
-    p.setPen(QPen(QColor(0x80, 0x80, 0x80), 1));
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(3, 1, size.width() - 6, size.height() - 2));
-    const QRectF band(1, size.height() * 0.45, size.width() - 2, size.height() * 0.38);
-    p.fillRect(band, QColor(0xC6, 0x28, 0x28));
-    caption(p, band, band.height() * 0.8, true, Qt::white, QStringLiteral("PDF"));
   });
 }
 
@@ -162,7 +152,7 @@ TfrmGuida::TfrmGuida(QWidget* owner)
   // Lines wrap at the memo's width: only the vertical bar scrolls.
   txtGuida_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-  QLabel* pdf = ui::picture(pan, "imgPDF", QRect(22, 522, 27, 27), pdfPicture(QSize(27, 27)));
+  QLabel* pdf = ui::picture(pan, "imgPDF", QRect(22, 522, 27, 27), outputpictures::pdfPicture(QSize(27, 27)));
   QLabel* link = links::linkText(pan, "lnkWeb", QRect(57, 523, 330, 26), QStringLiteral("Visualizza guida in formato PDF"));
   links::bind(link, {pdf}, [this] { lnkWebClick(); });
 

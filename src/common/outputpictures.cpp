@@ -7,6 +7,13 @@ namespace {
 const QColor kExcelGreen(0x1D, 0x6F, 0x42);
 const QColor kSteelBlue(0x46, 0x82, 0xB4);
 
+QFont verdanaPixels(int pixels, bool bold) {
+  QFont f(QStringLiteral("Verdana"));
+  f.setPixelSize(pixels);
+  f.setBold(bold);
+  return f;
+}
+
 QPixmap canvas(QSize s) {
   QPixmap pm(s);
   pm.fill(Qt::transparent);
@@ -33,10 +40,7 @@ QPixmap bannerPicture(QSize s, const QString& text) {
     p.drawLine(QPointF(sheet.left() + 4, y), QPointF(sheet.right() - 4, y));
     p.drawLine(QPointF(x, sheet.top() + 4), QPointF(x, sheet.bottom() - 4));
   }
-  QFont f(QStringLiteral("Verdana"));
-  f.setPixelSize(s.height() / 3);
-  f.setBold(true);
-  p.setFont(f);
+  p.setFont(verdanaPixels(s.height() / 3, true));
   p.setPen(QColor(0x1F, 0x3F, 0x7F));
   p.drawText(QRectF(sheet.right() + 14, 0, s.width() - sheet.right() - 14, s.height()),
              Qt::AlignVCenter | Qt::AlignLeft, text);
@@ -64,10 +68,7 @@ QIcon sheetIcon() {
   p.setPen(Qt::NoPen);
   p.setBrush(kExcelGreen);
   p.drawRoundedRect(QRectF(2, 2, 28, 28), 4, 4);
-  QFont f(QStringLiteral("Verdana"));
-  f.setPixelSize(20);
-  f.setBold(true);
-  p.setFont(f);
+  p.setFont(verdanaPixels(20, true));
   p.setPen(Qt::white);
   p.drawText(QRectF(2, 2, 28, 28), Qt::AlignCenter, QStringLiteral("X"));
   return QIcon(pm);
@@ -95,6 +96,35 @@ QPixmap printerPicture(QSize s) {
   return pm;
 }
 
+QPixmap previewPicture(QSize s) {
+  QPixmap pm = printerPicture(s);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  const double w = s.width(), h = s.height();
+  const QRectF lens(w * 0.42, h * 0.5, w * 0.34, h * 0.34);
+  p.setPen(QPen(QColor(0x5C, 0x40, 0x33), w * 0.07, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(lens.center() + QPointF(lens.width() * 0.36, lens.height() * 0.36), QPointF(w * 0.95, h * 0.97));
+  p.setPen(QPen(QColor(0x40, 0x40, 0x40), w * 0.03));
+  p.setBrush(QColor(0xBF, 0xE3, 0xFF, 0xC0));
+  p.drawEllipse(lens);
+  return pm;
+}
+
+QPixmap pdfPicture(QSize s) {
+  QPixmap pm = canvas(s);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(0x80, 0x80, 0x80), 1));
+  p.setBrush(Qt::white);
+  p.drawRect(QRectF(3, 1, s.width() - 6, s.height() - 2));
+  const QRectF band(1, s.height() * 0.45, s.width() - 2, s.height() * 0.38);
+  p.fillRect(band, QColor(0xC6, 0x28, 0x28));
+  p.setFont(verdanaPixels(int(band.height() * 0.8), true));
+  p.setPen(Qt::white);
+  p.drawText(band, Qt::AlignCenter, QStringLiteral("PDF"));
+  return pm;
+}
+
 // A small round "i" icon.
 QPixmap infoIcon(QSize s) {
   QPixmap pm = canvas(s);
@@ -116,10 +146,7 @@ QPixmap textPicture(QSize s, const QString& text, int pixels, bool bold, QColor 
   QPixmap pm = canvas(s);
   QPainter p(&pm);
   p.setRenderHint(QPainter::TextAntialiasing);
-  QFont f(QStringLiteral("Verdana"));
-  f.setPixelSize(pixels);
-  f.setBold(bold);
-  p.setFont(f);
+  p.setFont(verdanaPixels(pixels, bold));
   p.setPen(colour);
   p.drawText(QRectF(0, 0, s.width(), s.height()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text);
   return pm;

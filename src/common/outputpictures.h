@@ -15,6 +15,10 @@ QPixmap handPicture(QSize s);
 QIcon sheetIcon();
 // A printer with a sheet coming out of it.
 QPixmap printerPicture(QSize s);
+// A printer with a magnifying glass over its sheet (the print previews).
+QPixmap previewPicture(QSize s);
+// A sheet with a red "PDF" band (the help window's manual link, the invoice PDF copy).
+QPixmap pdfPicture(QSize s);
 // A small round "i" icon.
 QPixmap infoIcon(QSize s);
 // Word-wrapped Verdana text on a transparent picture.

@@ -8,13 +8,14 @@
 
 namespace report {
 
-PreviewDialog::PreviewDialog(const Report& report, QWidget* parent)
+PreviewDialog::PreviewDialog(const Report& report, QWidget* parent, PreviewOptions options)
     : QDialog(parent), report_(report), prepared_(prepare(report)), printer_(new QPrinter(QPrinter::HighResolution)) {
   setObjectName(QStringLiteral("frmPreview"));
   setWindowTitle(QStringLiteral("Preview"));
   setModal(true);
   setWindowFlag(Qt::WindowMaximizeButtonHint, true);
   resize(1000, 760);
+  if (options.maximised) setWindowState(windowState() | Qt::WindowMaximized);
 
   printer_->setDocName(report.name);
   printer_->setFullPage(true);
@@ -75,9 +76,10 @@ void PreviewDialog::toggleFullScreen() {
   else showFullScreen();
 }
 
-Outcome showPreview(const Report& report, QWidget* parent, std::function<void()> onPrintFailure) {
+Outcome showPreview(const Report& report, QWidget* parent, std::function<void()> onPrintFailure,
+                    PreviewOptions options) {
   try {
-    PreviewDialog dialog(report, parent);
+    PreviewDialog dialog(report, parent, options);
     dialog.setPrintFailureHandler(std::move(onPrintFailure));
     dialog.exec();
     return dialog.paintOutcome();

@@ -12,10 +12,14 @@ class QPrinter;
 
 namespace report {
 
+struct PreviewOptions {
+  bool maximised = false;  // else a window of its own size
+};
+
 class PreviewDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit PreviewDialog(const Report& report, QWidget* parent = nullptr);
+  explicit PreviewDialog(const Report& report, QWidget* parent = nullptr, PreviewOptions options = {});
   ~PreviewDialog() override;
 
   QPrintPreviewWidget* view() const { return view_; }
@@ -44,6 +48,7 @@ class PreviewDialog : public QDialog {
 
 // Shows the preview modally and returns when the user closes it; a failing print from the window
 // calls onPrintFailure.
-Outcome showPreview(const Report& report, QWidget* parent, std::function<void()> onPrintFailure = {});
+Outcome showPreview(const Report& report, QWidget* parent, std::function<void()> onPrintFailure = {},
+                    PreviewOptions options = {});
 
 }  // namespace report

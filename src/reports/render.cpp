@@ -284,12 +284,7 @@ void paintPage(QPainter& p, const PreparedPage& page) {
       p.drawLine(QPointF(l->from.x() * dpmX, l->from.y() * dpmY), QPointF(l->to.x() * dpmX, l->to.y() * dpmY));
     } else if (const auto* pic = std::get_if<PictureObject>(&o)) {
       if (pic->image.isNull()) continue;
-      QRectF box = rect(pic->box);
-      if (pic->keepAspect) {
-        const QSizeF fitted = QSizeF(pic->image.size()).scaled(box.size(), Qt::KeepAspectRatio);
-        box = QRectF(box.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted);
-      }
-      p.drawImage(box, pic->image);
+      p.drawImage(rect(pic->fittedBox()), pic->printedImage());
     }
   }
   p.restore();

@@ -1,6 +1,7 @@
 #include "reports/report.h"
 
 #include <QPageSize>
+#include <QPainter>
 
 namespace report {
 
@@ -46,6 +47,23 @@ PictureObject& Objects::addPicture(const QString& name, const QRectF& box, const
   p.box = box;
   p.image = image;
   return add(std::move(p));
+}
+
+QRectF PictureObject::fittedBox() const {
+  if (!keepAspect || image.isNull()) return box;
+  const QSizeF fitted = QSizeF(image.size()).scaled(box.size(), Qt::KeepAspectRatio);
+  if (anchor == PictureAnchor::TopLeft) return QRectF(box.topLeft(), fitted);
+  return QRectF(box.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted);
+}
+
+QImage PictureObject::printedImage() const {
+  if (!opaque || !image.hasAlphaChannel()) return image;
+  QImage flat(image.size(), QImage::Format_RGB32);
+  flat.fill(Qt::white);
+  QPainter p(&flat);
+  p.drawImage(0, 0, image);
+  p.end();
+  return flat;
 }
 
 Report::Report(const QString& reportName) : name(reportName) {}

@@ -78,11 +78,21 @@ struct LineObject {
   double width = kThinLineMm;
 };
 
+// Where a picture that keeps its proportions sits in its box.
+enum class PictureAnchor { Centre, TopLeft };
+
 struct PictureObject {
   QString name;
   QRectF box;
   QImage image;
-  bool keepAspect = true;  // centred in the box when kept
+  bool keepAspect = true;
+  PictureAnchor anchor = PictureAnchor::Centre;
+  bool opaque = false;  // transparent pixels print white instead of letting the page show through
+
+  // The part of the box the picture covers, in the box's units.
+  QRectF fittedBox() const;
+  // The picture as it prints: flattened onto white when opaque.
+  QImage printedImage() const;
 };
 
 using Object = std::variant<TextObject, RectObject, LineObject, PictureObject>;

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPrinter>
 #include <QTimer>
 #include <QWidget>
 
@@ -13,6 +14,7 @@
 #include "core/record.h"
 #include "core/programfolder.h"
 #include "platform/shell.h"
+#include "reports/render.h"
 
 namespace testing {
 
@@ -57,6 +59,16 @@ Shell::Shell() {
   });
 }
 Shell::~Shell() { TMisc::setOpenerForTesting(nullptr); }
+
+FakePrintDialog::FakePrintDialog(const QString& pdf, Answer a) : pdf_(pdf), answer_(a) {
+  report::setPrintDialogForTesting([this](QPrinter& p) {
+    ++shown;
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(answer_ == BrokenPrinter ? pdf_ + QStringLiteral(".missing/printed.pdf") : pdf_);
+    return answer_ != Cancel;
+  });
+}
+FakePrintDialog::~FakePrintDialog() { report::setPrintDialogForTesting({}); }
 
 App::App() { startup::createWindows(); }
 App::~App() { startup::destroyWindows(); }

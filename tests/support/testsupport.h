@@ -73,6 +73,21 @@ class Shell {
   QList<QUrl> opened;
 };
 
+// The print dialog while it lives: it prints into the PDF file `pdf`, onto a printer that cannot
+// start, or is cancelled, and counts how often it was shown.
+class FakePrintDialog {
+ public:
+  enum Answer { ToPdf, BrokenPrinter, Cancel };
+  explicit FakePrintDialog(const QString& pdf, Answer a = ToPdf);
+  ~FakePrintDialog();
+  void answer(Answer a) { answer_ = a; }
+  int shown = 0;
+
+ private:
+  QString pdf_;
+  Answer answer_;
+};
+
 // The application's long-lived windows, created as at start-up in the program folder given.
 class App {
  public:

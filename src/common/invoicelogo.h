@@ -1,0 +1,22 @@
+#pragma once
+// The invoice logo Logo.bmp of the program folder: written by the logo dialog, read by it and by
+// the invoice printout, preview and PDF copy. Any picture that cannot be read gives the built-in
+// one, silently.
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+namespace invoicelogo {
+
+inline const QString kFileName = QStringLiteral("Logo.bmp");
+inline constexpr QSize kBuiltInSize{297, 184};
+
+// A blue euro sign on opaque white (a BMP keeps no transparency), 297 x 184.
+QImage builtIn();
+
+// LoadInvoiceLogo: Logo.bmp as a picture, or `fallback` when it is missing, empty, not a picture
+// or too large to decode.
+QImage load(const QImage& fallback);
+inline QImage load() { return load(builtIn()); }
+
+}  // namespace invoicelogo
