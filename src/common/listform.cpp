@@ -17,8 +17,6 @@
 namespace {
 
 const QString kEmptyList = QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
-// The list printout has no message of its own; a failed print must still tell the user.
-const QString kPrintFailed = QStringLiteral("Errore di stampa: il riepilogo non \u00e8 stato stampato.");
 const QString kFindHelp = QStringLiteral(
     "Digitare una o pi\u00f9 parole consecutive contenute nella voce cercata e premere Trova. "
     "Premere di nuovo Trova per passare alla voce successiva che contiene le stesse parole.");
@@ -115,7 +113,7 @@ void RecordListDialog::FindNextInList() {
 
 void RecordListDialog::PrintListReport() {
   if (report::printListReport(list_.printTitle, model_->lines(), this) == report::Outcome::Failed)
-    msg::error(this, kPrintFailed);
+    msg::error(this, msg::kListPrintFailed);
 }
 
 void RecordListDialog::HandBackSelection() {

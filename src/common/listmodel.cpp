@@ -63,7 +63,7 @@ QVariant ListLinesModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= lines_.size()) return {};
   switch (role) {
     case Qt::DisplayRole: return lines_.at(index.row());
-    case Qt::SizeHintRole: return QSize(kItemWidth, itemHeight_);
+    case Qt::SizeHintRole: return QSize(itemWidth_, itemHeight_);
     default: return {};
   }
 }

@@ -55,6 +55,7 @@ class ListLinesModel : public QAbstractListModel {
   void clear() { setLines({}); }
   const QStringList& lines() const { return lines_; }
   void setItemHeight(int h) { itemHeight_ = h; }
+  void setItemWidth(int w) { itemWidth_ = w; }
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -62,4 +63,5 @@ class ListLinesModel : public QAbstractListModel {
  private:
   QStringList lines_;
   int itemHeight_ = 20;
+  int itemWidth_ = kItemWidth;
 };
