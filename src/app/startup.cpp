@@ -16,6 +16,7 @@
 #include "documents/altri.h"
 #include "invoice_output/statistiche.h"
 #include "invoices/fatture.h"
+#include "invoices/menufatture.h"
 #include "practices/pratica.h"
 #include "pricelist/listino.h"
 

@@ -1,6 +1,7 @@
 #include "common/cardinput.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -108,6 +109,26 @@ void rewriteOnTyping(QLineEdit* e, F rule) {
 }  // namespace
 
 void maxLength(QLineEdit* e, int n) { validatorOf(e)->maxLen = n; }
+
+void onExit(QWidget* w, std::function<void()> rule) {
+  hook(w, [rule = std::move(rule)](QEvent* ev) {
+    if (ev->type() != QEvent::FocusOut) return false;
+    const Qt::FocusReason why = static_cast<QFocusEvent*>(ev)->reason();
+    if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason) rule();
+    return false;
+  });
+}
+
+void endEdit(QWidget* window) {
+  QWidget* f = window->focusWidget();
+  if (!f) return;
+  if (f->hasFocus()) {
+    f->clearFocus();
+  } else {
+    QFocusEvent out(QEvent::FocusOut, Qt::OtherFocusReason);
+    QCoreApplication::sendEvent(f, &out);
+  }
+}
 
 void onEnter(QWidget* w, std::function<void()> action) {
   onKey(w, [action = std::move(action)](QKeyEvent* k) {

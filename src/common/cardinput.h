@@ -22,6 +22,13 @@ inline const QColor kSkyBlue = QColor(0x87, 0xCE, 0xEB);
 // Typing (and pasting) stops at n characters; text set by code is not cut.
 void maxLength(QLineEdit* e, int n);
 
+// Runs `rule` each time the control loses the focus to another control of its window: the field's
+// exit rule. Switching to another window or a message box is no exit.
+void onExit(QWidget* w, std::function<void()> rule);
+// Ends the edit in use in `window`: its focused control loses the focus, so its exit rules run
+// before the card is read (also when the window is not the active one).
+void endEdit(QWidget* window);
+
 // Enter runs `action` (and goes no further); other keys are left alone.
 void onEnter(QWidget* w, std::function<void()> action);
 // Enter moves the focus to next; other keys are left alone.

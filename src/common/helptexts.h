@@ -24,6 +24,7 @@ HelpPage clientExport();  // the client export window
 // autocertificazioni"); the other two are those of every export.
 HelpPage exportPage(const QString& title, const QString& whatIsExported);
 HelpPage manual();        // the main menu's manual, "Uno sguardo a Corvalis"
+HelpPage invoices();      // the invoice menu and the invoice editor
 
 // The pages of Guida.pdf, in order.
 QList<HelpPage> manualBook();

@@ -31,15 +31,20 @@ QString today() { return date(appclock::today()); }
 QString nowTime() { return time(appclock::now().time()); }
 
 QDate parse(const QString& s) {
-  const QString t = text::trim(s);
-  const QStringList parts = t.split(QLatin1Char('/'));
+  const QStringList parts = text::trim(s).split(QLatin1Char('/'));
   if (parts.size() != 3) return {};
-  bool okD = false, okM = false, okY = false;
-  const int d = parts[0].toInt(&okD), m = parts[1].toInt(&okM), y = parts[2].toInt(&okY);
-  if (!okD || !okM || !okY || parts[2].size() > 4) return {};
-  for (const QString& p : parts)
-    if (p.isEmpty() || !text::isAllDigits(p)) return {};
-  return QDate(y, m, d);
+  const auto digits = [](const QString& p, int min, int max) {
+    return p.size() >= min && p.size() <= max && text::isAllDigits(p);
+  };
+  if (!digits(parts[0], 1, 2) || !digits(parts[1], 1, 2) || !digits(parts[2], 4, 4)) return {};
+  return QDate(parts[2].toInt(), parts[1].toInt(), parts[0].toInt());
+}
+
+bool isValid(const QString& s) { return parse(s).isValid(); }
+
+QString normalize(const QString& s) {
+  const QDate d = parse(s);
+  return d.isValid() ? date(d) : QString();
 }
 
 }  // namespace datetext

@@ -17,6 +17,10 @@ QString date(const QDate& d);   // "dd/mm/yyyy"
 QString time(const QTime& t);   // "HH:mm:ss"
 QString today();
 QString nowTime();
-// A "dd/mm/yyyy" text as a date; invalid when it is not one.
+// A "d/m/yyyy" text (one- or two-digit day and month, four-digit year, blanks around ignored) as
+// a date; invalid when it is not one, or not in the calendar.
 QDate parse(const QString& s);
+bool isValid(const QString& s);
+// The same date as "dd/mm/yyyy"; empty when the text is no date.
+QString normalize(const QString& s);
 }  // namespace datetext

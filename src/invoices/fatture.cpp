@@ -5,23 +5,6 @@
 #include "core/provinces.h"
 #include "core/text.h"
 
-TfrmMenuFatture::TfrmMenuFatture()
-    : AppWindow("frmMenuFatture", QStringLiteral(" Corvalis - Emissione fatture proforma"), QSize(1000, 700)) {
-  lblMemory = ui::hiddenLabel(container(), "lblMemory", QStringLiteral("avvio"));
-}
-
-void TfrmMenuFatture::formShow() { lblMemory->setText(QStringLiteral("avvio")); }
-
-void TfrmMenuFatture::formClose() {
-  const QString next = text::trim(lblMemory->text());
-  const char* target = next == QLatin1String("fatture")           ? "frmFatture"
-                       : next == QLatin1String("statistiche_fat") ? "frmStatistiche"
-                       : next == QLatin1String("avvio")           ? "frmAvvio"
-                                                                  : nullptr;
-  if (QWidget* w = target ? globals::get(QLatin1String(target)) : nullptr) showAppForm(w, nullptr);
-  hide();
-}
-
 TfrmFatture::TfrmFatture() : AppWindow("frmFatture", QStringLiteral(" Corvalis - Emissione Fatture Proforma"), QSize(1000, 700)) {
   QWidget* p = container();
   ui::label(p, "lblCliente", QRect(20, 20, 300, 20), QStringLiteral("CLIENTE:"));
@@ -34,6 +17,14 @@ TfrmFatture::TfrmFatture() : AppWindow("frmFatture", QStringLiteral(" Corvalis -
   txtCodFiscCliente = ui::edit(p, "txtCodFiscCliente", QRect(20, 156, 240, 28), 16);
   txtIvaCliente = ui::edit(p, "txtIvaCliente", QRect(280, 156, 240, 28), 11);
   lblPosizione = ui::label(p, "lblPosizione", QRect(600, 20, 80, 24), QString());
+  lblFile = ui::hiddenLabel(p, "lblFile");
+  lblAnno = ui::hiddenLabel(p, "lblAnno");
   input::resetComboIndex(txtProvCliente);
   connect(impCliente, &PictureButton::clicked, this, [this] { openClientPicker(this, QStringLiteral("fatture")); });
+}
+
+void TfrmFatture::openYear(const QString& path, const QString& year) {
+  lblFile->setText(path);
+  lblAnno->setText(year);
+  setWindowTitle(QStringLiteral(" Corvalis - Emissione fatture proforma anno ") + year);
 }

@@ -7,18 +7,6 @@
 #include "common/handback.h"
 #include "common/ui.h"
 
-// The invoice menu: its lblMemory says where closing leads ("avvio", "fatture", "statistiche_fat").
-class TfrmMenuFatture : public AppWindow {
-  Q_OBJECT
- public:
-  TfrmMenuFatture();
-  QLabel* lblMemory;
-
- protected:
-  void formShow() override;
-  void formClose() override;
-};
-
 // The proforma invoice editor: what the client picker writes into.
 class TfrmFatture : public AppWindow, public ClientBlockTarget {
   Q_OBJECT
@@ -33,6 +21,11 @@ class TfrmFatture : public AppWindow, public ClientBlockTarget {
   QLineEdit* txtIvaCliente;
   PictureButton* impCliente;
   QLabel* lblPosizione;
+  QLabel* lblFile;
+  QLabel* lblAnno;
+
+  // The invoice menu's hand-over: the year file's full path, its year, the caption.
+  void openYear(const QString& path, const QString& year);
 
   void setClientBlock(const QList<ControlText>& texts) override { writeControlTexts(this, texts); }
 };

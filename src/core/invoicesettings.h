@@ -1,0 +1,62 @@
+#pragma once
+// Numerazione.ini in the program folder: the numbering of the invoices and the issuer defaults
+// that the invoice editor reads when shown and writes back when closed. Loaded once, changed, saved
+// once: the file is rewritten whole, so one that exists but could not be read is never saved over.
+#include <QString>
+
+#include <array>
+
+#include "core/inifile.h"
+
+namespace invoicesettings {
+
+inline const QString kFileName = QStringLiteral("Numerazione.ini");
+inline const QString kNumbering = QStringLiteral("Numerazione Fatture");
+inline const QString kStart = QStringLiteral("Inizio");
+inline const QString kYearSuffix = QStringLiteral("Indicazione Anno Solare");
+inline const QString kIssuer = QStringLiteral("Ditta Emittente");
+
+// The issuer keys in the order they are read and written, with the editor field of each.
+struct IssuerKey {
+  const char* key;
+  const char* control;
+};
+inline constexpr std::array<IssuerKey, 13> kIssuerKeys{{
+    {"Nome", "txtDitta"},
+    {"Indirizzo", "txtViaDitta"},
+    {"CAP", "txtCapDitta"},
+    {"Comune", "txtCittaDitta"},
+    {"Provincia", "txtProvDitta"},
+    {"Partita IVA", "txtIvaDitta"},
+    {"Codice Fiscale", "txtCodFiscDitta"},
+    {"Campo Libero 1", "txtLibero01"},
+    {"Campo Libero 2", "txtLibero02"},
+    {"Pagamento", "txtPagamento"},
+    {"Banca Appoggio", "txtBanca"},
+    {"Iban", "txtIban"},
+    {"Aliquota Iva", "txtPercIva"},
+}};
+
+class Settings {
+ public:
+  // Reads the file of the program folder; a missing file reads as empty values. False when the
+  // file exists but could not be read: values read empty and save() refuses.
+  bool load();
+  // Writes the whole file; false when it was not written.
+  bool save() const;
+  bool readable() const { return readable_; }
+
+  QString value(const QString& section, const QString& key) const { return ini_.value(section, key); }
+  void setValue(const QString& section, const QString& key, const QString& value) { ini_.setValue(section, key, value); }
+
+  QString start() const { return value(kNumbering, kStart); }
+  QString yearSuffix() const { return value(kNumbering, kYearSuffix); }
+  QString issuer(int i) const { return value(kIssuer, QLatin1String(kIssuerKeys[std::size_t(i)].key)); }
+  void setIssuer(int i, const QString& v) { setValue(kIssuer, QLatin1String(kIssuerKeys[std::size_t(i)].key), v); }
+
+ private:
+  IniFile ini_;
+  bool readable_ = false;
+};
+
+}  // namespace invoicesettings
