@@ -29,9 +29,20 @@ Imminence IsImminent(const Record& appointment, const QDate& today) {
   return IsImminent(appointment.text(u"Data"), appointment.text(u"Avviso"), appointment.text(u"Ottemperata"), today);
 }
 
-QString AgendaListLine(const Record& a) {
+namespace {
+// Key, date, time and reason in fixed columns, up to the contact's label.
+QString lineHead(const Record& a, int reasonWidth) {
   return QStringLiteral("ID: ") + trim(AppointmentKey(a)) + QStringLiteral("  Data: ") + padToWidth(a.text(u"Data"), 10) +
          QStringLiteral("  Ora: ") + padToWidth(a.text(u"Ora"), 5) + QStringLiteral("  ") +
-         padToWidth(a.text(u"Causale"), 45) + QStringLiteral("  Contatto: ") + padToWidth(a.text(u"Contatto"), 30) +
-         QStringLiteral(" Cel. ") + trim(a.text(u"Cel"));
+         padToWidth(a.text(u"Causale"), reasonWidth) + QStringLiteral("  Contatto: ");
+}
+}  // namespace
+
+QString AgendaListLine(const Record& a) {
+  return lineHead(a, 45) + padToWidth(a.text(u"Contatto"), 30) + QStringLiteral(" Cel. ") + trim(a.text(u"Cel"));
+}
+
+QString AppointmentSummaryLine(const Record& a) {
+  return lineHead(a, 40) + padToWidth(a.text(u"Contatto"), 24) + QStringLiteral("  Cel. ") + padToWidth(a.text(u"Cel"), 12) +
+         QStringLiteral("  \u20ac ") + trim(a.text(u"Importo"));
 }

@@ -19,3 +19,7 @@ Imminence IsImminent(const Record& appointment, const QDate& today);
 
 // The agenda's line: key, date, time, reason, contact and mobile in fixed columns.
 QString AgendaListLine(const Record& appointment);
+
+// The appointment summary's line: key, date, time, reason, contact and mobile in fixed columns,
+// then "  € " and the amount as stored, never cut.
+QString AppointmentSummaryLine(const Record& appointment);

@@ -264,6 +264,32 @@ void resetComboIndex(QComboBox* c) {
   });
 }
 
+void listOnlyCombo(QComboBox* c, QWidget* next) {
+  c->setInsertPolicy(QComboBox::NoInsert);
+  if (c->lineEdit()) c->lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);  // no paste either
+  resetComboIndex(c);
+  QPointer<QWidget> target(next);
+  onKey(c, [c, target](QKeyEvent* k) {
+    switch (k->key()) {
+      case Qt::Key_Return:
+      case Qt::Key_Enter: focusNext(target); return true;
+      case Qt::Key_Backspace:
+      case Qt::Key_Delete: c->setEditText(QString()); return true;
+      case Qt::Key_Left:
+      case Qt::Key_Right:
+      case Qt::Key_Tab:
+      case Qt::Key_Backtab: return false;
+      default: return true;
+    }
+  });
+  onExit(c, [c] {
+    const QString t = text::lowerAscii(text::trim(c->currentText()));
+    for (int i = 0; i < c->count(); ++i)
+      if (text::lowerAscii(c->itemText(i)) == t) return;
+    c->setEditText(QString());
+  });
+}
+
 void enableOnText(QLineEdit* e, QWidget* button) {
   auto update = [e, button] { button->setEnabled(!text::trim(e->text()).isEmpty()); };
   QObject::connect(e, &QLineEdit::textChanged, button, update);

@@ -58,6 +58,10 @@ void dateFieldCalendarKeys(QLineEdit* e, std::function<void()> openPicker);
 
 // When the combo takes the focus no item stays selected; its text does not change.
 void resetComboIndex(QComboBox* c);
+// A pick-list whose value only comes from its list: Enter moves on, Backspace and Delete empty it,
+// Left, Right and Tab pass, other keys do nothing; no item stays selected on entering
+// (resetComboIndex), and a text that is none of its items (case aside) is emptied on leaving.
+void listOnlyCombo(QComboBox* c, QWidget* next);
 // The button is enabled only while the edit's trimmed text is not empty.
 void enableOnText(QLineEdit* e, QWidget* button);
 

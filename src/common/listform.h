@@ -11,6 +11,8 @@
 #include "common/forms.h"
 #include "common/listmodel.h"
 
+class LinesView;
+
 class RecordListDialog : public FormDialog {
   Q_OBJECT
  public:
@@ -48,6 +50,7 @@ class RecordListDialog : public FormDialog {
  private:
   RecordList list_;
   ListLinesModel* model_;
+  LinesView* lines_ = nullptr;
   QString lastFindText_;
 };
 

@@ -29,6 +29,16 @@ ListRead readListLines(const RecordList& list, const std::function<bool(const Re
   return r;
 }
 
+void CriteriaFilter::add(int field, const QString& typed) {
+  if (field >= 0 && !text::trim(typed).isEmpty()) wanted_.append({field, text::lowerAscii(typed)});
+}
+
+bool CriteriaFilter::matches(const Record& rec) const {
+  for (const auto& [field, key] : wanted_)
+    if (!text::lowerAscii(rec.storedText(field)).contains(key)) return false;
+  return true;
+}
+
 void sortListLines(QStringList& lines) {
   std::stable_sort(lines.begin(), lines.end(),
                    [](const QString& a, const QString& b) { return text::compareListText(a, b) < 0; });

@@ -36,6 +36,19 @@ ListRead scanArchive(const RecordList& list, const std::function<bool(const Reco
 // each one `accept` takes; the lines come back sorted when the list is sorted.
 ListRead readListLines(const RecordList& list, const std::function<bool(const Record&)>& accept, QStringList& lines);
 
+// The search's test of a record: every criterion that is not blank after trimming occurs, as
+// typed and lower-cased (A-Z only), in the lower-cased stored text of its field. A blank criterion
+// takes no part; with none every record passes.
+class CriteriaFilter {
+ public:
+  void add(int field, const QString& typed);
+  int count() const { return int(wanted_.size()); }
+  bool matches(const Record& rec) const;
+
+ private:
+  QList<QPair<int, QString>> wanted_;
+};
+
 // The list order: a-z folded to A-Z, by character code, shorter first; stable.
 void sortListLines(QStringList& lines);
 
