@@ -1,10 +1,13 @@
 #include "app/factories.h"
 
 #include "common/windowfactory.h"
+#include "invoices/importamagazzinofat.h"
 
 namespace startup {
 
 // One line per window: windows::registerFactory("frmName", [](QWidget* o) { return new TfrmName(o); });
-void registerWindowFactories() {}
+void registerWindowFactories() {
+  windows::registerFactory("frmImportaMagazzinoFat", [](QWidget* o) { return new TfrmImportaMagazzinoFat(o); });
+}
 
 }  // namespace startup

@@ -152,11 +152,15 @@ void ArchiveEditorForm::cmdSalvaClick() {
     if (QWidget* w = control(r.focus)) w->setFocus(Qt::OtherFocusReason);
     return;
   }
+  beforeWrite();
   const auto saveError = [this] { msg::show(this, params_.saveAccessBox.value_or(params_.accessBox), msg::kAccessError); };
   const int p = positionOf(lblPosizione);
   if (p < 0) return saveError();
   ArchiveFile f;
   if (!f.open(params_.fileName, params_.layout->size())) return saveError();
+  // A card whose record is no longer in the file (the file was replaced) would pad the file with
+  // an empty gap: the archive is not the one the card came from.
+  if (p > f.count()) return saveError();
   const int n = p > 0 ? p : f.count() + 1;
   Record rec(*params_.layout);
   CardToRecord(rec);
@@ -177,6 +181,14 @@ void ArchiveEditorForm::cmdDuplicaClick() {
   if (!duplicateExtra()) return msg::show(this, params_.duplicateAccessBox, msg::kAccessError);
   focusFirstField();
   msg::information(this, msg::kDuplicated);
+}
+
+bool ArchiveEditorForm::duplicateExtra() {
+  if (!params_.duplicateOpensArchive) return true;
+  ArchiveFile f;
+  if (!f.open(params_.fileName, params_.layout->size())) return false;
+  f.close();
+  return true;
 }
 
 void ArchiveEditorForm::loadRecord(const QByteArray& record, int number) {

@@ -29,6 +29,7 @@ class ArchiveEditorForm : public AppWindow, public RecordTarget, public Attachme
     QString flagOff = QStringLiteral("No");
     msg::Kind duplicateAccessBox = msg::Kind::Error;  // the box when Duplicate's own archive access fails
     std::optional<msg::Kind> saveAccessBox{};         // Save's box, when it differs from accessBox
+    bool duplicateOpensArchive = false;  // Duplicate opens (creating) and closes the archive, failing with it
   };
 
   // A Save precondition, tested in order: when `fails` is true the warning is shown and the focus
@@ -79,9 +80,11 @@ class ArchiveEditorForm : public AppWindow, public RecordTarget, public Attachme
   virtual void setCardText(int field, const QString& text);
   // Runs just before the required tests of Save (a member's exit rule of the focused field).
   virtual void beforeSave() {}
-  // Runs during Duplicate after the fields are cleared; a member that opens its archive there
-  // returns false on failure.
-  virtual bool duplicateExtra() { return true; }
+  // Runs once the required tests have passed, before the card is written (defaults, derived texts).
+  virtual void beforeWrite() {}
+  // Runs during Duplicate after the fields are cleared; false on failure. By default it opens the
+  // archive when the member's Duplicate does.
+  virtual bool duplicateExtra();
 
   void RecordToCard(const Record& rec, int number);
   void CardToRecord(Record& rec) const;

@@ -18,6 +18,21 @@ namespace {
 
 bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
+// Tab and the modifier keys alone, which keep moving through a card from the keyboard even in
+// fields that take no other key.
+bool crossesCard(int key) {
+  switch (key) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta: return true;
+    default: return false;
+  }
+}
+
 // Limits what typing and pasting can put into an edit; code can still set any text.
 class FieldValidator : public QValidator {
  public:
@@ -240,18 +255,9 @@ void dateFieldCalendarKeys(QLineEdit* e, std::function<void()> openPicker) {
       e->clear();
       return true;
     }
-    // Tab and modifier keys alone keep moving through the card, so it can still be crossed from
-    // the keyboard.
-    switch (k->key()) {
-      case Qt::Key_Tab:
-      case Qt::Key_Backtab:
-      case Qt::Key_Shift:
-      case Qt::Key_Control:
-      case Qt::Key_Alt:
-      case Qt::Key_AltGr:
-      case Qt::Key_Meta: return false;
-      default: openPicker(); return true;
-    }
+    if (crossesCard(k->key())) return false;
+    openPicker();
+    return true;
   });
 }
 
@@ -264,29 +270,36 @@ void resetComboIndex(QComboBox* c) {
   });
 }
 
-void listOnlyCombo(QComboBox* c, QWidget* next) {
-  c->setInsertPolicy(QComboBox::NoInsert);
-  if (c->lineEdit()) c->lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);  // no paste either
+void pickOnly(QComboBox* c, PickOnly how) {
   resetComboIndex(c);
-  QPointer<QWidget> target(next);
-  onKey(c, [c, target](QKeyEvent* k) {
+  QPointer<QWidget> target(how.next);
+  const bool erase = how.eraseKeys;
+  auto keys = [c, target, erase](QKeyEvent* k) {
     switch (k->key()) {
       case Qt::Key_Return:
-      case Qt::Key_Enter: focusNext(target); return true;
+      case Qt::Key_Enter:
+        if (!target) return false;  // the card's chain moves on
+        focusNext(target);
+        return true;
       case Qt::Key_Backspace:
-      case Qt::Key_Delete: c->setEditText(QString()); return true;
+      case Qt::Key_Delete:
+        if (erase) c->setEditText(QString());
+        return true;
       case Qt::Key_Left:
-      case Qt::Key_Right:
-      case Qt::Key_Tab:
-      case Qt::Key_Backtab: return false;
-      default: return true;
+      case Qt::Key_Right: return !erase;
+      default: return !crossesCard(k->key());
     }
-  });
-  onExit(c, [c] {
-    const QString t = text::lowerAscii(text::trim(c->currentText()));
-    for (int i = 0; i < c->count(); ++i)
-      if (text::lowerAscii(c->itemText(i)) == t) return;
-    c->setEditText(QString());
+  };
+  onKey(c, keys);
+  if (QLineEdit* e = c->lineEdit()) {
+    onKey(e, keys);
+    // Nothing reaches the text but the drop-down: no paste from a menu, no drop.
+    e->setContextMenuPolicy(Qt::NoContextMenu);
+    e->setAcceptDrops(false);
+  }
+  auto accepts = how.accepts ? how.accepts : [c](const QString& t) { return c->findText(t, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0; };
+  onExit(c, [c, accepts] {
+    if (!accepts(text::trim(c->currentText()))) c->setEditText(QString());
   });
 }
 

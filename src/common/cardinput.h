@@ -58,10 +58,19 @@ void dateFieldCalendarKeys(QLineEdit* e, std::function<void()> openPicker);
 
 // When the combo takes the focus no item stays selected; its text does not change.
 void resetComboIndex(QComboBox* c);
-// A pick-list whose value only comes from its list: Enter moves on, Backspace and Delete empty it,
-// Left, Right and Tab pass, other keys do nothing; no item stays selected on entering
-// (resetComboIndex), and a text that is none of its items (case aside) is emptied on leaving.
-void listOnlyCombo(QComboBox* c, QWidget* next);
+
+// A combo whose value is only picked from its drop-down: no key types (Enter goes on to `next`, or
+// is left to the card's chain when next is null), no item stays selected as it takes the focus, and
+// on leaving a text that `accepts` refuses becomes empty. By default only the trimmed text of one
+// of the items is accepted. With `eraseKeys` Backspace and Delete empty the text and Left and Right
+// pass (the summary criteria); without it they are swallowed too.
+struct PickOnly {
+  QWidget* next = nullptr;
+  bool eraseKeys = false;
+  std::function<bool(const QString& trimmed)> accepts{};
+};
+void pickOnly(QComboBox* c, PickOnly how = {});
+
 // The button is enabled only while the edit's trimmed text is not empty.
 void enableOnText(QLineEdit* e, QWidget* button);
 

@@ -1,5 +1,6 @@
 #include "common/cardprintform.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -7,6 +8,7 @@
 
 #include "common/outputpictures.h"
 #include "common/ui.h"
+#include "core/record.h"
 #include "core/text.h"
 #include "platform/messages.h"
 #include "reports/render.h"
@@ -32,6 +34,8 @@ report::Outcome FillCardReport(report::Report& r, const CardFill& card) {
   const report::ControlText controlText = [editor, &missing](const QString& name) {
     const QWidget* w = editor->findChild<QWidget*>(name);
     if (!w) missing = true;
+    // A check box prints as its flag, not its caption.
+    if (auto* c = qobject_cast<const QCheckBox*>(w)) return c->isChecked() ? flag::Si : flag::No;
     return w ? ui::textOf(w) : QString();
   };
   const report::CardValues values = report::cardValues(card.fields, controlText);

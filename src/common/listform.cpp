@@ -38,8 +38,8 @@ RecordListDialog::RecordListDialog(QWidget* owner, const char* name, const QStri
   imgBanner->setAlignment(Qt::AlignCenter);
   imgBanner->setStyleSheet(QStringLiteral("color: white; background: qlineargradient(x1:0, y1:0, x2:1, y2:0, "
                                           "stop:0 #1E3C5A, stop:1 #4682B4);"));
-  auto* imgTrova = ui::label(pan, "imgIstruzioniTrova", QRect(16, 60, 801, 40), kFindHelp, ui::verdana(9));
-  imgTrova->setWordWrap(true);
+  imgIstruzioniTrova_ = ui::label(pan, "imgIstruzioniTrova", QRect(16, 60, 801, 40), kFindHelp, ui::verdana(9));
+  imgIstruzioniTrova_->setWordWrap(true);
 
   txtTrova = ui::edit(pan, "txtTrova", QRect(16, 106, 593, 30));
   btnTrova = ui::button(pan, "btnTrova", QRect(621, 106, 120, 30), QStringLiteral("Trova"));
@@ -74,6 +74,8 @@ void RecordListDialog::resetFind() {
   selectRow(0);
   txtTrova->clear();
 }
+
+void RecordListDialog::setFindHelp(const QString& words) { imgIstruzioniTrova_->setText(words); }
 
 QString RecordListDialog::callerTag() const { return lblMemory ? text::trim(lblMemory->text()) : QString(); }
 
@@ -120,6 +122,7 @@ FilteredListForm::FilteredListForm(QWidget* owner, Params params)
       filter_(params.filter ? std::move(params.filter) : [](const Record&) { return true; }),
       fillWhenCreated_(params.fillWhenCreated) {
   if (params.tagged) lblMemory = ui::hiddenLabel(container(), "lblMemory", QStringLiteral("lblMemory"));
+  if (!params.findHelp.isEmpty()) setFindHelp(params.findHelp);
   if (fillWhenCreated_) FillFilteredList();
 }
 

@@ -41,6 +41,8 @@ class RecordListDialog : public FormDialog {
   void selectRow(int row);
   // LastFindText and the find box emptied, the list at line 0.
   void resetFind();
+  // The words of the find box's instruction picture, when a member has its own.
+  void setFindHelp(const QString& words);
   QString callerTag() const;
 
   void formClose() override;  // ClearListOnClose
@@ -51,6 +53,7 @@ class RecordListDialog : public FormDialog {
   RecordList list_;
   ListLinesModel* model_;
   LinesView* lines_ = nullptr;
+  QLabel* imgIstruzioniTrova_;
   QString lastFindText_;
 };
 
@@ -67,6 +70,7 @@ class FilteredListForm : public RecordListDialog {
     std::function<bool(const Record&)> filter;
     bool fillWhenCreated = false;  // the list of documents to complete fills at creation, not at show
     bool tagged = false;           // has lblMemory (the invoice's price-list picker)
+    QString findHelp{};            // the find box's instruction picture; the pattern's words when empty
   };
 
   FilteredListForm(QWidget* owner, Params params);

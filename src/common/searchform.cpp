@@ -43,7 +43,8 @@ SearchForm::SearchForm(QWidget* owner, Params params)
   static_cast<QGridLayout*>(layout())->addWidget(panAvvio, 0, 0, Qt::AlignCenter);
 
   auto* strip = ui::panel(panAvvio, "shpIstruzioni", QRect(0, 0, panel.width(), 80), Qt::white);
-  auto* help = ui::label(strip, "imgIstruzioni", QRect(16, 6, panel.width() - 32, 68), kSearchHelp, ui::verdana(10, true));
+  auto* help = ui::label(strip, "imgIstruzioni", QRect(16, 6, panel.width() - 32, 68),
+                         params.instructions.isEmpty() ? kSearchHelp : params.instructions, ui::verdana(10, true));
   help->setWordWrap(true);
   auto* area = ui::panel(panAvvio, "shpCriteri", QRect(0, 80, panel.width(), 390), Qt::white);
   area->setStyleSheet(QStringLiteral("#shpCriteri { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
@@ -56,7 +57,8 @@ SearchForm::SearchForm(QWidget* owner, Params params)
     const int x = i % 2 == 0 ? 140 : 486;
     const int y = 92 + (i / 2) * 74;
     const QString field = QLatin1String(c.field);
-    ui::label(panAvvio, qPrintable(QStringLiteral("lbl") + field), QRect(x, y, 330, 22), c.label, ui::verdana(12));
+    ui::label(panAvvio, c.labelName ? c.labelName : qPrintable(QStringLiteral("lbl") + field), QRect(x, y, 330, 22),
+              c.label, ui::verdana(12));
     QLineEdit* e = ui::edit(panAvvio, c.edit, QRect(x, y + 24, 330, 32));
     QFrame* rect = input::focusRect(e);
     if (c.highlight) rect->setObjectName(QLatin1String(c.highlight));
@@ -83,6 +85,7 @@ SearchForm::SearchForm(QWidget* owner, Params params)
   lblTrovate->setAlignment(Qt::AlignCenter);
   lblTrovate->setStyleSheet(QStringLiteral("color: %1;").arg(kDarkCyan.name()));
   panContainer->hide();
+  if (!params.findInstructions.isEmpty()) setFindHelp(params.findInstructions);
 
   btnCerca->installEventFilter(this);
   connect(btnCerca, &QPushButton::clicked, this, &SearchForm::MultiFilterSearch);

@@ -10,13 +10,15 @@
 
 #include "common/listform.h"
 
-// One criterion edit: its label above it, the record field it is matched against, and its
-// highlight rectangle (eff<Field> of the edit's name when not given).
+// One criterion edit: its label above it, the record field it is matched against, its highlight
+// rectangle (eff<Field> of the edit's name when not given) and the label's name (lbl<Field> when
+// not given).
 struct Criterion {
   const char* edit;   // "txtNome"
   QString label;      // "Nome, cognome o Ragione sociale:"
   const char* field;  // "Nome"
   const char* highlight = nullptr;
+  const char* labelName = nullptr;
 };
 
 class SearchForm : public RecordListDialog {
@@ -29,6 +31,8 @@ class SearchForm : public RecordListDialog {
     QList<Criterion> criteria;  // in the order of the Enter chain; the first gets the focus
     QString countEnding;        // " schede" or " schede."
     QString countStart = QStringLiteral("Il presente riepilogo contiene ");
+    QString instructions{};      // the criteria panel's instruction picture; the pattern's words when empty
+    QString findInstructions{};  // the result panel's, likewise
   };
 
   SearchForm(QWidget* owner, Params params);

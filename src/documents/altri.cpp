@@ -11,7 +11,6 @@
 #include "common/helpwindow.h"
 #include "common/openers.h"
 #include "common/ui.h"
-#include "core/archive.h"
 #include "core/layouts/document.h"
 #include "core/text.h"
 #include "documents/documentdialogs.h"
@@ -39,6 +38,7 @@ ArchiveEditorForm::Params documentParams() {
                        QStringLiteral("lblFile02"), QStringLiteral("lblFile03"),       QStringLiteral("lblDesc01"),
                        QStringLiteral("lblDesc02"), QStringLiteral("lblDesc03")};
   p.duplicateAccessBox = msg::Kind::Warning;
+  p.duplicateOpensArchive = true;
   return p;
 }
 
@@ -241,14 +241,6 @@ TfrmAltri::TfrmAltri()
 void TfrmAltri::setDateField(const QString& tag, const QString& date) {
   if (tag == QLatin1String("datapro")) txt("txtDataPro")->setText(date);
   else if (tag == QLatin1String("datades")) txt("txtDataDes")->setText(date);
-}
-
-bool TfrmAltri::duplicateExtra() {
-  // The archive is opened (created when missing) and closed again, as the card goes back to new.
-  ArchiveFile f;
-  if (!f.open(document::kFileName, document::kLayout.size())) return false;
-  f.close();
-  return true;
 }
 
 void TfrmAltri::cmdTrovaClick() { openDocumentSearch(this); }

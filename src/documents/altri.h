@@ -27,9 +27,6 @@ class TfrmAltri : public ArchiveEditorForm, public DateFieldTarget {
   // DateFieldTarget: "datapro" -> txtDataPro, "datades" -> txtDataDes; any other tag writes nothing.
   void setDateField(const QString& tag, const QString& date) override;
 
- protected:
-  bool duplicateExtra() override;
-
  private:
   QLineEdit* addField(QWidget* panel, const char* field, const QString& caption, int x, int y, int w);
   QLineEdit* txt(const char* name) const { return findChild<QLineEdit*>(QLatin1String(name)); }

@@ -1,23 +1,25 @@
 #pragma once
-#include <QLabel>
-#include <QToolButton>
+#include <QLineEdit>
 
-#include "common/forms.h"
-#include "common/handback.h"
+#include "common/archiveeditor.h"
 
-// The service price list editor: what the attach-files dialog writes into.
-class TfrmListino_Prezzi : public AppWindow, public AttachmentTarget {
+// The service price list editor, on Tariffario_Servizi.pro. The invoice's price-list picker reads
+// the same file and offers only the services whose box "Non erogabile" is clear.
+class TfrmListino_Prezzi : public ArchiveEditorForm {
   Q_OBJECT
  public:
   TfrmListino_Prezzi();
-  QToolButton* cmdFile;
-  QLabel* lblFile01;
-  QLabel* lblFile02;
-  QLabel* lblFile03;
-  QLabel* lblDesc01;
-  QLabel* lblDesc02;
-  QLabel* lblDesc03;
 
-  AttachmentSet attachments() const override;
-  void setAttachments(const AttachmentSet& set) override;
+  void cmdTrovaClick();
+  void cmdFileClick();
+  void cmdStampaClick();
+  void cmdEsportaClick();
+  void cmdNonErogabileClick();
+  void cmdGuidaClick();
+
+ protected:
+  void clearCard() override;
+
+ private:
+  QLineEdit* txt(const char* name) const { return findChild<QLineEdit*>(QLatin1String(name)); }
 };

@@ -47,7 +47,8 @@ Outcome fillCard(Report& r, const CardValues& values, bool footer) {
   return Outcome::Done;
 }
 
-Report rowCardReport(const QString& reportName, const QString& title, const QList<CardField>& fields) {
+Report rowCardReport(const QString& reportName, const QString& title, const QList<CardField>& fields,
+                     double footerTop) {
   Report r(reportName);
   const TextStyle cell{QStringLiteral("Arial"), 7};
   const double rows = double(fields.size());
@@ -65,7 +66,7 @@ Report rowCardReport(const QString& reportName, const QString& title, const QLis
     r.objects.addText(f.valueObject, QRectF(44, top + 0.5, 144, 3.5), cell);
   }
   r.objects.addLine(QStringLiteral("linDivisore"), QPointF(42, 7), QPointF(42, 7 + 5 * rows - 0.4));
-  const double footerTop = 7 + 5 * rows + 1;
+  if (footerTop <= 0) footerTop = 7 + 5 * rows + 1;
   r.objects.addRect(QStringLiteral("shpCalce"), QRectF(1, footerTop, 188, 5.8), QColor(255, 215, 0));
   r.objects.addText(kCalce, QRectF(2, footerTop + 1, 185.8, 4.2),
                     TextStyle{QStringLiteral("Arial"), 8}.withAlign(Qt::AlignHCenter | Qt::AlignTop),

@@ -39,8 +39,10 @@ Outcome fillCard(Report& r, const CardValues& values, bool footer = true);
 
 // The card of framed rows (client, document and similar cards): a title bar with titArcataSup, one
 // framed row of label and value per field, a divider between the two columns, and the gold footer
-// bar with txtCalce; the page grows with the number of rows.
-Report rowCardReport(const QString& reportName, const QString& title, const QList<CardField>& fields);
+// bar with txtCalce; the page grows with the number of rows. The footer bar follows the last row
+// unless `footerTop` (millimetres) places it.
+Report rowCardReport(const QString& reportName, const QString& title, const QList<CardField>& fields,
+                     double footerTop = 0);
 
 // The card of titled rows (practice cards): logo imgLogo, orange title txtTitolo, one teal title and
 // one value per field, lines linSepara01/02 and the orange footer txtCalce.

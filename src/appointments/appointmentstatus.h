@@ -1,0 +1,17 @@
+#pragma once
+// The status rules of an appointment and its line in the status lists and the search results.
+// Flags are trimmed and compared exactly: "si" or "SI" is neither fulfilled nor to fulfil.
+#include <QString>
+
+#include "core/record.h"
+
+// Not fulfilled ("No"), whatever the date.
+bool IsToFulfil(const Record& rec);
+// Dated strictly before today (the time plays no part) and not fulfilled. A date that does not
+// read as one is never expired.
+bool IsExpired(const Record& rec);
+// Fulfilled ("Sì").
+bool IsFulfilled(const Record& rec);
+
+// "Data: dd/mm/yyyy  Ora: hh:mm  Causale: <54>  Contatto: <30> Cel. <mobile, whole>".
+QString AppointmentListLine(const Record& rec);

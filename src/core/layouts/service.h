@@ -1,0 +1,53 @@
+#pragma once
+// TSchedaServizio, the record of Tariffario_Servizi.pro, and the line every list of services shows.
+// The price list writes it; the invoice's price-list picker reads it too, so both live here.
+#include "core/record.h"
+#include "core/text.h"
+
+namespace service {
+
+// Field names follow the labels on screen; three controls keep other names (txtLuogo, txtDurata,
+// txtVincoli) and are bound by name in the editor.
+inline constexpr Layout<17> kLayout{withAttachments<11>({{
+    {"Codice", 20},
+    {"Descrizione", 55},
+    {"Prezzo", 10},
+    {"Tipologia", 50},
+    {"Supplementi", 250},
+    {"TempiRichiesti", 50},
+    {"PeriodoErogazione", 50},
+    {"Documentazione", 250},
+    {"Responsabile", 250},
+    {"Note", 250},
+    {"NonErogabile", 2}
+}}),
+                                     FieldCoding::Counted};
+static_assert(kLayout.size() == 2754);
+
+// Field numbers, for the scans that decode only what they need.
+enum Field : int {
+  Codice, Descrizione, Prezzo, Tipologia, Supplementi, TempiRichiesti, PeriodoErogazione, Documentazione,
+  Responsabile, Note, NonErogabile
+};
+
+inline const RecordLayout& layout() {
+  static const RecordLayout l(kLayout);
+  return l;
+}
+
+inline const QString kFileName = QStringLiteral("Tariffario_Servizi.pro");
+
+// The price starts at character 144 whatever the other fields hold.
+inline constexpr int kLineBeforePrice = 143;
+
+}  // namespace service
+
+// The line of one service in the search, the unavailable list and the invoice's picker: code (20),
+// description (42), type (25), time needed (20), each padded or cut, then the whole price.
+inline QString ServiceListLine(const Record& rec) {
+  using namespace service;
+  return QStringLiteral("Cod. ") + text::padToWidth(rec.text(Codice), 20) + QStringLiteral("  ") +
+         text::padToWidth(rec.text(Descrizione), 42) + QStringLiteral("  Tipo: ") +
+         text::padToWidth(rec.text(Tipologia), 25) + QStringLiteral("  Tempi: ") +
+         text::padToWidth(rec.text(TempiRichiesti), 20) + QStringLiteral("  Prezzo: \u20ac ") + rec.text(Prezzo);
+}
