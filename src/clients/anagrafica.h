@@ -11,7 +11,6 @@ class TfrmAnagrafica : public ArchiveEditorForm {
   TfrmAnagrafica();
 
   void cmdTrovaClick();
-  void cmdFileClick();
   void cmdStampaClick();
   void cmdEsportaClick();
   void cmdQuestioniClick();
@@ -22,6 +21,4 @@ class TfrmAnagrafica : public ArchiveEditorForm {
   void btnIbanClick();
   void btnCartaClick();
 
- private:
-  QLineEdit* addField(QWidget* panel, const char* field, const QString& caption, int x, int y, int w);
 };

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 
 #include "common/cardinput.h"
+#include "common/openers.h"
 #include "common/ui.h"
 #include "core/archive.h"
 #include "core/text.h"
@@ -146,12 +147,7 @@ void ArchiveEditorForm::cmdIndietroClick() {
 
 void ArchiveEditorForm::cmdSalvaClick() {
   beforeSave();
-  for (const Required& r : std::as_const(required_)) {
-    if (!r.fails()) continue;
-    msg::warning(this, r.warning);
-    if (QWidget* w = control(r.focus)) w->setFocus(Qt::OtherFocusReason);
-    return;
-  }
+  if (!card::passes(this, required_)) return;
   beforeWrite();
   const auto saveError = [this] { msg::show(this, params_.saveAccessBox.value_or(params_.accessBox), msg::kAccessError); };
   const int p = positionOf(lblPosizione);
@@ -252,7 +248,21 @@ QList<QWidget*> ArchiveEditorForm::buildFrame(const QList<ToolGroup>& groups, co
     x += w + gap;
   }
   shapes << shpContainer;
+  frameShapes_ = shapes;
+  if (!params_.stripClearsHint) frameShapes_.removeOne(strip);
   return shapes;
+}
+
+const card::Card& ArchiveEditorForm::buildCard(const QList<card::Row>& rows, const card::Style& style,
+                                               const QList<QWidget*>& quiet) {
+  card_ = card::build(this, rows, style, panInfo);
+  bindFields();
+  QList<QWidget*> backgrounds = frameShapes_ + QList<QWidget*>{this, container()};
+  for (QWidget* p : card_.panels + quiet)
+    for (; p && p != container(); p = p->parentWidget())
+      if (!backgrounds.contains(p)) backgrounds.append(p);
+  for (QWidget* bg : std::as_const(backgrounds)) input::clearsHint(bg, panInfo);
+  return card_;
 }
 
 ArchiveEditorForm::ToolGroup ArchiveEditorForm::navigationGroup(const char* name, int width) {
@@ -267,6 +277,30 @@ ArchiveEditorForm::ToolGroup ArchiveEditorForm::navigationGroup(const char* name
            {"cmdUltimo", QStringLiteral("Ultimo"), SP::SP_MediaSkipForward, QStringLiteral("Visualizza l'ultima scheda in archivio."),
             [this] { cmdUltimoClick(); }, width}},
           true};
+}
+
+ArchiveEditorForm::ToolGroup ArchiveEditorForm::attachGroup(const char* name, const QString& tag, int width, const char* command,
+                                                            const QString& caption) {
+  return {name,
+          {{command, caption, QStyle::SP_DirOpenIcon, QStringLiteral("Allega file alla scheda corrente."),
+            [this, tag] { OpenAttachDialog(this, tag); }, width}}};
+}
+
+ArchiveEditorForm::ToolGroup ArchiveEditorForm::printGroup(const char* name, std::function<void()> print, int width,
+                                                           std::function<void()> preview, const QString& previewHint) {
+  ToolGroup g{name, {}};
+  if (preview)
+    g.commands.append({"cmdAnteprima", QStringLiteral("Anteprima"), QStyle::SP_FileDialogInfoView, previewHint, std::move(preview), width});
+  g.commands.append({"cmdStampa", QStringLiteral("Stampa"), QStyle::SP_ComputerIcon, QStringLiteral("Stampa la scheda corrente."),
+                     std::move(print), width});
+  return g;
+}
+
+ArchiveEditorForm::ToolGroup ArchiveEditorForm::helpExitGroup(const char* name, std::function<void()> help, const QString& helpHint,
+                                                              const QString& exitHint, int width) {
+  return {name,
+          {{"cmdGuida", QStringLiteral("Guida"), QStyle::SP_DialogHelpButton, helpHint, std::move(help), width},
+           {"cmdEsci", QStringLiteral("Esci"), QStyle::SP_DialogCloseButton, exitHint, [this] { close(); }, width}}};
 }
 
 ArchiveEditorForm::ToolGroup ArchiveEditorForm::editingGroup(const char* name, const QString& purpose, bool duplicate,

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+#include "common/cardtable.h"
 #include "common/forms.h"
 #include "common/handback.h"
 #include "core/record.h"
@@ -30,14 +31,7 @@ class ArchiveEditorForm : public AppWindow, public RecordTarget, public Attachme
     msg::Kind duplicateAccessBox = msg::Kind::Error;  // the box when Duplicate's own archive access fails
     std::optional<msg::Kind> saveAccessBox{};         // Save's box, when it differs from accessBox
     bool duplicateOpensArchive = false;  // Duplicate opens (creating) and closes the archive, failing with it
-  };
-
-  // A Save precondition, tested in order: when `fails` is true the warning is shown and the focus
-  // goes to `focus`.
-  struct Required {
-    QString focus;
-    std::function<bool()> fails;
-    QString warning;
+    bool stripClearsHint = true;         // the information strip clears panInfo too
   };
 
   ArchiveEditorForm(const char* name, const QString& caption, QSize panel, Params params,
@@ -70,7 +64,13 @@ class ArchiveEditorForm : public AppWindow, public RecordTarget, public Attachme
   // Binds every field to its control, found by name: txt<Field>, lbl<Field>, chk<Field> or
   // mem<Field>; `overrides` names the exceptions as {field, control}. Call once the card is built.
   void bindFields(const QList<QPair<QString, QString>>& overrides = {});
-  void setRequired(QList<Required> r) { required_ = std::move(r); }
+  // Builds the card from its table (see cardtable.h), binds the fields, and lets the frame, the
+  // window, its container, every panel of the card and `quiet` (pictures on the card) clear the hint.
+  const card::Card& buildCard(const QList<card::Row>& rows, const card::Style& style = {},
+                              const QList<QWidget*>& quiet = {});
+  const card::Card& card() const { return card_; }
+  // Save's preconditions, tested in order.
+  void setRequired(QList<card::Required> r) { required_ = std::move(r); }
 
   // Empties the card (or sets the member's defaults), the hidden labels and lblPosizione, then
   // focuses the first field. Members with defaults override and call the base first.
@@ -122,6 +122,15 @@ class ArchiveEditorForm : public AppWindow, public RecordTarget, public Attachme
                          int width = 60);
   // First, Previous, lblPosizione, Next and Last: the same group in every editor.
   ToolGroup navigationGroup(const char* name, int width = 60);
+  // The attach-files command: opens the attach dialog with the editor's caller `tag`.
+  ToolGroup attachGroup(const char* name, const QString& tag, int width = 76, const char* command = "cmdFile",
+                        const QString& caption = QStringLiteral("Allega file"));
+  // Preview (when `preview` is set) and Print of the current card.
+  ToolGroup printGroup(const char* name, std::function<void()> print, int width = 76, std::function<void()> preview = {},
+                       const QString& previewHint = QStringLiteral("Visualizza l'anteprima di stampa."));
+  // Help and Exit, with their hints.
+  ToolGroup helpExitGroup(const char* name, std::function<void()> help, const QString& helpHint,
+                          const QString& exitHint = QStringLiteral("Esci da questa schermata di lavoro."), int width = 50);
   // Builds the editor's frame on panContainer: the toolbar groups left to right along the top and
   // the information strip `stripName` along the bottom, with panInfo showing `firstInfo`. Returns
   // the background shapes (for ClearStatusHint), the transparent shpContainer under everything last.
@@ -133,5 +142,7 @@ class ArchiveEditorForm : public AppWindow, public RecordTarget, public Attachme
   void readRecord(int n);  // opens the archive, reads record n onto the card
   Params params_;
   QHash<int, QWidget*> bound_;
-  QList<Required> required_;
+  QList<card::Required> required_;
+  QList<QWidget*> frameShapes_;
+  card::Card card_;
 };

@@ -40,6 +40,14 @@ class DateFieldTarget {
   virtual void setDateField(const QString& tag, const QString& date) = 0;
 };
 
+// The numbered documents a card keeps in hidden labels (a practice's associated documents), 1-based.
+class DocumentListTarget {
+ public:
+  virtual ~DocumentListTarget() = default;
+  virtual QString document(int n) const = 0;
+  virtual void setDocument(int n, const QString& name) = 0;
+};
+
 // A whole stored record, chosen in a search or list window, for the app's editor.
 class RecordTarget {
  public:

@@ -30,8 +30,8 @@ void LinesView::selectRow(int row) {
   scrollTo(i);
 }
 
-void LinesView::showLines(QStringList lines) {
-  model_->setLines(std::move(lines));
+void LinesView::showLines(QStringList lines, QList<int> numbers) {
+  model_->setLines(std::move(lines), std::move(numbers));
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }

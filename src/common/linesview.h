@@ -16,8 +16,9 @@ class LinesView : public QListView {
   ListLinesModel* linesModel() const { return model_; }
   int selectedRow() const;
   void selectRow(int row);
-  // The lines in the order given, with the scroll bars shown as after a fill.
-  void showLines(QStringList lines);
+  // The lines in the order given (with the records they were built from, when the list hands one
+  // back), the scroll bars shown as after a fill.
+  void showLines(QStringList lines, QList<int> numbers = {});
   // FindNextInList: on an empty list the box of `emptyKind` and nothing else; otherwise the next
   // line holding the typed text (lower-cased) is selected. `lastFind` is the window's LastFindText.
   void findNext(QWidget* window, const QString& typed, QString& lastFind, msg::Kind emptyKind);

@@ -67,7 +67,9 @@ int RecordListDialog::selectedRow() const { return lines_->selectedRow(); }
 
 void RecordListDialog::selectRow(int row) { lines_->selectRow(row); }
 
-void RecordListDialog::showLines(QStringList lines) { lines_->showLines(std::move(lines)); }
+void RecordListDialog::showLines(QStringList lines, QList<int> numbers) {
+  lines_->showLines(std::move(lines), std::move(numbers));
+}
 
 void RecordListDialog::resetFind() {
   lastFindText_.clear();
@@ -87,21 +89,20 @@ void RecordListDialog::PrintListReport() {
 }
 
 void RecordListDialog::HandBackSelection() {
+  // The record the chosen line was built from: lines cut at fixed widths can be equal for two
+  // different records.
   const int row = selectedRow();
-  const QString chosen = row < 0 ? QString() : text::trim(model_->lines().at(row));
-  const QString tag = callerTag();
-  // The chosen line names no record: every record whose line equals it is loaded in turn, so the
-  // last one in the file is left in the target.
-  scanArchive(list_, [&](const Record& rec, int number) {
-    if (row < 0) return false;
-    if (text::trim(list_.line(rec)) != chosen) return true;
+  QByteArray bytes;
+  if (row >= 0 && readListRecord(list_, model_->number(row), bytes)) {
+    const Record rec(*list_.layout, bytes);
+    const int number = model_->number(row);
+    const QString tag = callerTag();
     if (list_.handBack) {
       list_.handBack(rec, number, tag);
     } else if (list_.tag.isEmpty() || tag == list_.tag) {
       if (auto* target = globals::get<RecordTarget>(list_.target)) target->loadRecord(rec.bytes(), number);
     }
-    return true;
-  });
+  }
   close();
 }
 
@@ -133,7 +134,8 @@ void FilteredListForm::formShow() {
 void FilteredListForm::FillFilteredList() {
   resetFind();
   QStringList lines;
-  readListLines(recordList(), filter_, lines);
-  showLines(std::move(lines));
+  QList<int> numbers;
+  readListLines(recordList(), filter_, lines, &numbers);
+  showLines(std::move(lines), std::move(numbers));
   txtTrova->setFocus();
 }

@@ -36,8 +36,9 @@ class RecordListDialog : public FormDialog {
  protected:
   RecordListDialog(QWidget* owner, const char* name, const QString& caption, const QString& banner, RecordList list);
 
-  // The lines into the list (in the order given), item width and scroll bars as after a fill.
-  void showLines(QStringList lines);
+  // The lines into the list (in the order given) with the record number of each, item width and
+  // scroll bars as after a fill.
+  void showLines(QStringList lines, QList<int> numbers);
   void selectRow(int row);
   // LastFindText and the find box emptied, the list at line 0.
   void resetFind();

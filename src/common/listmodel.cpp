@@ -3,6 +3,7 @@
 #include <QSize>
 
 #include <algorithm>
+#include <numeric>
 
 #include "core/archive.h"
 #include "core/text.h"
@@ -19,13 +20,17 @@ ListRead scanArchive(const RecordList& list, const std::function<bool(const Reco
   return ListRead::Done;
 }
 
-ListRead readListLines(const RecordList& list, const std::function<bool(const Record&)>& accept, QStringList& lines) {
+ListRead readListLines(const RecordList& list, const std::function<bool(const Record&)>& accept, QStringList& lines,
+                       QList<int>* numbers) {
   lines.clear();
-  const ListRead r = scanArchive(list, [&](const Record& rec, int) {
-    if (accept(rec)) lines.append(list.line(rec));
+  if (numbers) numbers->clear();
+  const ListRead r = scanArchive(list, [&](const Record& rec, int n) {
+    if (!accept(rec)) return true;
+    lines.append(list.line(rec));
+    if (numbers) numbers->append(n);
     return true;
   });
-  if (list.sorted) sortListLines(lines);
+  if (list.sorted) sortListLines(lines, numbers);
   return r;
 }
 
@@ -39,9 +44,31 @@ bool CriteriaFilter::matches(const Record& rec) const {
   return true;
 }
 
-void sortListLines(QStringList& lines) {
-  std::stable_sort(lines.begin(), lines.end(),
-                   [](const QString& a, const QString& b) { return text::compareListText(a, b) < 0; });
+bool readListRecord(const RecordList& list, int n, QByteArray& bytes) {
+  ArchiveFile f;
+  return list.layout && n > 0 && f.open(list.archive(), list.layout->size()) && f.read(n, bytes);
+}
+
+void sortListLines(QStringList& lines, QList<int>* numbers) {
+  if (!numbers) {
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const QString& a, const QString& b) { return text::compareListText(a, b) < 0; });
+    return;
+  }
+  QList<int> order(lines.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(),
+                   [&](int a, int b) { return text::compareListText(lines.at(a), lines.at(b)) < 0; });
+  QStringList sortedLines;
+  QList<int> sortedNumbers;
+  sortedLines.reserve(lines.size());
+  sortedNumbers.reserve(lines.size());
+  for (int i : order) {
+    sortedLines.append(lines.at(i));
+    sortedNumbers.append(numbers->value(i));
+  }
+  lines = std::move(sortedLines);
+  *numbers = std::move(sortedNumbers);
 }
 
 int findNextLine(const QStringList& lines, int selected, const QString& find, const QString& lastFind) {
@@ -61,9 +88,10 @@ int findNextLine(const QStringList& lines, int selected, const QString& find, co
   return -1;
 }
 
-void ListLinesModel::setLines(QStringList lines) {
+void ListLinesModel::setLines(QStringList lines, QList<int> numbers) {
   beginResetModel();
   lines_ = std::move(lines);
+  numbers_ = std::move(numbers);
   endResetModel();
 }
 

@@ -33,8 +33,10 @@ enum class ListRead { Done, NoAccess, ReadFailed };
 ListRead scanArchive(const RecordList& list, const std::function<bool(const Record&, int number)>& visit);
 
 // Reads every record in file order (a missing archive is created empty) and gives the line of
-// each one `accept` takes; the lines come back sorted when the list is sorted.
-ListRead readListLines(const RecordList& list, const std::function<bool(const Record&)>& accept, QStringList& lines);
+// each one `accept` takes, and in `numbers` the record it was built from; the lines come back
+// sorted when the list is sorted.
+ListRead readListLines(const RecordList& list, const std::function<bool(const Record&)>& accept, QStringList& lines,
+                       QList<int>* numbers = nullptr);
 
 // The search's test of a record: every criterion that is not blank after trimming occurs, as
 // typed and lower-cased (A-Z only), in the lower-cased stored text of its field. A blank criterion
@@ -49,8 +51,12 @@ class CriteriaFilter {
   QList<QPair<int, QString>> wanted_;
 };
 
-// The list order: a-z folded to A-Z, by character code, shorter first; stable.
-void sortListLines(QStringList& lines);
+// Record n (1-based) of the list's archive; false when it cannot be read.
+bool readListRecord(const RecordList& list, int n, QByteArray& bytes);
+
+// The list order: a-z folded to A-Z, by character code, shorter first; stable. `numbers`, when
+// given, moves with its lines.
+void sortListLines(QStringList& lines, QList<int>* numbers = nullptr);
 
 // The next line holding `find` (lower-cased as typed), starting as Trova does: a text new since
 // `lastFind` starts with line 0, the same text moves on from `selected` and wraps, testing
@@ -64,9 +70,11 @@ class ListLinesModel : public QAbstractListModel {
   static constexpr int kItemWidth = 1600;
 
   explicit ListLinesModel(QObject* parent = nullptr) : QAbstractListModel(parent) {}
-  void setLines(QStringList lines);
+  // The lines and the record number each was built from (none: 0 for every line).
+  void setLines(QStringList lines, QList<int> numbers = {});
   void clear() { setLines({}); }
   const QStringList& lines() const { return lines_; }
+  int number(int row) const { return numbers_.value(row); }
   void setItemHeight(int h) { itemHeight_ = h; }
   void setItemWidth(int w) { itemWidth_ = w; }
 
@@ -75,6 +83,7 @@ class ListLinesModel : public QAbstractListModel {
 
  private:
   QStringList lines_;
+  QList<int> numbers_;
   int itemHeight_ = 20;
   int itemWidth_ = kItemWidth;
 };

@@ -104,9 +104,10 @@ void SearchForm::MultiFilterSearch() {
   for (int i = 0; i < criteria.size(); ++i) filter.add(fields_.at(i), criteria.at(i)->text());
   lblConta->setText(QString::number(filter.count()));
   QStringList lines;
-  const ListRead read =
-      readListLines(recordList(), [&filter](const Record& rec) { return filter.matches(rec); }, lines);
-  showLines(std::move(lines));
+  QList<int> numbers;
+  const ListRead read = readListLines(
+      recordList(), [&filter](const Record& rec) { return filter.matches(rec); }, lines, &numbers);
+  showLines(std::move(lines), std::move(numbers));
   if (read != ListRead::Done) {
     msg::plain(this, msg::kAccessError);
     return;

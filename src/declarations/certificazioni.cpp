@@ -41,7 +41,7 @@ const QString kPrintNoDate = QStringLiteral(
 const QColor kCardArea(0xD9, 0xE4, 0xEE);
 const QColor kSandyBrown(0xF4, 0xA4, 0x60);
 
-bool isSex(const QString& s) { return s == QLatin1String("M") || s == QLatin1String("F"); }
+card::Rule sexRule() { return card::oneOf({QStringLiteral("M"), QStringLiteral("F")}); }
 
 // The memo shows line breaks as '\n'; the record holds them as CR LF.
 QString memoToStored(QString s) { return s.replace(QLatin1Char('\n'), text::CRLF); }
@@ -119,14 +119,6 @@ QPixmap signature(QSize s) {
   });
 }
 
-// A caption above an edit, as on the printed form.
-QLineEdit* captioned(QWidget* parent, const char* name, const QString& caption, int x, int y, int w) {
-  if (!caption.isEmpty())
-    ui::label(parent, qPrintable(QLatin1String(name) + QStringLiteral("Caption")), QRect(x, y, std::max(w, 140), 18),
-              caption, ui::verdana(8, true));
-  return ui::edit(parent, name, QRect(x, y + 18, w, 28));
-}
-
 }  // namespace
 
 TfrmCertificazioni::TfrmCertificazioni()
@@ -137,34 +129,27 @@ TfrmCertificazioni::TfrmCertificazioni()
                                     QStringLiteral("lblDesc01"), QStringLiteral("lblDesc02"), QStringLiteral("lblDesc03")},
                                    QStringLiteral("OK"), QStringLiteral("No")};
                           p.saveAccessBox = msg::Kind::Plain;
+                          p.stripClearsHint = false;
                           return p;
                         }()) {
   QFrame* pan = container();
 
   using SP = QStyle::StandardPixmap;
   using Self = TfrmCertificazioni;
-  const QList<QWidget*> frame = buildFrame(
+  const QString contextHelp = QStringLiteral("Visualizza la pagina della guida in linea sensibile al contesto.");
+  buildFrame(
       {
           editingGroup("shpPulsanti01", QStringLiteral("l'inserimento"), true, on(&Self::cmdTrovaClick)),
-          {"shpPulsanti02",
-           {{"cmdFile", QStringLiteral("Allega file"), SP::SP_DirOpenIcon, QStringLiteral("Allega file alla scheda corrente."),
-             on(&Self::cmdFileClick), 76}}},
-          {"shpPulsanti03",
-           {{"cmdAnteprima", QStringLiteral("Anteprima"), SP::SP_FileDialogInfoView,
-             QStringLiteral("Visualizza l'anteprima di stampa della scheda corrente."), on(&Self::cmdAnteprimaClick), 68},
-            {"cmdStampa", QStringLiteral("Stampa"), SP::SP_ComputerIcon, QStringLiteral("Stampa la scheda corrente."),
-             on(&Self::cmdStampaClick), 68}}},
+          attachGroup("shpPulsanti02", QStringLiteral("certificazioni")),
+          printGroup("shpPulsanti03", on(&Self::cmdStampaClick), 68, on(&Self::cmdAnteprimaClick),
+                     QStringLiteral("Visualizza l'anteprima di stampa della scheda corrente.")),
           navigationGroup("shpPulsanti04"),
           {"shpPulsanti05",
            {{"cmdEsporta", QStringLiteral("Esporta"), SP::SP_DriveHDIcon,
              QStringLiteral("Esporta l'archivio in un file di Microsoft Excel."), on(&Self::cmdEsportaClick)},
             {"cmdDaConsegnare", QStringLiteral("Consegne"), SP::SP_MessageBoxWarning,
              QStringLiteral("Visualizza il riepilogo delle autocertificazioni non consegnate."), on(&Self::cmdDaConsegnareClick)}}},
-          {"shpPulsanti06",
-           {{"cmdGuida", QStringLiteral("Guida"), SP::SP_DialogHelpButton,
-             QStringLiteral("Visualizza la pagina della guida in linea sensibile al contesto."), on(&Self::cmdGuidaClick), 50},
-            {"cmdEsci", QStringLiteral("Esci"), SP::SP_DialogCloseButton, QStringLiteral("Esci da questa schermata di lavoro."),
-             [this] { close(); }, 50}}},
+          helpExitGroup("shpPulsanti06", on(&Self::cmdGuidaClick), contextHelp),
       },
       "shpInfo", QStringLiteral("Pronto per archiviare una nuova scheda..."));
 
@@ -177,93 +162,67 @@ TfrmCertificazioni::TfrmCertificazioni()
                                            "<div style='font-size:8pt;color:#404040'>(Art. 46 D.P.R. 28 dicembre 2000, n. 445)</div>"),
                             ui::verdana(9));
   heading->setAlignment(Qt::AlignCenter);
-
-  const int y1 = 60, y2 = 114, y3 = 168;
-  captioned(shpSfondo, "txtNome", QStringLiteral("NOME E COGNOME:"), 8, y1, 440);
-  auto* impPersona = ui::picture(shpSfondo, "impPersona", QRect(452, y1 + 18, 32, 28), greenArrow(QSize(32, 28)));
-  captioned(shpSfondo, "txtDataNasc", QStringLiteral("DATA DI NASCITA:"), 494, y1, 130);
-  captioned(shpSfondo, "txtSesso", QStringLiteral("SESSO:"), 634, y1, 60)->setAlignment(Qt::AlignCenter);
-  captioned(shpSfondo, "txtLuogoNasc", QStringLiteral("LUOGO DI NASCITA:"), 704, y1, 360);
-  captioned(shpSfondo, "txtCodFisc", QStringLiteral("CODICE FISCALE:"), 8, y2, 220);
-  auto* btnCodFisc = ui::tool(shpSfondo, "btnCodFisc", QRect(232, y2 + 18, 32, 28), QString(), SP::SP_DialogApplyButton);
-  btnCodFisc->setToolButtonStyle(Qt::ToolButtonIconOnly);
-  captioned(shpSfondo, "txtCittadinanza", QStringLiteral("CITTADINANZA:"), 274, y2, 200);
-  captioned(shpSfondo, "txtIndirizzo", QStringLiteral("INDIRIZZO:"), 484, y2, 440);
-  captioned(shpSfondo, "txtNum", QStringLiteral("N. CIVICO:"), 934, y2, 130);
-  ui::label(shpSfondo, "txtCap01Caption", QRect(8, y3, 140, 18), QStringLiteral("CAP:"), ui::verdana(8, true));
-  for (int i = 1; i <= 5; ++i)
-    captioned(shpSfondo, qPrintable(QStringLiteral("txtCap0%1").arg(i)), QString(), 8 + (i - 1) * 28, y3, 26)
-        ->setAlignment(Qt::AlignCenter);
-  captioned(shpSfondo, "txtLocalita", QStringLiteral("CITTA' DI RESIDENZA:"), 158, y3, 440);
-  ui::label(shpSfondo, "txtProv01Caption", QRect(608, y3, 60, 18), QStringLiteral("PROV."), ui::verdana(8, true));
-  captioned(shpSfondo, "txtProv01", QString(), 608, y3, 26)->setAlignment(Qt::AlignCenter);
-  captioned(shpSfondo, "txtProv02", QString(), 636, y3, 26)->setAlignment(Qt::AlignCenter);
-  captioned(shpSfondo, "txtTel", QStringLiteral("RECAPITO TELEFONICO:"), 674, y3, 390);
-
   auto* dichiara = ui::label(shpSfondo, "imgDichiara", QRect(8, 222, 1056, 28), QStringLiteral("DICHIARA"), ui::verdana(14, true));
   dichiara->setAlignment(Qt::AlignCenter);
   dichiara->setStyleSheet(QStringLiteral("color: #1F3F6E;"));
   auto* shpTesto = ui::panel(shpSfondo, "shpTesto", QRect(8, 252, 1056, 204), Qt::white);
-  txtDichiarazione_ = ui::memo(shpTesto, "txtDichiarazione", QRect(4, 4, 1048, 196));
+  auto* shpConsegnata = ui::panel(shpSfondo, "shpConsegnata", QRect(796, 470, 268, 40), kSandyBrown);
+  ui::label(shpSfondo, "lblLuogo", QRect(8, 540, 60, 28), QStringLiteral("Luogo:"), ui::verdana(10, true));
+  ui::label(shpSfondo, "lblData", QRect(420, 540, 50, 28), QStringLiteral("Data:"), ui::verdana(10, true));
+
+  // The Enter chain follows the rows; the memo ends its run (Enter there starts a new line), Tab
+  // goes on to the subject, and the delivered flag closes the tab order.
+  auto cell = [](int x, int y, int w) { return QRect(x, y + 18, w, 0); };
+  using card::Edit;
+  constexpr card::Flags box = card::OneChar | card::UpperTrim | card::Centred;
+  const int y1 = 60, y2 = 114, y3 = 168;
+  QList<card::Row> rows = {
+      {shpSfondo, "txtNome", QStringLiteral("NOME E COGNOME:"), cell(8, y1, 440)},
+      {shpSfondo, "txtDataNasc", QStringLiteral("DATA DI NASCITA:"), cell(494, y1, 130)},
+      {shpSfondo, "txtSesso", QStringLiteral("SESSO:"), cell(634, y1, 60), Edit, card::UpperTrim | card::Centred},
+      {shpSfondo, "txtLuogoNasc", QStringLiteral("LUOGO DI NASCITA:"), cell(704, y1, 360)},
+      {shpSfondo, "txtCodFisc", QStringLiteral("CODICE FISCALE:"), cell(8, y2, 220), Edit, card::UpperTrim},
+      {shpSfondo, "txtCittadinanza", QStringLiteral("CITTADINANZA:"), cell(274, y2, 200)},
+      {shpSfondo, "txtIndirizzo", QStringLiteral("INDIRIZZO:"), cell(484, y2, 440)},
+      {shpSfondo, "txtNum", QStringLiteral("N. CIVICO:"), cell(934, y2, 130)},
+  };
+  rows += card::series({shpSfondo, "txtCap", QStringLiteral("CAP:"), cell(8, y3, 26), Edit, box}, 5, {28, 0});
+  rows.append({shpSfondo, "txtLocalita", QStringLiteral("CITTA' DI RESIDENZA:"), cell(158, y3, 440)});
+  rows += card::series({shpSfondo, "txtProv", QStringLiteral("PROV."), cell(608, y3, 26), Edit, box}, 2, {28, 0});
+  rows += {
+      {shpSfondo, "txtTel", QStringLiteral("RECAPITO TELEFONICO:"), cell(674, y3, 390)},
+      {shpTesto, "txtDichiarazione", {}, QRect(4, 4, 1048, 196), card::Memo},
+      {shpSfondo, "txtOggetto", QStringLiteral("Oggetto dichiarazione:"), cell(8, 462, 760)},
+      {shpSfondo, "txtLuogo", {}, QRect(70, 540, 330, 28)},
+      {shpSfondo, "txtData", {}, QRect(472, 540, 140, 28), Edit, card::Centred},
+      {shpConsegnata, "chkConsegnata", QStringLiteral("Consegnata"), QRect(12, 6, 240, 28), card::Check, 0, {},
+       QStringLiteral("Spunta questa casella per indicare che l'autocertificazione \u00e8 stata consegnata.")},
+  };
+  rows += card::attachmentRows(pan);
+  card::Style look;
+  look.captionFont = ui::verdana(8, true);
+  look.captionMinWidth = 140;
+  const card::Card& c = buildCard(rows, look, {shpSezione01});
+  txtDichiarazione_ = c.get<QPlainTextEdit>(QStringLiteral("txtDichiarazione"));
   txtDichiarazione_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   limitMemo(txtDichiarazione_, certification::kMemoCapacity);
-
-  captioned(shpSfondo, "txtOggetto", QStringLiteral("Oggetto dichiarazione:"), 8, 462, 760);
-  auto* shpConsegnata = ui::panel(shpSfondo, "shpConsegnata", QRect(796, 470, 268, 40), kSandyBrown);
-  auto* chkConsegnata = ui::check(shpConsegnata, "chkConsegnata", QRect(12, 6, 240, 28), QStringLiteral("Consegnata"));
-  input::statusHint(chkConsegnata, panInfo,
-                    QStringLiteral("Spunta questa casella per indicare che l'autocertificazione \u00e8 stata consegnata."));
-
-  ui::label(shpSfondo, "lblLuogo", QRect(8, 540, 60, 28), QStringLiteral("Luogo:"), ui::verdana(10, true));
-  ui::edit(shpSfondo, "txtLuogo", QRect(70, 540, 330, 28));
-  ui::label(shpSfondo, "lblData", QRect(420, 540, 50, 28), QStringLiteral("Data:"), ui::verdana(10, true));
-  ui::edit(shpSfondo, "txtData", QRect(472, 540, 140, 28))->setAlignment(Qt::AlignCenter);
-  auto* impOggi = ui::picture(shpSfondo, "impOggi", QRect(616, 540, 30, 28), calendar(QSize(30, 28)));
-  ui::label(shpSfondo, "imgFirma", QRect(766, 520, 298, 76), QString())->setPixmap(signature(QSize(298, 76)));
-
-  for (const char* n : {"lblFile01", "lblFile02", "lblFile03", "lblDesc01", "lblDesc02", "lblDesc03"}) ui::hiddenLabel(pan, n);
-  bindFields();
   memoField_ = certification::layout().indexOf(u"Dichiarazione");
 
-  // Enter chain; the memo ends it (Enter there starts a new line), Tab goes on to the subject.
-  const char* chain[] = {"txtNome",   "txtDataNasc", "txtSesso",    "txtLuogoNasc", "txtCodFisc", "txtCittadinanza",
-                         "txtIndirizzo", "txtNum",   "txtCap01",    "txtCap02",     "txtCap03",   "txtCap04",
-                         "txtCap05",  "txtLocalita", "txtProv01",   "txtProv02",    "txtTel",     "txtDichiarazione",
-                         "txtOggetto", "txtLuogo",   "txtData"};
-  const int n = int(std::size(chain));
-  QWidget* previous = nullptr;
-  for (int i = 0; i < n; ++i) {
-    QWidget* self = control(QLatin1String(chain[i]));
-    QWidget* next = control(QLatin1String(i + 1 < n ? chain[i + 1] : chain[0]));
-    const QString name = QLatin1String(chain[i]);
-    if (auto* e = qobject_cast<QLineEdit*>(self)) {
-      if (name.startsWith(QLatin1String("txtCap")) || name.startsWith(QLatin1String("txtProv"))) {
-        input::singleCharBox(e, next);
-        input::upperTrimTyping(e);
-      } else {
-        input::enterTo(e, next);
-      }
-    }
-    if (previous) setTabOrder(previous, self);
-    previous = self;
-  }
-  setTabOrder(previous, chkConsegnata);
-  for (const char* f : {"txtSesso", "txtCodFisc"}) input::upperTrimTyping(edit(f));
-
-  // The toolbar groups clear the hint; the information strip itself does not.
-  for (QWidget* bg : frame.mid(1) + QList<QWidget*>{this, pan, shpSfondo, shpSezione01, shpTesto, shpConsegnata})
-    input::clearsHint(bg, panInfo);
+  auto* impPersona = ui::picture(shpSfondo, "impPersona", QRect(452, y1 + 18, 32, 28), greenArrow(QSize(32, 28)));
+  auto* btnCodFisc = ui::tool(shpSfondo, "btnCodFisc", QRect(232, y2 + 18, 32, 28), QString(), SP::SP_DialogApplyButton);
+  btnCodFisc->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  auto* impOggi = ui::picture(shpSfondo, "impOggi", QRect(616, 540, 30, 28), calendar(QSize(30, 28)));
+  ui::label(shpSfondo, "imgFirma", QRect(766, 520, 298, 76), QString())->setPixmap(signature(QSize(298, 76)));
   input::statusHint(impPersona, panInfo, QStringLiteral("Importa i dati dall'archivio anagrafico."));
   input::statusHint(impOggi, panInfo, QStringLiteral("Inserisci la data corrente."));
   input::statusHint(btnCodFisc, panInfo, QStringLiteral("Controlla il codice fiscale."));
 
-  auto blank = [this](const char* f) { return [this, f] { return text::trim(edit(f)->text()).isEmpty(); }; };
   setRequired({
-      {QStringLiteral("txtNome"), blank("txtNome"), kSaveNoName},
-      {QStringLiteral("txtSesso"), [this] { return !isSex(text::trim(edit("txtSesso")->text())); }, kSaveNoSex},
-      {QStringLiteral("txtTel"), blank("txtTel"), kSaveNoTel},
-      {QStringLiteral("txtOggetto"), blank("txtOggetto"), kSaveNoSubject},
-      {QStringLiteral("txtData"), blank("txtData"), kSaveNoDate},
+      {QStringLiteral("txtNome"), card::filled(), kSaveNoName},
+      {QStringLiteral("txtSesso"), sexRule(), kSaveNoSex},
+      {QStringLiteral("txtTel"), card::filled(), kSaveNoTel},
+      {QStringLiteral("txtOggetto"), card::filled(), kSaveNoSubject},
+      {QStringLiteral("txtData"), card::filled(), kSaveNoDate},
   });
 
   connect(impPersona, &PictureButton::clicked, this, &TfrmCertificazioni::impPersonaClick);
@@ -306,29 +265,15 @@ void TfrmCertificazioni::formClose() {
 void TfrmCertificazioni::setClientBlock(const QList<ControlText>& texts) { writeControlTexts(this, texts); }
 
 bool TfrmCertificazioni::printChecks() {
-  struct Check {
-    const char* field;
-    bool fails;
-    const QString& warning;
-  };
-  auto blank = [this](const char* f) { return text::trim(edit(f)->text()).isEmpty(); };
-  const Check checks[] = {
-      {"txtNome", blank("txtNome"), kPrintNoName},
-      {"txtSesso", !isSex(text::trim(edit("txtSesso")->text())), kPrintNoSex},
-      {"txtLuogo", blank("txtLuogo"), kPrintNoPlace},
-      {"txtData", blank("txtData"), kPrintNoDate},
-  };
-  for (const Check& c : checks) {
-    if (!c.fails) continue;
-    msg::warning(this, c.warning);
-    edit(c.field)->setFocus(Qt::OtherFocusReason);
-    return false;
-  }
-  return true;
+  return card::passes(this, {
+                                {QStringLiteral("txtNome"), card::filled(), kPrintNoName},
+                                {QStringLiteral("txtSesso"), sexRule(), kPrintNoSex},
+                                {QStringLiteral("txtLuogo"), card::filled(), kPrintNoPlace},
+                                {QStringLiteral("txtData"), card::filled(), kPrintNoDate},
+                            });
 }
 
 void TfrmCertificazioni::cmdTrovaClick() { openCertificationSearch(this); }
-void TfrmCertificazioni::cmdFileClick() { OpenAttachDialog(this, QStringLiteral("certificazioni")); }
 void TfrmCertificazioni::cmdEsportaClick() { openCertificationExport(this); }
 void TfrmCertificazioni::cmdDaConsegnareClick() { openNotDelivered(this); }
 

@@ -14,7 +14,6 @@ class TfrmCertificazioni : public ArchiveEditorForm, public ClientBlockTarget {
   TfrmCertificazioni();
 
   void cmdTrovaClick();
-  void cmdFileClick();
   void cmdAnteprimaClick();
   void cmdStampaClick();
   void cmdEsportaClick();

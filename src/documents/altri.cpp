@@ -43,20 +43,17 @@ ArchiveEditorForm::Params documentParams() {
 }
 
 QPixmap sheetPicture(QSize s, bool pencil) {
-  QPixmap pm(s);
-  pm.fill(Qt::transparent);
-  QPainter p(&pm);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(QColor(0x42, 0x7A, 0xA8), 2));
-  p.setBrush(Qt::white);
-  p.drawRect(QRectF(s.width() * 0.2, 2, s.width() * 0.6, s.height() - 4));
-  for (int i = 1; i <= 3; ++i)
-    p.drawLine(QPointF(s.width() * 0.3, s.height() * 0.22 * i), QPointF(s.width() * 0.7, s.height() * 0.22 * i));
-  if (pencil) {
-    p.setPen(QPen(QColor(0xE0, 0x9A, 0x20), 4));
-    p.drawLine(QPointF(s.width() * 0.45, s.height() * 0.9), QPointF(s.width() * 0.95, s.height() * 0.35));
-  }
-  return pm;
+  return ui::drawn(s, [s, pencil](QPainter& p) {
+    p.setPen(QPen(QColor(0x42, 0x7A, 0xA8), 2));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(s.width() * 0.2, 2, s.width() * 0.6, s.height() - 4));
+    for (int i = 1; i <= 3; ++i)
+      p.drawLine(QPointF(s.width() * 0.3, s.height() * 0.22 * i), QPointF(s.width() * 0.7, s.height() * 0.22 * i));
+    if (pencil) {
+      p.setPen(QPen(QColor(0xE0, 0x9A, 0x20), 4));
+      p.drawLine(QPointF(s.width() * 0.45, s.height() * 0.9), QPointF(s.width() * 0.95, s.height() * 0.35));
+    }
+  });
 }
 
 HelpPage documentsHelp() {
@@ -104,12 +101,6 @@ HelpPage documentsHelp() {
 
 }  // namespace
 
-QLineEdit* TfrmAltri::addField(QWidget* panel, const char* field, const QString& caption, int x, int y, int w) {
-  ui::label(panel, qPrintable(QStringLiteral("lbl") + QLatin1String(field) + QStringLiteral("Caption")),
-            QRect(x, y, std::max(w, 200), 18), caption, ui::verdana(8));
-  return ui::edit(panel, qPrintable(QStringLiteral("txt") + QLatin1String(field)), QRect(x, y + 18, w, 28));
-}
-
 TfrmAltri::TfrmAltri()
     : ArchiveEditorForm("frmAltri", QStringLiteral(" Corvalis - Archivio Documenti"), QSize(1004, 700),
                         documentParams()) {
@@ -118,69 +109,73 @@ TfrmAltri::TfrmAltri()
   // Toolbar and information strip.
   using SP = QStyle::StandardPixmap;
   using Self = TfrmAltri;
-  const QList<QWidget*> shapes = buildFrame(
+  buildFrame(
       {
           editingGroup("shpNuovo", QStringLiteral("la registrazione"), true, on(&Self::cmdTrovaClick)),
-          {"shpAnteprima",
-           {{"cmdFile", QStringLiteral("Allega file"), SP::SP_DirOpenIcon,
-             QStringLiteral("Allega file alla scheda corrente."), on(&Self::cmdFileClick), 76}}},
-          {"shpStampa",
-           {{"cmdStampa", QStringLiteral("Stampa"), SP::SP_ComputerIcon,
-             QStringLiteral("Stampa la scheda corrente."), on(&Self::cmdStampaClick), 76}}},
+          attachGroup("shpAnteprima", QStringLiteral("altri")),
+          printGroup("shpStampa", on(&Self::cmdStampaClick)),
           navigationGroup("shpRecord"),
           {"shpRiepiloghi",
            {{"cmdEsporta", QStringLiteral("Esporta"), SP::SP_DriveHDIcon,
              QStringLiteral("Esporta tutte le schede in archivio in un file di Microsoft Excel."), on(&Self::cmdEsportaClick)},
             {"cmdDaCompletare", QStringLiteral("Da completare"), SP::SP_FileDialogInfoView,
              QStringLiteral("Visualizza il riepilogo dei documenti non ancora completati."), on(&Self::cmdDaCompletareClick)}}},
-          {"shpEsci",
-           {{"cmdGuida", QStringLiteral("Guida"), SP::SP_DialogHelpButton,
-             QStringLiteral("Visualizza la guida in linea."), on(&Self::cmdGuidaClick), 50},
-            {"cmdEsci", QStringLiteral("Esci"), SP::SP_DialogCloseButton,
-             QStringLiteral("Esci da questa schermata di lavoro."), [this] { close(); }, 50}}},
+          helpExitGroup("shpEsci", on(&Self::cmdGuidaClick), QStringLiteral("Visualizza la guida in linea.")),
       },
       "shpFondo", QStringLiteral("Pronto per archiviare una nuova scheda..."));
   findChild<QToolButton*>(QStringLiteral("cmdDaCompletare"))->setIcon(QIcon(sheetPicture(QSize(24, 24), true)));
 
-  // The card, in the order of the record.
-  auto* card = ui::panel(pan, "shpBody", QRect(0, 72, 1004, 500), kCardArea);
-  auto* body = ui::panel(card, "sfoCard", QRect(8, 6, 988, 488), Qt::white);
-  auto row = [](int i) { return 4 + i * kRow; };
-  addField(body, "Documento", QStringLiteral("Documento:"), 8, row(0), 740);
-  addField(body, "Protocollo", QStringLiteral("Protocollo n."), 758, row(0), 222);
-  addField(body, "Produttore", QStringLiteral("Produttore:"), 8, row(1), 330);
-  addField(body, "IndirizzoPro", QStringLiteral("Indirizzo produttore:"), 348, row(1), 472);
-  addField(body, "DataPro", QStringLiteral("Data produzione:"), 830, row(1), 150);
-  addField(body, "Destinatario", QStringLiteral("Destinatario:"), 8, row(2), 330);
-  addField(body, "IndirizzoDes", QStringLiteral("Indirizzo destinatario:"), 348, row(2), 472);
-  addField(body, "DataDes", QStringLiteral("Data ricezione:"), 830, row(2), 150);
-  addField(body, "Oggetto", QStringLiteral("Oggetto:"), 8, row(3), 972);
-  addField(body, "Tipo", QStringLiteral("Tipo documento:"), 8, row(4), 300);
-  addField(body, "Classificazione", QStringLiteral("Classificazione:"), 318, row(4), 300);
-  addField(body, "Fascicolo", QStringLiteral("Fascicolo contenitore del documento:"), 628, row(4), 352);
-  addField(body, "Formato", QStringLiteral("Formato:"), 8, row(5), 300);
-  addField(body, "Pagine", QStringLiteral("N. pagine:"), 318, row(5), 140);
-  addField(body, "Allegati", QStringLiteral("Allegati:"), 468, row(5), 512);
-  addField(body, "Riferimenti", QStringLiteral("Riferimenti:"), 8, row(6), 610);
-  addField(body, "Livello", QStringLiteral("Livello di riservatezza:"), 628, row(6), 352);
-  addField(body, "Software", QStringLiteral("Software di produzione del documento:"), 8, row(7), 300);
-  addField(body, "Luogo", QStringLiteral("Luogo conservazione originale cartaceo:"), 318, row(7), 300);
-  addField(body, "Soggetti", QStringLiteral("Soggetti citati nel documento:"), 628, row(7), 352);
-  addField(body, "Note", QStringLiteral("Note:"), 8, row(8), 760);
-  auto* icoDaCompletare = ui::label(body, "icoDaCompletare", QRect(780, row(8) + 12, 36, 36), QString());
-  icoDaCompletare->setPixmap(sheetPicture(QSize(36, 36), true));
-  auto* chkDaCompletare = ui::check(body, "chkDaCompletare", QRect(822, row(8) + 18, 158, 28), QStringLiteral("Da completare"));
-  input::statusHint(chkDaCompletare, panInfo,
-                    QStringLiteral("Spunta questa casella per indicare che il documento deve ancora essere completato."));
-
-  // The digital copy.
+  // The card, in the order of the record, and the digital copy below it.
+  auto* shpBody = ui::panel(pan, "shpBody", QRect(0, 72, 1004, 500), kCardArea);
+  auto* body = ui::panel(shpBody, "sfoCard", QRect(8, 6, 988, 488), Qt::white);
   auto* bkgCopia = ui::panel(pan, "bkgCopia", QRect(0, 578, 1004, 84), kCardArea);
   auto* shpCopia = ui::panel(bkgCopia, "shpCopia", QRect(8, 4, 988, 76), Qt::white);
+  auto row = [](int i) { return 4 + i * kRow; };
+  auto* icoDaCompletare = ui::label(body, "icoDaCompletare", QRect(780, row(8) + 12, 36, 36), QString());
+  icoDaCompletare->setPixmap(sheetPicture(QSize(36, 36), true));
   auto* icoCopia = ui::label(shpCopia, "icoCopia", QRect(8, 16, 44, 44), QString());
   icoCopia->setPixmap(sheetPicture(QSize(44, 44), false));
-  addField(shpCopia, "Copia", QStringLiteral("Copia digitale documento:"), 60, 10, 620);
+
+  // An edit whose caption's top is at (x, row i).
+  auto cell = [&](int x, int i, int w) { return QRect(x, row(i) + 18, w, 0); };
+  using card::Edit;
+  constexpr card::Flags date = card::DateField | card::Centred;
+  QList<card::Row> rows = {
+      {body, "txtDocumento", QStringLiteral("Documento:"), cell(8, 0, 740)},
+      {body, "txtProtocollo", QStringLiteral("Protocollo n."), cell(758, 0, 222)},
+      {body, "txtProduttore", QStringLiteral("Produttore:"), cell(8, 1, 330)},
+      {body, "txtIndirizzoPro", QStringLiteral("Indirizzo produttore:"), cell(348, 1, 472)},
+      {body, "txtDataPro", QStringLiteral("Data produzione:"), cell(830, 1, 150), Edit, date, {}, kDateHint},
+      {body, "txtDestinatario", QStringLiteral("Destinatario:"), cell(8, 2, 330)},
+      {body, "txtIndirizzoDes", QStringLiteral("Indirizzo destinatario:"), cell(348, 2, 472)},
+      {body, "txtDataDes", QStringLiteral("Data ricezione:"), cell(830, 2, 150), Edit, date, {}, kDateHint},
+      {body, "txtOggetto", QStringLiteral("Oggetto:"), cell(8, 3, 972)},
+      {body, "txtTipo", QStringLiteral("Tipo documento:"), cell(8, 4, 300)},
+      {body, "txtClassificazione", QStringLiteral("Classificazione:"), cell(318, 4, 300)},
+      {body, "txtFascicolo", QStringLiteral("Fascicolo contenitore del documento:"), cell(628, 4, 352)},
+      {body, "txtFormato", QStringLiteral("Formato:"), cell(8, 5, 300)},
+      {body, "txtPagine", QStringLiteral("N. pagine:"), cell(318, 5, 140)},
+      {body, "txtAllegati", QStringLiteral("Allegati:"), cell(468, 5, 512)},
+      {body, "txtRiferimenti", QStringLiteral("Riferimenti:"), cell(8, 6, 610)},
+      {body, "txtLivello", QStringLiteral("Livello di riservatezza:"), cell(628, 6, 352)},
+      {body, "txtSoftware", QStringLiteral("Software di produzione del documento:"), cell(8, 7, 300)},
+      {body, "txtLuogo", QStringLiteral("Luogo conservazione originale cartaceo:"), cell(318, 7, 300)},
+      {body, "txtSoggetti", QStringLiteral("Soggetti citati nel documento:"), cell(628, 7, 352)},
+      // The flag comes before the notes in the tab order; Enter passes it by.
+      {body, "chkDaCompletare", QStringLiteral("Da completare"), QRect(822, row(8) + 18, 158, 28), card::Check, 0, {},
+       QStringLiteral("Spunta questa casella per indicare che il documento deve ancora essere completato.")},
+      {body, "txtNote", QStringLiteral("Note:"), cell(8, 8, 760)},
+      {shpCopia, "txtCopia", QStringLiteral("Copia digitale documento:"), QRect(60, 28, 620, 0), Edit,
+       card::ReadOnly | card::NoHighlight},
+  };
+  rows += card::attachmentRows(pan);
+  card::Style look;
+  look.captionMinWidth = 200;
+  look.highlight = card::Highlight::Painted;
+  look.wrap = false;  // the copy ends the card
+  buildCard(rows, look, {icoCopia, icoDaCompletare});
+
   auto* txtCopia = txt("txtCopia");
-  txtCopia->setReadOnly(true);
   auto* btnCancella = ui::picture(shpCopia, "btnCancella", QRect(688, 30, 26, 26),
                                   style()->standardIcon(SP::SP_DialogResetButton).pixmap(24, 24));
   btnCancella->setCursor(Qt::PointingHandCursor);
@@ -190,47 +185,14 @@ TfrmAltri::TfrmAltri()
   input::statusHint(btnSfoglia, panInfo, QStringLiteral("Seleziona il file da allegare alla scheda corrente."));
   input::statusHint(btnApri, panInfo, QStringLiteral("Apri il file allegato alla scheda corrente."));
   input::statusHint(btnCancella, panInfo, QStringLiteral("Cancella il percorso del file allegato alla scheda corrente."));
+  // The copy's buttons close the tab order.
+  setTabOrder(txtCopia, btnSfoglia);
+  setTabOrder(btnSfoglia, btnApri);
 
-  for (const char* n : {"lblFile01", "lblFile02", "lblFile03", "lblDesc01", "lblDesc02", "lblDesc03"}) ui::hiddenLabel(pan, n);
-  bindFields();
-
-  // Enter chain in three runs; each date field ends its run with the date picker, and txtCopia
-  // ends the card.
-  const QList<QList<const char*>> runs = {
-      {"txtDocumento", "txtProtocollo", "txtProduttore", "txtIndirizzoPro", "txtDataPro"},
-      {"txtDestinatario", "txtIndirizzoDes", "txtDataDes"},
-      {"txtOggetto", "txtTipo", "txtClassificazione", "txtFascicolo", "txtFormato", "txtPagine", "txtAllegati",
-       "txtRiferimenti", "txtLivello", "txtSoftware", "txtLuogo", "txtSoggetti", "txtNote", "txtCopia"}};
-  for (const auto& run : runs)
-    for (qsizetype i = 0; i + 1 < run.size(); ++i)
-      input::enterTo(txt(run[i]), txt(run[i + 1]));
-  for (const auto& [name, tag] : {std::pair{"txtDataPro", "datapro"}, std::pair{"txtDataDes", "datades"}}) {
-    QLineEdit* d = txt(name);
-    d->setReadOnly(true);
-    d->setAlignment(Qt::AlignCenter);
-    input::dateFieldCalendarKeys(d, [this, t = QString::fromLatin1(tag)] { openDatePicker(this, t); });
-    input::statusHint(d, panInfo, kDateHint);
-  }
-  // Tab order: the card's order, the flag before the notes, the copy's buttons last.
-  QList<QWidget*> tabs;
-  for (const auto& run : runs)
-    for (const char* n : run) {
-      if (QLatin1String(n) == QLatin1String("txtNote")) tabs << chkDaCompletare;
-      tabs << txt(n);
-    }
-  tabs << btnSfoglia << btnApri;
-  for (qsizetype i = 1; i < tabs.size(); ++i) setTabOrder(tabs[i - 1], tabs[i]);
-  for (QWidget* w : tabs)
-    if (auto* e = qobject_cast<QLineEdit*>(w); e && e != txtCopia) input::paintedHighlight(e);
-
-  for (QWidget* bg : shapes + QList<QWidget*>{this, pan, card, body, bkgCopia, shpCopia, icoCopia, icoDaCompletare})
-    input::clearsHint(bg, panInfo);
-
-  auto empty = [this](const char* n) { return [this, n] { return text::trim(txt(n)->text()).isEmpty(); }; };
   setRequired({
-      {QStringLiteral("txtDocumento"), empty("txtDocumento"), kNoDocument},
-      {QStringLiteral("txtProduttore"), empty("txtProduttore"), kNoProducer},
-      {QStringLiteral("txtDataPro"), empty("txtDataPro"), kNoDate},
+      {QStringLiteral("txtDocumento"), card::filled(), kNoDocument},
+      {QStringLiteral("txtProduttore"), card::filled(), kNoProducer},
+      {QStringLiteral("txtDataPro"), card::filled(), kNoDate},
   });
 
   connect(btnSfoglia, &QPushButton::clicked, this, &TfrmAltri::btnSfogliaClick);
@@ -244,7 +206,6 @@ void TfrmAltri::setDateField(const QString& tag, const QString& date) {
 }
 
 void TfrmAltri::cmdTrovaClick() { openDocumentSearch(this); }
-void TfrmAltri::cmdFileClick() { OpenAttachDialog(this, QStringLiteral("altri")); }
 void TfrmAltri::cmdStampaClick() { openDocumentCardPrint(this); }
 void TfrmAltri::cmdEsportaClick() { openDocumentExport(this); }
 void TfrmAltri::cmdDaCompletareClick() { openDocumentsToComplete(this); }

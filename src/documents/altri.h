@@ -15,7 +15,6 @@ class TfrmAltri : public ArchiveEditorForm, public DateFieldTarget {
   TfrmAltri();
 
   void cmdTrovaClick();
-  void cmdFileClick();
   void cmdStampaClick();
   void cmdEsportaClick();
   void cmdDaCompletareClick();
@@ -28,7 +27,6 @@ class TfrmAltri : public ArchiveEditorForm, public DateFieldTarget {
   void setDateField(const QString& tag, const QString& date) override;
 
  private:
-  QLineEdit* addField(QWidget* panel, const char* field, const QString& caption, int x, int y, int w);
   QLineEdit* txt(const char* name) const { return findChild<QLineEdit*>(QLatin1String(name)); }
 };
 

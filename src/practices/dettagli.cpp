@@ -7,15 +7,10 @@
 #include "common/ui.h"
 #include "core/text.h"
 #include "practices/practicecard.h"
-#include "practices/pratica.h"
 
-namespace {
-
-}  // namespace
-
-TfrmDettagli::TfrmDettagli(TfrmPratica* editor)
-    : FormDialog(editor, "frmDettagli", QStringLiteral(" Documenti associati alla pratica"), QSize(956, 616)),
-      editor_(editor) {
+TfrmDettagli::TfrmDettagli(QWidget* owner, DocumentListTarget* target)
+    : FormDialog(owner, "frmDettagli", QStringLiteral(" Documenti associati alla pratica"), QSize(956, 616)),
+      target_(target) {
   auto* back = new GradientPanel(container(), QColor(0xB0, 0xC4, 0xDE), QColor(0xE6, 0xEC, 0xF2));
   back->setObjectName(QStringLiteral("shpSfondo"));
   back->setGeometry(0, 0, 956, 616);
@@ -44,6 +39,7 @@ TfrmDettagli::TfrmDettagli(TfrmPratica* editor)
   for (int n = 1; n <= kDocuments; ++n) {
     input::enterTo(document(n), document(n % kDocuments + 1));
     if (n > 1) setTabOrder(document(n - 1), document(n));
+    document(n)->setText(text::trim(target_->document(n)));
   }
 
   const int by = 68 + 8 + kPerPanel * kPitch + 12;
@@ -59,7 +55,7 @@ TfrmDettagli::TfrmDettagli(TfrmPratica* editor)
 
 void TfrmDettagli::btnChiudiClick() {
   for (int n = 1; n <= kDocuments; ++n)
-    editor_->setControlText(ui::numbered(QStringLiteral("lblDoc"), n), text::trim(document(n)->text()));
+    target_->setDocument(n, text::trim(document(n)->text()));
   accept();
 }
 

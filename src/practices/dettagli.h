@@ -5,8 +5,7 @@
 #include <array>
 
 #include "common/forms.h"
-
-class TfrmPratica;
+#include "common/handback.h"
 
 class TfrmDettagli : public FormDialog {
   Q_OBJECT
@@ -14,7 +13,8 @@ class TfrmDettagli : public FormDialog {
   static constexpr int kDocuments = 32;
   static constexpr int kWidth = 50;
 
-  explicit TfrmDettagli(TfrmPratica* editor);
+  // Opens on the documents of `target`, which "Applica e chiudi" writes back.
+  TfrmDettagli(QWidget* owner, DocumentListTarget* target);
 
   void btnChiudiClick();     // "Applica e chiudi"
   void btnAnteprimaClick();
@@ -24,6 +24,6 @@ class TfrmDettagli : public FormDialog {
   QLineEdit* document(int n) const { return docs_[std::size_t(n - 1)]; }
 
  private:
-  TfrmPratica* editor_;
+  DocumentListTarget* target_;
   std::array<QLineEdit*, kDocuments> docs_{};
 };

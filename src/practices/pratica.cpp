@@ -40,15 +40,12 @@ constexpr int kLabelHeight = 18;
 constexpr int kEditHeight = 28;
 constexpr int kRow = 56;
 
-// The Enter chain, which is also the order of fields 1-20; it leaves out btnElenco and chkUrgente.
-const char* const kChain[] = {"txtOggetto",   "txtTipologia", "txtProtocollo",   "txtApertura",  "txtChiusura",
-                              "txtStato",     "txtDocumenti", "txtUffici",       "txtConsulente", "txtCliente",
-                              "txtRecapito",  "txtIndirizzoRes", "txtComuneRes", "txtProvRes",   "txtCapRes",
-                              "txtCodFisc",   "txtPartitaIva", "txtSaldati",     "txtSospesi",   "txtNote"};
-
 QPixmap standardPixmap(QStyle::StandardPixmap which) {
   return QApplication::style()->standardIcon(which).pixmap(24, 24);
 }
+
+// An edit whose caption's top is at (x, y).
+QRect cell(int x, int y, int w) { return QRect(x, y + kLabelHeight, w, 0); }
 
 }  // namespace
 
@@ -56,29 +53,6 @@ const QStringList& TfrmPratica::states() {
   static const QStringList s = {QStringLiteral("Aperta"), QStringLiteral("In lavorazione"), QStringLiteral("Sospesa"),
                                 QStringLiteral("Non saldata"), QStringLiteral("Chiusa e saldata")};
   return s;
-}
-
-QLineEdit* TfrmPratica::lineEdit(const char* name) const { return findChild<QLineEdit*>(QLatin1String(name)); }
-
-QLineEdit* TfrmPratica::addField(QWidget* panel, const char* field, const QString& caption, QRect r) {
-  const QString f = QLatin1String(field);
-  ui::label(panel, qPrintable(QStringLiteral("lbl") + f + QStringLiteral("Caption")),
-            QRect(r.x(), r.y(), std::max(r.width(), 160), kLabelHeight), caption, ui::verdana(8));
-  return ui::edit(panel, qPrintable(QStringLiteral("txt") + f), QRect(r.x(), r.y() + kLabelHeight, r.width(), kEditHeight));
-}
-
-QComboBox* TfrmPratica::addCombo(QWidget* panel, const char* field, const QString& caption, QRect r,
-                                 const QStringList& items) {
-  const QString f = QLatin1String(field);
-  ui::label(panel, qPrintable(QStringLiteral("lbl") + f + QStringLiteral("Caption")),
-            QRect(r.x(), r.y(), std::max(r.width(), 60), kLabelHeight), caption, ui::verdana(8));
-  auto* c = ui::combo(panel, qPrintable(QStringLiteral("txt") + f),
-                      QRect(r.x(), r.y() + kLabelHeight, r.width(), kEditHeight), items, true);
-  // Any typed text is kept as typed: no completion from the items, and Enter adds no item.
-  c->setCompleter(nullptr);
-  c->setInsertPolicy(QComboBox::NoInsert);
-  input::resetComboIndex(c);
-  return c;
 }
 
 TfrmPratica::TfrmPratica()
@@ -89,20 +63,14 @@ TfrmPratica::TfrmPratica()
   // Toolbar and information strip.
   using SP = QStyle::StandardPixmap;
   using Self = TfrmPratica;
-  const QList<QWidget*> shapes = buildFrame(
+  buildFrame(
       {
           editingGroup("shpPulsanti01", QStringLiteral("la registrazione"), false, on(&Self::cmdTrovaClick), 56),
-          {"shpPulsanti02",
-           {{"cmdAllega", QStringLiteral("Allega"), SP::SP_FileLinkIcon,
-             QStringLiteral("Allega file alla scheda corrente."), on(&Self::cmdAllegaClick), 56}}},
+          attachGroup("shpPulsanti02", QStringLiteral("pratica"), 56, "cmdAllega", QStringLiteral("Allega")),
           {"shpPulsanti03",
            {{"cmdCartella", QStringLiteral("Cartella"), SP::SP_DirOpenIcon,
              QStringLiteral("Gestisci la cartella abbinata alla scheda corrente."), on(&Self::cmdCartellaClick), 56}}},
-          {"shpPulsanti04",
-           {{"cmdAnteprima", QStringLiteral("Anteprima"), SP::SP_FileDialogContentsView,
-             QStringLiteral("Visualizza l'anteprima di stampa."), on(&Self::cmdAnteprimaClick), 56},
-            {"cmdStampa", QStringLiteral("Stampa"), SP::SP_ComputerIcon,
-             QStringLiteral("Stampa la scheda corrente."), on(&Self::cmdStampaClick), 56}}},
+          printGroup("shpPulsanti04", on(&Self::cmdStampaClick), 56, on(&Self::cmdAnteprimaClick)),
           {"shpPulsanti05",
            {{"cmdUrgente", QStringLiteral("Urgenti"), SP::SP_MessageBoxWarning,
              QStringLiteral("Visualizza il riepilogo delle pratiche urgenti."), on(&Self::cmdUrgenteClick), 56}}},
@@ -110,110 +78,82 @@ TfrmPratica::TfrmPratica()
           {"shpPulsanti07",
            {{"cmdExcel", QStringLiteral("Excel"), SP::SP_DriveHDIcon,
              QStringLiteral("Esporta le schede in archivio in un file di Microsoft Excel."), on(&Self::cmdExcelClick), 56}}},
-          {"shpPulsanti08",
-           {{"cmdGuida", QStringLiteral("Guida"), SP::SP_DialogHelpButton,
-             QStringLiteral("Visualizza la guida in linea."), on(&Self::cmdGuidaClick), 56},
-            {"cmdEsci", QStringLiteral("Esci"), SP::SP_DialogCloseButton,
-             QStringLiteral("Esci dalla schermata di lavoro corrente."), [this] { close(); }, 56}}},
+          helpExitGroup("shpPulsanti08", on(&Self::cmdGuidaClick), QStringLiteral("Visualizza la guida in linea."),
+                        QStringLiteral("Esci dalla schermata di lavoro corrente."), 56),
       },
       "shpFondo", QStringLiteral("Pronto per stampare una nuova scheda..."), 3);
 
-  // The card: four sections on light panels.
+  // The card: four sections on light panels, in the order of the record.
   auto* sfoSfondo = ui::panel(pan, "sfoSfondo", QRect(0, 70, 1004, 534), kCardArea);
   auto* sec1 = ui::panel(sfoSfondo, "shpSezione01", QRect(8, 6, 988, 4 * kRow + 8), kSection);
   auto* sec2 = ui::panel(sfoSfondo, "shpSezione02", QRect(8, sec1->geometry().bottom() + 7, 988, 2 * kRow + 8), kSection);
   auto* sec3 = ui::panel(sfoSfondo, "shpSezione03", QRect(8, sec2->geometry().bottom() + 7, 988, kRow + 8), kSection);
   auto* sec4 = ui::panel(sfoSfondo, "shpSezione04", QRect(8, sec3->geometry().bottom() + 7, 988, kRow + 8), kSection);
+  using card::Combo;
+  using card::Edit;
+  const int y1 = 4, y2 = 4 + kRow, y3 = 4 + 2 * kRow, y4 = 4 + 3 * kRow;
+  QList<card::Row> rows = {
+      {sec1, "txtOggetto", QStringLiteral("Oggetto pratica:"), cell(10, y1, 680)},
+      {sec1, "txtTipologia", QStringLiteral("Tipologia:"), cell(702, y1, 276)},
+      {sec1, "txtProtocollo", QStringLiteral("Protocollo n."), cell(10, y2, 200)},
+      {sec1, "txtApertura", QStringLiteral("Data apertura:"), cell(222, y2, 130)},
+      {sec1, "txtChiusura", QStringLiteral("Data chiusura:"), cell(396, y2, 130)},
+      {sec1, "txtStato", QStringLiteral("Stato avanzamento:"), cell(570, y2, 408), Combo, 0, states()},
+      {sec1, "txtDocumenti", QStringLiteral("Documenti principali:"), cell(10, y3, 640)},
+      {sec1, "txtUffici", QStringLiteral("Uffici interessati:"), cell(10, y4, 560)},
+      {sec1, "txtConsulente", QStringLiteral("Consulente o curatore:"), cell(582, y4, 396)},
+      {sec2, "txtCliente", QStringLiteral("Cliente:"), cell(10, y1, 370)},
+      {sec2, "txtRecapito", QStringLiteral("Recapito preferenziale:"), cell(420, y1, 220)},
+      {sec2, "txtIndirizzoRes", QStringLiteral("Via / Piazza e numero civico:"), cell(652, y1, 326)},
+      {sec2, "txtComuneRes", QStringLiteral("Comune di residenza:"), cell(10, y2, 250)},
+      {sec2, "txtProvRes", QStringLiteral("Prov."), cell(272, y2, 76), Combo, card::UpperTrim, provinceCodes()},
+      {sec2, "txtCapRes", QStringLiteral("CAP:"), cell(360, y2, 80)},
+      {sec2, "txtCodFisc", QStringLiteral("Codice fiscale:"), cell(452, y2, 230), Edit, card::UpperTrim},
+      {sec2, "txtPartitaIva", QStringLiteral("Partita IVA:"), cell(730, y2, 200), Edit, card::Digits},
+      {sec3, "txtSaldati", QStringLiteral("Pagamenti saldati:"), cell(10, y1, 478)},
+      {sec3, "txtSospesi", QStringLiteral("Pagamenti da effettuare:"), cell(500, y1, 478)},
+      {sec4, "txtNote", QStringLiteral("Note:"), cell(10, y1, 760)},
+      {sec4, "chkUrgente", QStringLiteral("Pratica urgente"), cell(790, y1, 188), card::Check, 0, {},
+       QStringLiteral("Contrassegna la pratica come urgente.")},
+  };
+  for (int n = 1; n <= 32; ++n) rows.append({pan, ui::numbered(QStringLiteral("lblDoc"), n), {}, {}, card::Hidden});
+  rows += card::attachmentRows(pan);
+  card::Style look;
+  look.highlight = card::Highlight::Rect;
+  buildCard(rows, look);
+
   auto imp = [&](QWidget* parent, const char* name, QRect r, SP icon, const QString& hint) {
     auto* p = ui::picture(parent, name, r, standardPixmap(icon));
     input::statusHint(p, panInfo, hint);
     return p;
   };
-  auto check = [&](QWidget* parent, const char* name, QRect r, const QString& hint) {
+  auto check = [&](QWidget* parent, const char* name, QRect r, const QString& hint, void (Self::*click)()) {
     auto* b = ui::tool(parent, name, r, QString(), SP::SP_DialogApplyButton);
     b->setToolButtonStyle(Qt::ToolButtonIconOnly);
     input::statusHint(b, panInfo, hint);
-    return b;
+    connect(b, &QToolButton::clicked, this, click);
   };
   const QString today = QStringLiteral("Inserisci la data corrente.");
-
-  int y = 4;
-  addField(sec1, "Oggetto", QStringLiteral("Oggetto pratica:"), QRect(10, y, 680, 0));
-  addField(sec1, "Tipologia", QStringLiteral("Tipologia:"), QRect(702, y, 276, 0));
-  y += kRow;
-  addField(sec1, "Protocollo", QStringLiteral("Protocollo n."), QRect(10, y, 200, 0));
-  addField(sec1, "Apertura", QStringLiteral("Data apertura:"), QRect(222, y, 130, 0));
-  auto* impApertura = imp(sec1, "impApertura", QRect(356, y + kLabelHeight + 2, 24, 24), SP::SP_BrowserReload, today);
-  addField(sec1, "Chiusura", QStringLiteral("Data chiusura:"), QRect(396, y, 130, 0));
-  auto* impChiusura = imp(sec1, "impChiusura", QRect(530, y + kLabelHeight + 2, 24, 24), SP::SP_BrowserReload, today);
-  addCombo(sec1, "Stato", QStringLiteral("Stato avanzamento:"), QRect(570, y, 408, 0), states());
-  y += kRow;
-  addField(sec1, "Documenti", QStringLiteral("Documenti principali:"), QRect(10, y, 640, 0));
-  auto* btnElenco = ui::button(sec1, "btnElenco", QRect(662, y + kLabelHeight, 316, kEditHeight),
+  auto* impApertura = imp(sec1, "impApertura", QRect(356, y2 + kLabelHeight + 2, 24, 24), SP::SP_BrowserReload, today);
+  auto* impChiusura = imp(sec1, "impChiusura", QRect(530, y2 + kLabelHeight + 2, 24, 24), SP::SP_BrowserReload, today);
+  auto* btnElenco = ui::button(sec1, "btnElenco", QRect(662, y3 + kLabelHeight, 316, kEditHeight),
                                QStringLiteral("Elenco documenti associati a pratica"));
   input::statusHint(btnElenco, panInfo,
                     QStringLiteral("Visualizza l'elenco dettagliato dei documenti associati alla pratica."));
-  y += kRow;
-  addField(sec1, "Uffici", QStringLiteral("Uffici interessati:"), QRect(10, y, 560, 0));
-  addField(sec1, "Consulente", QStringLiteral("Consulente o curatore:"), QRect(582, y, 396, 0));
-
-  y = 4;
-  addField(sec2, "Cliente", QStringLiteral("Cliente:"), QRect(10, y, 370, 0));
-  auto* impCliente = imp(sec2, "impCliente", QRect(384, y + kLabelHeight + 2, 24, 24), SP::SP_ArrowRight,
+  auto* impCliente = imp(sec2, "impCliente", QRect(384, y1 + kLabelHeight + 2, 24, 24), SP::SP_ArrowRight,
                          QStringLiteral("Importa i dati dall'archivio anagrafico dei clienti."));
-  addField(sec2, "Recapito", QStringLiteral("Recapito preferenziale:"), QRect(420, y, 220, 0));
-  addField(sec2, "IndirizzoRes", QStringLiteral("Via / Piazza e numero civico:"), QRect(652, y, 326, 0));
-  y += kRow;
-  addField(sec2, "ComuneRes", QStringLiteral("Comune di residenza:"), QRect(10, y, 250, 0));
-  addCombo(sec2, "ProvRes", QStringLiteral("Prov."), QRect(272, y, 76, 0), provinceCodes());
-  addField(sec2, "CapRes", QStringLiteral("CAP:"), QRect(360, y, 80, 0));
-  addField(sec2, "CodFisc", QStringLiteral("Codice fiscale:"), QRect(452, y, 230, 0));
-  auto* btnCodFisc = check(sec2, "btnCodFisc", QRect(686, y + kLabelHeight, 32, kEditHeight),
-                           QStringLiteral("Controlla il codice fiscale."));
-  addField(sec2, "PartitaIva", QStringLiteral("Partita IVA:"), QRect(730, y, 200, 0));
-  auto* btnPartitaIva = check(sec2, "btnPartitaIva", QRect(934, y + kLabelHeight, 32, kEditHeight),
-                              QStringLiteral("Controlla il numero di partita IVA."));
+  check(sec2, "btnCodFisc", QRect(686, y2 + kLabelHeight, 32, kEditHeight), QStringLiteral("Controlla il codice fiscale."),
+        &Self::btnCodFiscClick);
+  check(sec2, "btnPartitaIva", QRect(934, y2 + kLabelHeight, 32, kEditHeight),
+        QStringLiteral("Controlla il numero di partita IVA."), &Self::btnPartitaIvaClick);
 
-  addField(sec3, "Saldati", QStringLiteral("Pagamenti saldati:"), QRect(10, 4, 478, 0));
-  addField(sec3, "Sospesi", QStringLiteral("Pagamenti da effettuare:"), QRect(500, 4, 478, 0));
-
-  addField(sec4, "Note", QStringLiteral("Note:"), QRect(10, 4, 760, 0));
-  auto* chkUrgente = ui::check(sec4, "chkUrgente", QRect(790, 4 + kLabelHeight, 188, kEditHeight),
-                               QStringLiteral("Pratica urgente"));
-  input::statusHint(chkUrgente, panInfo, QStringLiteral("Contrassegna la pratica come urgente."));
-
-  for (int n = 1; n <= 32; ++n) ui::hiddenLabel(pan, qPrintable(ui::numbered(QStringLiteral("lblDoc"), n)));
-  for (const char* n : {"lblFile01", "lblFile02", "lblFile03", "lblDesc01", "lblDesc02", "lblDesc03"})
-    ui::hiddenLabel(pan, n);
-  bindFields();
-
-  // Input behaviours along the Enter chain, which is also the tab order.
-  const int n = int(std::size(kChain));
-  for (int i = 0; i < n; ++i) {
-    QWidget* self = control(QLatin1String(kChain[i]));
-    QWidget* next = control(QLatin1String(kChain[(i + 1) % n]));
-    input::focusRect(self);
-    if (self->objectName() == QLatin1String("txtPartitaIva"))
-      input::digitsOnly(static_cast<QLineEdit*>(self), next);
-    else
-      input::enterTo(self, next);
-    if (i > 0) setTabOrder(control(QLatin1String(kChain[i - 1])), self);
-  }
-  input::upperTrimTyping(lineEdit("txtCodFisc"));
-  input::upperTrimTyping(findChild<QComboBox*>(QStringLiteral("txtProvRes"))->lineEdit());
-
-  for (QWidget* bg : shapes + QList<QWidget*>{this, pan, sfoSfondo, sec1, sec2, sec3, sec4}) input::clearsHint(bg, panInfo);
-
-  auto empty = [this](const char* name) { return [this, name] { return trimmedText(QLatin1String(name)).isEmpty(); }; };
   setRequired({
-      {QStringLiteral("txtOggetto"), empty("txtOggetto"), kNoSubject},
-      {QStringLiteral("txtProtocollo"), empty("txtProtocollo"), kNoProtocol},
-      {QStringLiteral("txtApertura"), empty("txtApertura"), kNoOpening},
-      {QStringLiteral("txtCliente"), empty("txtCliente"), kNoClient},
+      {QStringLiteral("txtOggetto"), card::filled(), kNoSubject},
+      {QStringLiteral("txtProtocollo"), card::filled(), kNoProtocol},
+      {QStringLiteral("txtApertura"), card::filled(), kNoOpening},
+      {QStringLiteral("txtCliente"), card::filled(), kNoClient},
   });
 
-  connect(btnCodFisc, &QToolButton::clicked, this, &TfrmPratica::btnCodFiscClick);
-  connect(btnPartitaIva, &QToolButton::clicked, this, &TfrmPratica::btnPartitaIvaClick);
   connect(btnElenco, &QPushButton::clicked, this, &TfrmPratica::btnElencoClick);
   connect(impCliente, &PictureButton::clicked, this, &TfrmPratica::impClienteClick);
   connect(impApertura, &PictureButton::clicked, this, [this] { setControlText(QStringLiteral("txtApertura"), datetext::today()); });
@@ -236,9 +176,11 @@ void TfrmPratica::cmdNuovoClick() {
   setControlText(QStringLiteral("txtApertura"), datetext::today());
 }
 
-void TfrmPratica::setClientBlock(const QList<ControlText>& texts) { writeControlTexts(this, texts); }
+QString TfrmPratica::document(int n) const { return ui::textOf(control(ui::numbered(QStringLiteral("lblDoc"), n))); }
 
-void TfrmPratica::cmdAllegaClick() { OpenAttachDialog(this, QStringLiteral("pratica")); }
+void TfrmPratica::setDocument(int n, const QString& name) { setControlText(ui::numbered(QStringLiteral("lblDoc"), n), name); }
+
+void TfrmPratica::setClientBlock(const QList<ControlText>& texts) { writeControlTexts(this, texts); }
 
 void TfrmPratica::impClienteClick() { openClientPicker(this, QStringLiteral("pratica")); }
 
@@ -254,9 +196,7 @@ void TfrmPratica::btnPartitaIvaClick() {
 }
 
 void TfrmPratica::btnElencoClick() {
-  TfrmDettagli dlg(this);
-  for (int n = 1; n <= TfrmDettagli::kDocuments; ++n)
-    dlg.document(n)->setText(trimmedText(ui::numbered(QStringLiteral("lblDoc"), n)));
+  TfrmDettagli dlg(this, this);
   dlg.exec();
 }
 

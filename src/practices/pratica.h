@@ -7,7 +7,7 @@
 class QComboBox;
 
 // The practices editor, on Pratiche.pro.
-class TfrmPratica : public ArchiveEditorForm, public ClientBlockTarget {
+class TfrmPratica : public ArchiveEditorForm, public ClientBlockTarget, public DocumentListTarget {
   Q_OBJECT
  public:
   TfrmPratica();
@@ -18,7 +18,6 @@ class TfrmPratica : public ArchiveEditorForm, public ClientBlockTarget {
   // New also puts today's date into the opening date; showing the window does not.
   void cmdNuovoClick() override;
   void cmdTrovaClick();
-  void cmdAllegaClick();
   void cmdCartellaClick();
   void cmdAnteprimaClick();
   void cmdStampaClick();
@@ -33,15 +32,14 @@ class TfrmPratica : public ArchiveEditorForm, public ClientBlockTarget {
   // ClientBlockTarget: the client picker's client block under the tag "pratica".
   void setClientBlock(const QList<ControlText>& texts) override;
 
+  // DocumentListTarget: lblDoc01-32.
+  QString document(int n) const override;
+  void setDocument(int n, const QString& name) override;
+
   // The trimmed text of a card control (edits, combos, hidden labels), as printouts and dialogs read it.
   QString trimmedText(const QString& control) const;
   void setControlText(const QString& control, const QString& text);
 
  protected:
   void clearCard() override;
-
- private:
-  QLineEdit* addField(QWidget* panel, const char* field, const QString& caption, QRect r);
-  QComboBox* addCombo(QWidget* panel, const char* field, const QString& caption, QRect r, const QStringList& items);
-  QLineEdit* lineEdit(const char* name) const;
 };

@@ -165,14 +165,13 @@ TfrmListino_Prezzi::TfrmListino_Prezzi()
 
   for (QWidget* bg : shapes + QList<QWidget*>{this, pan, card, body, icoNonErogabile}) input::clearsHint(bg, panInfo);
 
-  auto empty = [this](const char* n) { return [this, n] { return text::trim(txt(n)->text()).isEmpty(); }; };
   setRequired({
-      {QStringLiteral("txtCodice"), empty("txtCodice"), kNoCode},
-      {QStringLiteral("txtDescrizione"), empty("txtDescrizione"), kNoDescription},
+      {QStringLiteral("txtCodice"), card::filled(), kNoCode},
+      {QStringLiteral("txtDescrizione"), card::filled(), kNoDescription},
       // Save stores the price as typed when the focus is still in it; one that cannot be read
       // ("1,2,3") would reach the invoices through the picker, so it is refused like an empty one.
-      {QStringLiteral("txtPrezzo"), [this] { return !amounts::read(txt("txtPrezzo")->text()); }, kNoPrice},
-      {QStringLiteral("txtTipologia"), empty("txtTipologia"), kNoType},
+      {QStringLiteral("txtPrezzo"), [this](const QString&) { return bool(amounts::read(txt("txtPrezzo")->text())); }, kNoPrice},
+      {QStringLiteral("txtTipologia"), card::filled(), kNoType},
   });
 }
 

@@ -259,6 +259,13 @@ class TestAnagrafica : public QObject {
     QCOMPARE(e("txtNum")->text(), QStringLiteral("1234567890"));
   }
 
+  void enterChainAndTabOrderFollowTheRecord() {
+    QStringList fields;
+    for (int i = 0; i < 33; ++i) fields << QStringLiteral("txt") + QLatin1String(client::layout().field(i).name);
+    QCOMPARE(enterChain(e("txtNome"), 33), fields + QStringList{QStringLiteral("txtNome")});
+    QCOMPARE(tabChain(e("txtNome"), 32), fields);
+  }
+
   void hints() {
     auto* info = child<QLabel>(ed, "panInfo");
     QCOMPARE(info->text(), QStringLiteral("Pronto per archiviare una nuova scheda..."));

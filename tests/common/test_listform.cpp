@@ -107,7 +107,7 @@ class TestListForm : public QObject {
     });
     auto w = shown();
     QCOMPARE(fixture::names(*w), (QStringList{"Rossi", "Rossi", "Verdi"}));
-    fixture::doubleClick(*w, 0);
+    fixture::doubleClick(*w, 1);  // the second of the two equal lines: record 3
     QVERIFY(!w->isVisible());
     QCOMPARE(ui::textOf(testing::child(editor(), "txtIndirizzo")), QStringLiteral("Via Tre"));
     QCOMPARE(ui::textOf(testing::child(editor(), "lblPosizione")), QStringLiteral("3"));
@@ -135,8 +135,8 @@ class TestListForm : public QObject {
     QCOMPARE(fixture::lines(w), (QStringList{"zeta      1", "beta      2"}));
     QVERIFY(!w.lblMemory);
 
-    // The hand-back still finds the record in the file as it is now.
-    fixture::writeClients(*s_.folder, {{{"Nome", "beta"}, {"Tel", "2"}, {"Indirizzo", "Via Beta"}}});
+    // The hand-back reads the line's record, by its number, from the file as it is now.
+    fixture::writeClients(*s_.folder, {{{"Nome", "zeta"}}, {{"Nome", "alfa"}}, {{"Nome", "beta"}, {"Tel", "2"}, {"Indirizzo", "Via Beta"}}});
     fixture::doubleClick(w, 1);
     QCOMPARE(ui::textOf(testing::child(editor(), "txtIndirizzo")), QStringLiteral("Via Beta"));
 

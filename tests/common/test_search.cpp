@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include "../reports/pdftext.h"
 #include "clients/trovaanagrafica.h"
@@ -228,8 +229,10 @@ class TestSearch : public QObject {
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("indirizzo");
     QTest::addColumn<QString>("posizione");
-    // Records 1 and 3 give the same line; record 2 differs from them in case only.
-    QTest::newRow("identical lines: the later record") << "anagrafica" << 1 << "Via Tre" << "3";
+    // Records 1 and 3 give the same line; record 2 differs from them in case only. Row 1 is the
+    // second of the two identical lines, row 2 the first.
+    QTest::newRow("identical lines: the second, the later record") << "anagrafica" << 1 << "Via Tre" << "3";
+    QTest::newRow("identical lines: the first, the earlier record") << "anagrafica" << 2 << "Via Uno" << "1";
     QTest::newRow("case decides") << "anagrafica" << 0 << "Via Due" << "2";
     QTest::newRow("tag with blanks around") << " anagrafica " << 1 << "Via Tre" << "3";
     QTest::newRow("another tag") << "pratica" << 1 << "" << "";
@@ -250,13 +253,38 @@ class TestSearch : public QObject {
     QCOMPARE(fixture::names(*w).size(), 3);
     // Sorted lines that differ only in case keep no fixed order: find the row by its text.
     const QString wanted = row == 0 ? QStringLiteral("ROSSI MARIO") : QStringLiteral("Rossi Mario");
-    fixture::doubleClick(*w, int(fixture::names(*w).lastIndexOf(wanted)));
+    fixture::doubleClick(*w, int(row == 2 ? fixture::names(*w).indexOf(wanted) : fixture::names(*w).lastIndexOf(wanted)));
     QVERIFY(!w->isVisible());
     QCOMPARE(ui::textOf(testing::child(editor(), "txtIndirizzo")), indirizzo);
     QCOMPARE(ui::textOf(testing::child(editor(), "lblPosizione")), posizione);
     if (posizione == "3") {
       QCOMPARE(ui::textOf(testing::child(editor(), "lblFile01")), QStringLiteral("a.pdf"));
       QCOMPARE(ui::textOf(testing::child(editor(), "txtIban")), QString());  // record 1 fully replaced
+    }
+  }
+
+  void identicalLinesSaveTheirOwnRecord() {
+    const QList<Fields> clients = {
+        {{"Nome", "Studio Tecnico Associato Ingegneri Rossi"}, {"Sesso", "M"}},
+        {{"Nome", "Altro"}, {"Sesso", "F"}},
+        {{"Nome", "Studio Tecnico Associato Ingegneri Bianchi"}, {"Sesso", "M"}},
+    };
+    for (const int pick : {0, 1}) {
+      fixture::writeClients(*s_.folder, clients);
+      const QByteArray before = s_.folder->bytes(client::kFileName);
+      auto w = search();
+      QCOMPARE(fixture::lines(*w).at(1), fixture::lines(*w).at(2));  // names cut at 28 characters
+      fixture::doubleClick(*w, 1 + pick);
+      const int number = pick == 0 ? 1 : 3;
+      QCOMPARE(ui::textOf(testing::child(editor(), "lblPosizione")), QString::number(number));
+      QCOMPARE(ui::textOf(testing::child(editor(), "txtNome")), clients.at(number - 1).first().second);
+      testing::child<QLineEdit>(editor(), "txtNote")->setText(QStringLiteral("scelto"));
+      testing::child<QToolButton>(editor(), "cmdSalva")->click();
+      QByteArray expected = before;
+      Fields changed = clients.at(number - 1);
+      changed.append({QStringLiteral("Note"), QStringLiteral("scelto")});
+      expected.replace((number - 1) * client::kLayout.size(), client::kLayout.size(), fixture::clientRecord(changed));
+      QCOMPARE(s_.folder->bytes(client::kFileName), expected);
     }
   }
 

@@ -138,13 +138,14 @@ class TestDocumentDialogs : public QObject {
   }
 
   // Records 2 and 5 give the same line (names agree in their first 40 characters): a double click
-  // on it, in the search and in the list, loads record 5 whole into the editor.
-  void sameLineLoadsTheLaterRecord_data() {
+  // on the second of the two lines, in the search and in the list, loads record 5 whole into the
+  // editor; the first line loads record 2.
+  void sameLineLoadsItsOwnRecord_data() {
     QTest::addColumn<QByteArray>("command");
     QTest::newRow("search") << QByteArray("cmdTrova");
     QTest::newRow("to complete") << QByteArray("cmdDaCompletare");
   }
-  void sameLineLoadsTheLaterRecord() {
+  void sameLineLoadsItsOwnRecord() {
     QFETCH(QByteArray, command);
     const QString name = QStringLiteral("Circolare ministeriale sulla conservazione");  // 42 characters
     const docfixture::Fields same = {{"Documento", name}, {"Produttore", "Ministero"}, {"Destinatario", "Studio"},
@@ -169,7 +170,7 @@ class TestDocumentDialogs : public QObject {
       const QStringList lines = fixture::lines(*list);
       QCOMPARE(lines.size(), 2);
       QCOMPARE(lines[0], lines[1]);
-      fixture::doubleClick(*list, 0);
+      fixture::doubleClick(*list, 1);
     });
     QCOMPARE(ed_->label("lblPosizione"), QStringLiteral("5"));
     QCOMPARE(ed_->edit("Oggetto")->text(), QStringLiteral("Oggetto di cinque"));

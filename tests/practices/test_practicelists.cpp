@@ -171,8 +171,8 @@ class TestPracticeLists : public practicetest::EditorTest {
     QCOMPARE(e("txtOggetto")->text(), QString());
   }
 
-  // Only the exact flag "Sì" lists a practice; a double click loads it, the later of two equal
-  // lines winning.
+  // Only the exact flag "Sì" lists a practice; a double click loads it, each of two equal lines
+  // loading its own record.
   void urgentList() {
     writePractices({
         {{"Oggetto", "Uno"}, {"Urgente", QStringLiteral("S\u00ec")}, {"Cliente", "Primo"}},
@@ -198,7 +198,7 @@ class TestPracticeLists : public practicetest::EditorTest {
 
     auto w = shown<TfrmUrgenti>();
     QCOMPARE(subjects(*w), (QStringList{"Alfa", "Uno", "Uno"}));
-    fixture::doubleClick(*w, 1);
+    fixture::doubleClick(*w, 2);  // the second of two equal lines: the later record
     QVERIFY(!w->isVisible());
     QCOMPARE(pos(), QStringLiteral("6"));
     QCOMPARE(e("txtNote")->text(), QStringLiteral("la seconda"));

@@ -400,6 +400,8 @@ class TestPratica : public practicetest::EditorTest {
     QString wrapped, name;
     onNextModal([&](QWidget* dlg) {
       name = dlg->objectName();
+      dlg->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(dlg));
       for (int n = 1; n <= 32; ++n)
         prefilled << child<QLineEdit>(dlg, qPrintable(QStringLiteral("txtDoc%1").arg(n, 2, 10, QLatin1Char('0'))))->text();
       auto* first = child<QLineEdit>(dlg, "txtDoc01");
@@ -408,7 +410,8 @@ class TestPratica : public practicetest::EditorTest {
       auto* last = child<QLineEdit>(dlg, "txtDoc32");
       last->setFocus();
       QTest::keyClick(last, Qt::Key_Return);
-      wrapped = focused();
+      // The dialog's own focus: a loaded machine may hand the activation back meanwhile.
+      wrapped = dlg->focusWidget() ? dlg->focusWidget()->objectName() : QString();
       child<QLineEdit>(dlg, "txtDoc02")->setText(QStringLiteral("  Atto  "));
       child<QPushButton>(dlg, "btnChiudi")->click();
     });

@@ -69,4 +69,26 @@ void onNextModal(std::function<void(QWidget*)> act, int timeoutMs) {
   timer->start();
 }
 
+QStringList enterChain(QWidget* first, int steps) {
+  first->setFocus(Qt::OtherFocusReason);
+  QStringList names{first->objectName()};
+  for (int i = 0; i < steps; ++i) {
+    QWidget* w = QApplication::focusWidget();
+    if (!w) break;
+    QTest::keyClick(w, Qt::Key_Return);
+    QWidget* now = QApplication::focusWidget();
+    // A combo's own edit has no name: the combo holds the focus.
+    while (now && now->objectName().isEmpty() && now->parentWidget()) now = now->parentWidget();
+    names.append(now ? now->objectName() : QString());
+  }
+  return names;
+}
+
+QStringList tabChain(QWidget* first, int steps) {
+  QStringList names{first->objectName()};
+  for (QWidget* w = first->nextInFocusChain(); w && w != first && names.size() <= steps; w = w->nextInFocusChain())
+    if ((w->focusPolicy() & Qt::TabFocus) && !w->objectName().isEmpty() && !w->isHidden()) names.append(w->objectName());
+  return names;
+}
+
 }  // namespace testing

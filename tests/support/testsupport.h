@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <functional>
@@ -63,6 +64,12 @@ class App {
 // Runs `act` on the next modal dialog that opens (polling, up to timeoutMs) — arm it before the
 // action that opens the dialog. `act` must close the dialog.
 void onNextModal(std::function<void(QWidget*)> act, int timeoutMs = 5000);
+
+// The names of the controls that take the focus pressing Enter from `first`, `steps` times (first
+// included): the card's Enter chain as a user walks it.
+QStringList enterChain(QWidget* first, int steps);
+// The names along the tab order from `first` over the named controls that take the focus by Tab.
+QStringList tabChain(QWidget* first, int steps);
 
 // The control named `name` anywhere below root, failing the test when it is missing.
 template <typename T = QWidget>
