@@ -208,6 +208,13 @@ void ExportForm::fillGrid() {
 
   // Without a filter every record has its row from the start: a read that fails part-way leaves
   // the rows after it empty. With a filter rows are added as records are kept.
+  // Each field's position is looked up once, not for every record: a record may have hundreds.
+  QList<QList<int>> fieldAt;
+  for (const xlsexport::ExportColumn& c : p.columns) {
+    fieldAt.append(QList<int>());
+    for (const QString& f : c.fields) fieldAt.last().append(p.layout->indexOf(f));
+  }
+
   QList<QStringList> rows;
   if (!p.pick) rows.resize(count);
   bool stopped = false;
@@ -216,9 +223,12 @@ void ExportForm::fillGrid() {
     if (!file.read(i, bytes)) break;
     const Record rec(*p.layout, bytes);
     QStringList cells;
-    cells.reserve(p.columns.size());
-    for (const xlsexport::ExportColumn& c : p.columns)
-      cells.append(xlsexport::gridText(c, [&rec](const QString& field) { return rec.text(field); }));
+    cells.reserve(p.columns.size() + 1);
+    for (qsizetype c = 0; c < p.columns.size(); ++c)
+      cells.append(xlsexport::gridTextAt(p.columns[c], [&](qsizetype k) {
+        const int at = fieldAt[c][k];
+        return at < 0 ? QString() : rec.text(at);
+      }));
     if (p.pick) {
       const Pick pick = p.pick(rec, cells);
       if (pick == Pick::Stop) {
@@ -226,9 +236,11 @@ void ExportForm::fillGrid() {
         break;
       }
       if (pick == Pick::Skip) continue;
-      rows.append(QStringList{QString::number(rows.size() + 1)} + cells);
+      cells.prepend(QString::number(rows.size() + 1));
+      rows.append(std::move(cells));
     } else {
-      rows[i - 1] = QStringList{QString::number(i)} + cells;
+      cells.prepend(QString::number(i));
+      rows[i - 1] = std::move(cells);
     }
   }
   file.close();

@@ -56,7 +56,7 @@ HelpPage clients() {
           })};
 }
 
-HelpPage exportPage(const QString& title, const QString& whatIsExported) {
+HelpPage exportPage(const QString& title, const QString& whatIsExported, const QString& formatName) {
   return {title,
           join({
               QStringLiteral("Il pulsante Esporta archivio consente di esportare ") + whatIsExported +
@@ -66,9 +66,11 @@ HelpPage exportPage(const QString& title, const QString& whatIsExported) {
                       "Office)."),
               QStringLiteral(
                   "Dopo aver aperto la finestra contenente la griglia dei dati, bisogna fare clic sull'icona di Excel. "
-                  "Questa operazione crea in tempo reale un file in formato XLS contenente le schede in archivio, che "
-                  "potrà essere aperto immediatamente rispondendo affermativamente al messaggio di domanda che "
-                  "appare."),
+                  "Questa operazione crea in tempo reale un file in formato ") +
+                  formatName +
+                  QStringLiteral(
+                      " contenente le schede in archivio, che potrà essere aperto immediatamente rispondendo "
+                      "affermativamente al messaggio di domanda che appare."),
               QStringLiteral(
                   "A questo punto è sufficiente salvare il file sul proprio disco fisso assegnandogli un nome "
                   "qualsiasi."),

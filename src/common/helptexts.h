@@ -21,8 +21,10 @@ QStringList paragraphs(const HelpPage& page);
 HelpPage clients();       // the client registry
 HelpPage clientExport();  // the client export window
 // The page of an export window: the first paragraph names what it exports ("l'archivio delle
-// autocertificazioni"); the other two are those of every export.
-HelpPage exportPage(const QString& title, const QString& whatIsExported);
+// autocertificazioni"); the other two are those of every export, the second naming the file's
+// format as the member spells it ("XLS", ".XLS").
+HelpPage exportPage(const QString& title, const QString& whatIsExported,
+                    const QString& formatName = QStringLiteral("XLS"));
 HelpPage manual();        // the main menu's manual, "Uno sguardo a Corvalis"
 HelpPage invoices();      // the invoice menu and the invoice editor
 

@@ -29,6 +29,17 @@ bool ArchiveFile::read(int n, QByteArray& out) {
   return out.size() == recordSize_;
 }
 
+int ArchiveFile::readMany(int first, int max, QByteArray& out) {
+  out.clear();
+  if (!file_.isOpen() || first < 1 || max < 1 || recordSize_ <= 0) return 0;
+  if (!file_.seek(qint64(first - 1) * recordSize_)) return 0;
+  out.resize(qint64(max) * recordSize_);
+  const qint64 got = file_.read(out.data(), out.size());
+  const int whole = got > 0 ? int(got / recordSize_) : 0;
+  out.resize(qint64(whole) * recordSize_);
+  return whole;
+}
+
 bool ArchiveFile::write(int n, const QByteArray& record) {
   if (!file_.isOpen() || n < 1 || record.size() != recordSize_) return false;
   if (!file_.seek(qint64(n - 1) * recordSize_)) return false;

@@ -18,6 +18,9 @@ class ArchiveFile {
   int count() const;
   // Reads record n into out; false when it is not all there.
   bool read(int n, QByteArray& out);
+  // Reads up to `max` records from record `first` on in one read, for scans of large archives; out
+  // holds the whole records read, and the result is how many (0 at the end or on a failure).
+  int readMany(int first, int max, QByteArray& out);
   // Writes record n in one write and flushes it; n = count() + 1 appends.
   bool write(int n, const QByteArray& record);
   void close() { file_.close(); }

@@ -98,9 +98,14 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
 }
 
 QString gridText(const ExportColumn& column, const std::function<QString(const QString& field)>& fieldText) {
+  return gridTextAt(column, [&](qsizetype k) { return fieldText(column.fields[k]); });
+}
+
+QString gridTextAt(const ExportColumn& column, const std::function<QString(qsizetype k)>& fieldText) {
+  if (column.fields.size() == 1) return text::trim(fieldText(0));
   QStringList parts;
   parts.reserve(column.fields.size());
-  for (const QString& name : column.fields) parts += text::trim(fieldText(name));
+  for (qsizetype k = 0; k < column.fields.size(); ++k) parts += text::trim(fieldText(k));
   return parts.join(column.joiner);
 }
 

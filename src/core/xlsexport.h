@@ -43,6 +43,9 @@ struct ExportColumn {
 // The grid text of a column for one record: each field trimmed, then joined. The grid keeps the
 // joiner even after an empty field ("Via Roma "); the file trims it away.
 QString gridText(const ExportColumn& column, const std::function<QString(const QString& field)>& fieldText);
+// The same with each field given by its position in column.fields, for a caller that has looked the
+// fields up once rather than by name for every record.
+QString gridTextAt(const ExportColumn& column, const std::function<QString(qsizetype k)>& fieldText);
 
 // The file's columns of a member's column set, in order.
 QList<Column> fileColumns(const QList<ExportColumn>& columns);

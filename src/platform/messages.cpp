@@ -1,5 +1,6 @@
 #include "platform/messages.h"
 
+#include <QInputDialog>
 #include <QMessageBox>
 
 namespace msg {
@@ -7,6 +8,11 @@ namespace {
 
 Handler& handler() {
   static Handler h;
+  return h;
+}
+
+QueryHandler& queryHandler() {
+  static QueryHandler h;
   return h;
 }
 
@@ -55,6 +61,20 @@ bool ask(QWidget* parent, const QString& text) {
   box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
   box.setDefaultButton(QMessageBox::Yes);
   return box.exec() == QMessageBox::Yes;
+}
+
+void setQueryHandler(QueryHandler h) { queryHandler() = std::move(h); }
+
+bool inputQuery(QWidget* parent, const QString& caption, const QString& prompt, QString& value) {
+  if (queryHandler()) return queryHandler()(caption, prompt, value);
+  QInputDialog dialog(parent);
+  dialog.setWindowTitle(caption);
+  dialog.setLabelText(prompt);
+  dialog.setInputMode(QInputDialog::TextInput);
+  dialog.setTextValue(value);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  value = dialog.textValue();
+  return true;
 }
 
 }  // namespace msg

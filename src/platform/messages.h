@@ -25,6 +25,14 @@ bool ask(QWidget* parent, const QString& text);
 using Handler = std::function<bool(Kind kind, const QString& text)>;
 void setHandler(Handler h);
 
+// A one-value input query: caption, prompt and an edit pre-filled with `value`, OK and Cancel. True
+// for OK, with `value` as the user left it; false for Cancel, `value` untouched.
+bool inputQuery(QWidget* parent, const QString& caption, const QString& prompt, QString& value);
+
+// Test double for the input query: gets caption and prompt, may change value, answers OK or Cancel.
+using QueryHandler = std::function<bool(const QString& caption, const QString& prompt, QString& value)>;
+void setQueryHandler(QueryHandler h);
+
 // The messages that several windows share.
 inline const QString kAccessError =
     QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"

@@ -232,15 +232,25 @@ void paintText(QPainter& p, const TextObject& t, const QRectF& box, double dotsP
   p.restore();
 }
 
+// A4 painted from the sheet's corner.
+QPageLayout fullA4(QPageLayout::Orientation orientation) {
+  QPageLayout layout(QPageSize(QPageSize::A4), orientation, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+  layout.setMode(QPageLayout::FullPageMode);
+  return layout;
+}
+
+// The print dialog, or its test double: true when printing is confirmed.
+bool runPrintDialog(QPrinter& printer, QWidget* parent) {
+  if (dialogHook()) return dialogHook()(printer);
+  QPrintDialog dialog(&printer, parent);
+  return dialog.exec() == QDialog::Accepted;
+}
+
 }  // namespace
 
 Prepared prepare(const Report& r) { return Prepared{pageLayout(r), Layouter(r).run()}; }
 
-QPageLayout pageLayout(const Report& r) {
-  QPageLayout layout(QPageSize(QPageSize::A4), r.orientation, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-  layout.setMode(QPageLayout::FullPageMode);
-  return layout;
-}
+QPageLayout pageLayout(const Report& r) { return fullA4(r.orientation); }
 
 void paintPage(QPainter& p, const PreparedPage& page) {
   const double dpmX = p.device()->logicalDpiX() / 25.4;
@@ -316,15 +326,40 @@ Outcome print(const Report& r, QWidget* parent) {
     printer.setDocName(r.name);
     printer.setFullPage(true);
     printer.setPageLayout(pageLayout(r));
-    bool accepted = false;
-    if (dialogHook()) {
-      accepted = dialogHook()(printer);
-    } else {
-      QPrintDialog dialog(&printer, parent);
-      accepted = dialog.exec() == QDialog::Accepted;
-    }
-    if (!accepted) return Outcome::Cancelled;
+    if (!runPrintDialog(printer, parent)) return Outcome::Cancelled;
     return printOn(printer, r);
+  } catch (...) {
+    return Outcome::Failed;
+  }
+}
+
+Outcome printPainted(const PaintedPrint& job, const PagePainter& paint, QWidget* parent) {
+  try {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(job.name);
+    printer.setFullPage(true);
+    printer.setPageLayout(fullA4(QPageLayout::Portrait));
+    printer.setCopyCount(job.copies);
+    if (!runPrintDialog(printer, parent)) return Outcome::Cancelled;
+    const int copies = printer.copyCount();
+    if (copies < 1) return Outcome::Cancelled;
+    printer.setPageOrientation(job.orientation);
+    printer.setCopyCount(1);
+    QPainter p;
+    if (!p.begin(&printer)) return Outcome::Failed;
+    const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
+    const double margin = job.marginMm * printer.resolution() / 25.4;
+    const QRectF area = paper.adjusted(margin, margin, -margin, -margin).translated(-paper.topLeft());
+    for (int i = 0; i < copies; ++i) {
+      if (i > 0 && !printer.newPage()) {
+        p.end();
+        return Outcome::Failed;
+      }
+      p.save();
+      paint(p, area);
+      p.restore();
+    }
+    return p.end() ? Outcome::Done : Outcome::Failed;
   } catch (...) {
     return Outcome::Failed;
   }

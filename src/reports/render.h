@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QList>
 #include <QPageLayout>
+#include <QRectF>
 #include <QSizeF>
 
 #include <functional>
@@ -45,6 +46,27 @@ Outcome printToPdf(const Report& r, const QString& path);
 // Sheet n (0-based) as a picture at the given resolution; a null image when there is no such sheet.
 QImage renderPage(const Report& r, int n, double dpi = 96);
 int pageCount(const Report& r);
+
+// Pages painted by their own routine (the revenue chart) rather than laid out from a report. The
+// routine gets the painter and the area to paint in, in device pixels.
+using PagePainter = std::function<void(QPainter& painter, const QRectF& area)>;
+
+// The most copies Qt's print dialog offers.
+inline constexpr int kMaxDialogCopies = 999;
+
+struct PaintedPrint {
+  QString name;    // the print job's name
+  int copies = 1;  // preset in the print dialog
+  // Set after the dialog, so it holds whatever orientation was chosen in it.
+  QPageLayout::Orientation orientation = QPageLayout::Landscape;
+  double marginMm = 10;
+};
+
+// Offers the print dialog with the copy count preset; when it is confirmed, turns the page and
+// paints one page per copy that the dialog left, with the printer's own copy count set back to 1
+// (else the printing system would multiply them). Cancelled when the dialog is cancelled or leaves
+// no copy; Failed when the printer refuses (QPainter::begin) or a page cannot be added.
+Outcome printPainted(const PaintedPrint& job, const PagePainter& paint, QWidget* parent);
 
 // Test double for the print dialog: it gets the printer the dialog would have shown (it may point
 // the printer at a PDF file) and returns true for "print", false for "cancel". An empty function

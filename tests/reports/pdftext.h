@@ -21,4 +21,14 @@ inline QStringList pages(const QString& pdfPath) {
 
 inline QString all(const QString& pdfPath) { return pages(pdfPath).join(QLatin1Char('\n')); }
 
+// One entry of pdfinfo's report ("Pages", "Page size"), as it prints it.
+inline QString info(const QString& pdfPath, const QString& key) {
+  QProcess p;
+  p.start(QStringLiteral("pdfinfo"), {pdfPath});
+  if (!p.waitForFinished(60000)) return {};
+  for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
+    if (line.startsWith(key + QLatin1Char(':'))) return line.mid(key.size() + 1).trimmed();
+  return {};
+}
+
 }  // namespace pdftext

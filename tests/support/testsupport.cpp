@@ -38,6 +38,15 @@ Messages::Messages() {
 }
 Messages::~Messages() { msg::setHandler(nullptr); }
 
+Queries::Queries() {
+  msg::setQueryHandler([this](const QString& caption, const QString& prompt, QString& value) {
+    seen.append({caption, prompt, value});
+    if (typed) value = *typed;
+    return ok;
+  });
+}
+Queries::~Queries() { msg::setQueryHandler(nullptr); }
+
 Shell::Shell() {
   TMisc::setOpenerForTesting([this](const QUrl& u) {
     opened.append(u);

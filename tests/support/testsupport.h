@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <functional>
+#include <optional>
 
 #include "platform/messages.h"
 
@@ -43,6 +44,22 @@ class Messages {
   bool answer = true;
   QString lastText() const { return seen.isEmpty() ? QString() : seen.last().text; }
   void clear() { seen.clear(); }
+};
+
+// Answers input queries instead of showing them: records each one with the text it was pre-filled
+// with, then types `typed` over it (when set) and presses OK, or Cancel when `ok` is false.
+struct Query {
+  QString caption;
+  QString prompt;
+  QString prefilled;
+};
+class Queries {
+ public:
+  Queries();
+  ~Queries();
+  QList<Query> seen;
+  std::optional<QString> typed;
+  bool ok = true;
 };
 
 // Records what the shell opener is asked to open.

@@ -1,0 +1,112 @@
+// The revenue chart's "Apri" and the invoice export over a generated year file of 100,000 invoices,
+// each beside a raw read of the same file; then the export file written from the filled grid.
+// Usage: QT_QPA_PLATFORM=offscreen bench_invoiceoutput [invoices]
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "common/forms.h"
+#include "core/layouts/invoice.h"
+#include "core/programfolder.h"
+#include "core/record.h"
+#include "invoice_output/expfatture.h"
+#include "invoice_output/statistiche.h"
+#include "platform/messages.h"
+
+namespace {
+
+void writeYearFile(const QString& path, int n) {
+  static const char* clients[] = {"Rossi & Figli", "Bianchi srl", "Verdi Mario", "Esposito <sas>"};
+  QFile f(path);
+  if (!f.open(QIODevice::WriteOnly)) return;
+  Record r(invoice::layout());
+  for (int i = 0; i < n; ++i) {
+    r.clear();
+    r.setText(u"NumFatt", QStringLiteral("%1/2024").arg(i + 1));
+    r.setText(u"Data", QStringLiteral("%1/%2/2024").arg(i % 28 + 1, 2, 10, QLatin1Char('0')).arg(i % 12 + 1, 2, 10, QLatin1Char('0')));
+    r.setText(u"Ditta", QStringLiteral("Studio Associato Bianchi"));
+    r.setText(u"CittaDitta", QStringLiteral("Citt\u00e0 di Castello"));
+    r.setText(u"IvaDitta", QStringLiteral("01234567890"));
+    r.setText(u"CodFiscDitta", QStringLiteral("BNCMRA70A01C745X"));
+    r.setText(u"Cliente", QStringLiteral("%1 %2").arg(QLatin1String(clients[i % 4])).arg(i));
+    r.setText(u"ViaCliente", QStringLiteral("Via Roma %1").arg(i % 200));
+    r.setText(u"CapCliente", QStringLiteral("00100"));
+    r.setText(u"CittaCliente", QStringLiteral("Roma"));
+    r.setText(u"ProvCliente", QStringLiteral("RM"));
+    r.setText(u"Pagamento", QStringLiteral("Bonifico bancario a 30 giorni"));
+    r.setText(u"Banca", QStringLiteral("Banca di Roma"));
+    r.setText(u"Iban", QStringLiteral("IT60X0542811101000000123456"));
+    r.setText(u"TotImponibile", QStringLiteral("%1,00").arg(100 + i % 900));
+    r.setText(u"PercIva", QStringLiteral("22"));
+    r.setText(u"TotImposta", QStringLiteral("%1,50").arg(22 + i % 198));
+    r.setText(u"TotIva", QStringLiteral("%1,50").arg(122 + i % 1098));
+    r.setText(u"TotEsente", QStringLiteral("0,00"));
+    r.setText(u"TotFattura", QStringLiteral("%1,50").arg(122 + i % 1098));
+    r.setText(u"Note", QStringLiteral("Nota della fattura numero %1 con qualche parola in pi\u00f9").arg(i));
+    r.setText(u"Saldata", i % 3 ? flag::Si : flag::No);
+    f.write(r.bytes());
+  }
+}
+
+// Every byte of the file, in large blocks: the floor that no reader can beat.
+double rawRead(const QString& path) {
+  QElapsedTimer t;
+  t.start();
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return 0;
+  QByteArray block(1 << 20, Qt::Uninitialized);
+  qint64 total = 0;
+  for (qint64 got; (got = f.read(block.data(), block.size())) > 0;) total += got;
+  return double(t.nsecsElapsed()) / 1e6;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  const int n = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100000;
+  QTemporaryDir dir;
+  programfolder::setPathForTesting(dir.path());
+  msg::setHandler([](msg::Kind, const QString&) { return false; });
+  const QString path = programfolder::file(QStringLiteral("2024.fat"));
+  writeYearFile(path, n);
+  std::printf("year file: %d invoices, %lld bytes\n", n, QFile(path).size());
+  rawRead(path);  // warms the page cache, as a second "Apri" finds it
+  const double raw = rawRead(path);
+  std::printf("raw read of the file: %.0f ms\n", raw);
+
+  TfrmStatistiche chart;
+  chart.show();
+  chart.txtAnno->setText(QStringLiteral("2024"));
+  QElapsedTimer t;
+  t.start();
+  chart.btnApriClick();
+  const double apri = double(t.nsecsElapsed()) / 1e6;
+  std::printf("chart \"Apri\": %.0f ms (%.2f x the raw read), March %s\n", apri, apri / raw,
+              qPrintable(chart.memMesi[2]->text()));
+
+  // The invoice editor as the export finds it: its hidden lblFile holds the year file.
+  QWidget editor;
+  editor.setObjectName(QStringLiteral("frmFatture"));
+  (new QLabel(&editor))->setObjectName(QStringLiteral("lblFile"));
+  editor.findChild<QLabel*>(QStringLiteral("lblFile"))->setText(path);
+  globals::add(&editor);
+  TfrmExpFatture exp(nullptr);
+  t.restart();
+  exp.show();  // fills the grid
+  const double fill = double(t.nsecsElapsed()) / 1e6;
+  std::printf("export grid fill: %d rows in %.0f ms (%.2f x the raw read)\n", exp.model()->rowCount(), fill, fill / raw);
+
+  // The export command as the user runs it: Yes to exporting, No to opening the file.
+  msg::setHandler([](msg::Kind, const QString& text) { return text == ExportForm::kAskExport; });
+  t.restart();
+  exp.cmdEsportaClick();
+  const double written = double(t.nsecsElapsed()) / 1e6;
+  std::printf("export file: %lld bytes written in %.0f ms\n",
+              QFile(programfolder::file(exp.params().exportFile)).size(), written);
+  globals::clear();
+  return 0;
+}
