@@ -65,7 +65,7 @@ double rawRead() {
   if (!f.open(appointment::kFileName, appointment::layout().size())) return -1;
   QByteArray bytes;
   qint64 sum = 0;
-  for (int i = 1, n = f.count(); i <= n; ++i)
+  for (qint64 i = 1, n = f.count(); i <= n; ++i)
     if (f.read(i, bytes)) sum += quint8(bytes.at(0));
   std::printf("(checksum %lld) ", sum);
   return double(t.nsecsElapsed()) / 1e6;

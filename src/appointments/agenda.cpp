@@ -242,7 +242,7 @@ void TfrmAgenda::formShow() {
   // The count reads the archive again, as it stands now.
   const QDate today = appclock::today();
   int imminent = 0;
-  const ListRead read = scanArchive(imminentList(), [&](const Record& rec, int) {
+  const ListRead read = scanArchive(imminentList(), [&](const Record& rec, qint64) {
     if (IsImminent(rec, today) == Imminence::Imminent) ++imminent;
     return true;
   });

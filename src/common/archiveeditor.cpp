@@ -27,6 +27,7 @@ void ArchiveEditorForm::bindFields(const QList<QPair<QString, QString>>& overrid
       if (!w) w = control(QLatin1String(prefix) + f);
     Q_ASSERT_X(w, "bindFields", qPrintable(f));
     bound_.insert(i, w);
+    input::windows1252Only(w);
     // Typing stops at the field's width; text written by other windows is cut on Save.
     if (auto* e = qobject_cast<QLineEdit*>(w)) input::maxLength(e, l.field(i).width);
     if (auto* c = qobject_cast<QComboBox*>(w); c && c->lineEdit()) input::maxLength(c->lineEdit(), l.field(i).width);
@@ -37,7 +38,7 @@ QString ArchiveEditorForm::cardText(int field) const { return ui::textOf(bound_.
 
 void ArchiveEditorForm::setCardText(int field, const QString& t) { ui::setTextOf(bound_.value(field), t); }
 
-void ArchiveEditorForm::RecordToCard(const Record& rec, int number) {
+void ArchiveEditorForm::RecordToCard(const Record& rec, qint64 number) {
   for (int i = 0; i < rec.layout().fieldCount(); ++i) {
     const QString value = rec.text(i);
     if (auto* c = qobject_cast<QCheckBox*>(bound_.value(i))) {
@@ -79,7 +80,7 @@ void ArchiveEditorForm::formShow() { clearCard(); }
 
 void ArchiveEditorForm::cmdNuovoClick() { clearCard(); }
 
-void ArchiveEditorForm::readRecord(int n) {
+void ArchiveEditorForm::readRecord(qint64 n) {
   ArchiveFile f;
   QByteArray bytes;
   if (!f.open(params_.fileName, params_.layout->size()) || !f.read(n, bytes)) {
@@ -92,11 +93,11 @@ void ArchiveEditorForm::readRecord(int n) {
 
 namespace {
 // The position on the card: 0 for a new card, -1 when the label holds no number.
-int positionOf(const QLabel* l) {
+qint64 positionOf(const QLabel* l) {
   const QString p = text::trim(l->text());
   if (p.isEmpty()) return 0;
   bool ok = false;
-  const int n = p.toInt(&ok);
+  const qint64 n = p.toLongLong(&ok);
   return ok && n > 0 && text::isAllDigits(p) ? n : -1;
 }
 }  // namespace
@@ -104,7 +105,7 @@ int positionOf(const QLabel* l) {
 void ArchiveEditorForm::cmdPrimoClick() {
   ArchiveFile f;
   if (!f.open(params_.fileName, params_.layout->size())) return accessError();
-  const int c = f.count();
+  const qint64 c = f.count();
   f.close();
   if (c == 0) return msg::information(this, msg::kEmptyArchive);
   readRecord(1);
@@ -113,7 +114,7 @@ void ArchiveEditorForm::cmdPrimoClick() {
 void ArchiveEditorForm::cmdUltimoClick() {
   ArchiveFile f;
   if (!f.open(params_.fileName, params_.layout->size())) return accessError();
-  const int c = f.count();
+  const qint64 c = f.count();
   f.close();
   if (c == 0) return msg::information(this, msg::kEmptyArchive);
   readRecord(c);
@@ -122,13 +123,13 @@ void ArchiveEditorForm::cmdUltimoClick() {
 void ArchiveEditorForm::cmdAvantiClick() {
   ArchiveFile f;
   if (!f.open(params_.fileName, params_.layout->size())) return accessError();
-  const int c = f.count();
+  const qint64 c = f.count();
   f.close();
   if (c == 0) {
     lblPosizione->clear();
     return msg::information(this, msg::kEmptyArchive);
   }
-  const int p = positionOf(lblPosizione);
+  const qint64 p = positionOf(lblPosizione);
   if (p < 0) return accessError();
   if (p < c) readRecord(p + 1);
 }
@@ -137,10 +138,10 @@ void ArchiveEditorForm::cmdIndietroClick() {
   if (text::trim(lblPosizione->text()) == QLatin1String("1")) return;
   ArchiveFile f;
   if (!f.open(params_.fileName, params_.layout->size())) return accessError();
-  const int c = f.count();
+  const qint64 c = f.count();
   f.close();
   if (c == 0) return msg::information(this, msg::kEmptyArchive);
-  const int p = positionOf(lblPosizione);
+  const qint64 p = positionOf(lblPosizione);
   if (p < 0) return accessError();
   readRecord(p == 0 ? 1 : p - 1);
 }
@@ -150,14 +151,14 @@ void ArchiveEditorForm::cmdSalvaClick() {
   if (!card::passes(this, required_)) return;
   beforeWrite();
   const auto saveError = [this] { msg::show(this, params_.saveAccessBox.value_or(params_.accessBox), msg::kAccessError); };
-  const int p = positionOf(lblPosizione);
+  const qint64 p = positionOf(lblPosizione);
   if (p < 0) return saveError();
   ArchiveFile f;
-  if (!f.open(params_.fileName, params_.layout->size())) return saveError();
+  if (!f.open(params_.fileName, params_.layout->size(), ArchiveFile::Access::ReadWrite)) return saveError();
   // A card whose record is no longer in the file (the file was replaced) would pad the file with
   // an empty gap: the archive is not the one the card came from.
   if (p > f.count()) return saveError();
-  const int n = p > 0 ? p : f.count() + 1;
+  const qint64 n = p > 0 ? p : f.count() + 1;
   Record rec(*params_.layout);
   CardToRecord(rec);
   if (!f.write(n, rec.bytes())) return saveError();
@@ -187,7 +188,7 @@ bool ArchiveEditorForm::duplicateExtra() {
   return true;
 }
 
-void ArchiveEditorForm::loadRecord(const QByteArray& record, int number) {
+void ArchiveEditorForm::loadRecord(const QByteArray& record, qint64 number) {
   RecordToCard(Record(*params_.layout, record), number);
 }
 

@@ -51,7 +51,7 @@ class ArchiveEditorForm : public AppWindow, public RecordTarget, public Attachme
   QLabel* panInfo = nullptr;
 
   // RecordTarget: a record chosen in a search or list window.
-  void loadRecord(const QByteArray& record, int number) override;
+  void loadRecord(const QByteArray& record, qint64 number) override;
   // AttachmentTarget: lblFile01-03 / lblDesc01-03, when the card has them.
   AttachmentSet attachments() const override;
   void setAttachments(const AttachmentSet& set) override;
@@ -86,7 +86,7 @@ class ArchiveEditorForm : public AppWindow, public RecordTarget, public Attachme
   // archive when the member's Duplicate does.
   virtual bool duplicateExtra();
 
-  void RecordToCard(const Record& rec, int number);
+  void RecordToCard(const Record& rec, qint64 number);
   void CardToRecord(Record& rec) const;
   void focusFirstField();
   void accessError();
@@ -139,7 +139,7 @@ class ArchiveEditorForm : public AppWindow, public RecordTarget, public Attachme
   void formShow() override;
 
  private:
-  void readRecord(int n);  // opens the archive, reads record n onto the card
+  void readRecord(qint64 n);  // opens the archive, reads record n onto the card
   Params params_;
   QHash<int, QWidget*> bound_;
   QList<card::Required> required_;

@@ -15,6 +15,7 @@
 #include "common/cardinput.h"
 #include "common/openers.h"
 #include "common/ui.h"
+#include "core/fileaccess.h"
 #include "core/programfolder.h"
 #include "core/text.h"
 #include "platform/messages.h"
@@ -49,6 +50,7 @@ bool sameFile(const QString& a, const QString& b) {
 
 // The new copy is complete before it replaces anything: a failure leaves the old file as it was.
 bool copyThroughTemporary(const QString& source, const QString& target) {
+  if (fileaccess::kindOf(source) != fileaccess::Kind::Regular) return false;  // a pipe would block
   QFile in(source);
   if (!in.open(QIODevice::ReadOnly)) return false;
   QSaveFile out(target);
@@ -103,6 +105,30 @@ QString filePath(const QString& name) {
   return folder() + QLatin1Char('/') + name;
 }
 
+QString storableName(const QString& name, int width) {
+  QString out;
+  out.reserve(name.size());
+  for (qsizetype i = 0; i < name.size(); ++i) {
+    const QChar c = name.at(i);
+    if (c.isHighSurrogate() && i + 1 < name.size() && name.at(i + 1).isLowSurrogate()) ++i;  // one character
+    out += text::isCp1252(c) ? c : QLatin1Char('_');
+  }
+  return fitName(text::trim(out), QString(), width);
+}
+
+QString fitName(const QString& name, const QString& suffix, int width) {
+  const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+  QString stem = dot > 0 ? name.left(dot) : name;
+  QString extension = dot > 0 ? name.mid(dot) : QString();
+  if (stem.size() + suffix.size() + extension.size() <= width) return stem + suffix + extension;
+  // An extension that leaves no room for a stem is cut with the rest.
+  if (suffix.size() + extension.size() >= width) {
+    stem = name;
+    extension.clear();
+  }
+  return text::trim(stem.left(std::max<qsizetype>(0, width - suffix.size() - extension.size())) + suffix + extension);
+}
+
 }  // namespace attachments
 
 QString ChooseAttachment(QWidget* parent) {
@@ -116,10 +142,19 @@ QString ChooseAttachment(QWidget* parent) {
   return dlg.selectedFiles().constFirst();
 }
 
-bool CopyAttachment(QWidget* parent, const QString& source, QLineEdit* edit) {
-  const QString name = text::trim(QFileInfo(source).fileName());
+bool CopyAttachment(QWidget* parent, const QString& source, QLineEdit* edit, int width) {
+  const QString original = text::trim(QFileInfo(source).fileName());
+  // The card keeps only what its field can hold; the copy takes that name, so the two agree.
+  QString name = attachments::storableName(original, width);
+  if (attachments::filePath(name).isEmpty() || !QDir().mkpath(attachments::folder())) return copyFailed(parent);
+  if (name != original && QFileInfo::exists(attachments::filePath(name)) &&
+      !sameFile(source, attachments::filePath(name))) {
+    // A file already there under the changed name is another one: nobody asked to replace it.
+    const QString first = name;
+    for (int n = 2; QFileInfo::exists(attachments::filePath(name)); ++n)
+      name = attachments::fitName(first, QStringLiteral(" (%1)").arg(n), width);
+  }
   const QString target = attachments::filePath(name);
-  if (target.isEmpty() || !QDir().mkpath(attachments::folder())) return copyFailed(parent);
   if (QFileInfo::exists(target)) {
     // No keeps the file already there, which the row then names; a file chosen from the folder
     // itself is that file.
@@ -133,9 +168,9 @@ bool CopyAttachment(QWidget* parent, const QString& source, QLineEdit* edit) {
   return true;
 }
 
-void BrowseAndCopyAttachment(QWidget* parent, QLineEdit* edit) {
+void BrowseAndCopyAttachment(QWidget* parent, QLineEdit* edit, int width) {
   const QString source = ChooseAttachment(parent);
-  if (!source.isEmpty()) CopyAttachment(parent, source, edit);
+  if (!source.isEmpty()) CopyAttachment(parent, source, edit, width);
 }
 
 void OpenAttachedFile(const QLineEdit* edit) {
@@ -184,6 +219,7 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner)
     rows_[std::size_t(i)] = {file, description};
 
     input::enableOnText(file, open);
+    input::windows1252Only(description);  // stored with the card
     connect(browse, &QPushButton::clicked, this, [this, file] { BrowseAndCopyAttachment(this, file); });
     connect(open, &QPushButton::clicked, this, [file] { OpenAttachedFile(file); });
     connect(clear, &PictureButton::clicked, this, [file] { ClearAttachedFile(file); });

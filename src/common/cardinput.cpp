@@ -1,13 +1,21 @@
 #include "common/cardinput.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QValidator>
 
@@ -40,8 +48,10 @@ class FieldValidator : public QValidator {
   int maxLen = 0;
   bool digits = false;
   bool comma = false;
+  bool cp1252 = false;
   State validate(QString& s, int&) const override {
     if (maxLen > 0 && s.size() > maxLen) return Invalid;
+    if (cp1252 && !text::fitsCp1252(s)) return Invalid;
     if (digits)
       for (QChar c : s)
         if (!(c.isDigit() && c.unicode() < 128) && !(comma && c == QLatin1Char(','))) return Invalid;
@@ -104,6 +114,67 @@ void onHover(QWidget* w, F f, bool consumeMoves = false) {
   });
 }
 
+// The text a paste from the clipboard (or, on X11, the selection) would put in.
+bool clipboardFits(QClipboard::Mode mode) {
+  const QMimeData* m = QGuiApplication::clipboard()->mimeData(mode);
+  return !m || text::fitsCp1252(m->text());
+}
+
+// The standard context menus name their Paste "edit-paste" or end its text with the paste keys.
+bool isPasteAction(const QAction* a) {
+  static const QString keys = QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+  return a->objectName() == QLatin1String("edit-paste") || (!keys.isEmpty() && a->text().endsWith(keys));
+}
+
+// Refuses, whole, every way text can come into `edit` when it holds a character that Windows-1252
+// cannot: typed or composed keys, the paste key, the middle button, drops and the context menu's
+// Paste. `surface` is where the mouse events arrive (a memo's viewport).
+template <typename Edit>
+void refuseOutsideCp1252(Edit* edit, QWidget* surface) {
+  hook(edit, [edit](QEvent* ev) {
+    switch (ev->type()) {
+      case QEvent::KeyPress: {
+        auto* k = static_cast<QKeyEvent*>(ev);
+        if (k->matches(QKeySequence::Paste)) return !clipboardFits(QClipboard::Clipboard);
+        return !text::fitsCp1252(k->text());
+      }
+      case QEvent::InputMethod: return !text::fitsCp1252(static_cast<QInputMethodEvent*>(ev)->commitString());
+      case QEvent::ContextMenu: {
+        // The standard menu, with Paste disabled while the clipboard holds what would be refused.
+        QMenu* menu = edit->createStandardContextMenu();
+        if (!menu) return false;
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        if (!clipboardFits(QClipboard::Clipboard))
+          for (QAction* a : menu->actions())
+            if (isPasteAction(a)) a->setEnabled(false);
+        menu->popup(static_cast<QContextMenuEvent*>(ev)->globalPos());
+        return true;
+      }
+      default: return false;
+    }
+  });
+  if (surface != edit)
+    hook(surface, [edit](QEvent* ev) {
+      if (ev->type() != QEvent::ContextMenu) return false;
+      return QCoreApplication::sendEvent(edit, ev);
+    });
+  hook(surface, [](QEvent* ev) {
+    switch (ev->type()) {
+      case QEvent::DragEnter:
+      case QEvent::DragMove:
+      case QEvent::Drop: {
+        auto* d = static_cast<QDropEvent*>(ev);
+        if (text::fitsCp1252(d->mimeData()->text())) return false;
+        d->ignore();
+        return true;
+      }
+      case QEvent::MouseButtonRelease:
+        return static_cast<QMouseEvent*>(ev)->button() == Qt::MiddleButton && !clipboardFits(QClipboard::Selection);
+      default: return false;
+    }
+  });
+}
+
 void focusNext(QWidget* next) {
   if (next) next->setFocus(Qt::OtherFocusReason);
 }
@@ -124,6 +195,17 @@ void rewriteOnTyping(QLineEdit* e, F rule) {
 }  // namespace
 
 void maxLength(QLineEdit* e, int n) { validatorOf(e)->maxLen = n; }
+
+void windows1252Only(QWidget* field) {
+  if (auto* c = qobject_cast<QComboBox*>(field)) field = c->lineEdit();
+  if (auto* e = qobject_cast<QLineEdit*>(field)) {
+    // The validator also covers what comes in through the line edit's own paths.
+    validatorOf(e)->cp1252 = true;
+    refuseOutsideCp1252(e, e);
+  } else if (auto* m = qobject_cast<QPlainTextEdit*>(field)) {
+    refuseOutsideCp1252(m, m->viewport());
+  }
+}
 
 void onExit(QWidget* w, std::function<void()> rule) {
   hook(w, [rule = std::move(rule)](QEvent* ev) {

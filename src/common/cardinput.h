@@ -21,6 +21,10 @@ inline const QColor kSkyBlue = QColor(0x87, 0xCE, 0xEB);
 
 // Typing (and pasting) stops at n characters; text set by code is not cut.
 void maxLength(QLineEdit* e, int n);
+// Only what Windows-1252 can hold, so the screen, the printout and the file agree: a key that would
+// type anything else types nothing, a paste or drop holding it is refused whole. Edits, editable
+// combos and memos; other controls are left alone.
+void windows1252Only(QWidget* field);
 
 // Runs `rule` each time the control loses the focus to another control of its window: the field's
 // exit rule. Switching to another window or a message box is no exit.

@@ -123,7 +123,7 @@ QList<ControlText> clientBlockFor(const QString& tag, const Record& rec, QString
 TfrmImportaAnagrafica::TfrmImportaAnagrafica(QWidget* owner)
     : SearchForm(owner, [] {
         RecordList list = clientlist::archive();
-        list.handBack = [](const Record& rec, int, const QString& tag) {
+        list.handBack = [](const Record& rec, qint64, const QString& tag) {
           QString window;
           const QList<ControlText> texts = clientBlockFor(tag, rec, &window);
           if (texts.isEmpty()) return;

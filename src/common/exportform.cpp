@@ -193,18 +193,22 @@ ExportForm::ExportForm(QWidget* owner, Params params)
 void ExportForm::formShow() {
   if (filled_) return;
   filled_ = true;
-  fillGrid();
+  readable_ = fillGrid();
+  if (readable_) return;
+  // An archive that cannot be read is not an empty one: exporting the empty grid would replace
+  // the last good export.
+  closeWithPlainBox(msg::kAccessError);
 }
 
-void ExportForm::fillGrid() {
+bool ExportForm::fillGrid() {
   const Params& p = params_;
-  if (!p.layout) return;
+  if (!p.layout) return false;
   ArchiveFile file;
   const bool opened = p.archivePath ? file.openPath(p.archivePath(), p.layout->size())
                                     : file.open(p.archive, p.layout->size());
-  if (!opened) return;
-  const int count = file.count();
-  if (count == 0) return;  // the grid keeps its empty design rows
+  if (!opened) return false;
+  const qint64 count = file.count();
+  if (count == 0) return true;  // the grid keeps its empty design rows
 
   // Without a filter every record has its row from the start: a read that fails part-way leaves
   // the rows after it empty. With a filter rows are added as records are kept.
@@ -219,7 +223,7 @@ void ExportForm::fillGrid() {
   if (!p.pick) rows.resize(count);
   bool stopped = false;
   QByteArray bytes;
-  for (int i = 1; i <= count; ++i) {
+  for (qint64 i = 1; i <= count; ++i) {
     if (!file.read(i, bytes)) break;
     const Record rec(*p.layout, bytes);
     QStringList cells;
@@ -246,9 +250,11 @@ void ExportForm::fillGrid() {
   file.close();
   model_->setRows(std::move(rows));
   if (p.sortColumn >= 0 && !stopped) model_->sortByColumn(p.sortColumn);
+  return true;
 }
 
 void ExportForm::cmdEsportaClick() {
+  if (!readable_) return;
   if (!msg::ask(this, kAskExport)) return;
   // A cell still being typed is part of what the user sees: it goes into the file too.
   static_cast<ExportGridView*>(grdRecords_)->commitOpenEdit();

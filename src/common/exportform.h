@@ -93,9 +93,10 @@ class ExportForm : public FormDialog {
   static const QString kStatusText;
 
  protected:
-  // Runs once, when the window is shown: reads the archive into the grid. Failures end it quietly
-  // with what was read so far.
-  virtual void fillGrid();
+  // Runs once, when the window is shown: reads the archive into the grid. A record that cannot be
+  // read ends it quietly with what was read so far; false when the archive cannot be opened at all,
+  // and the window then shows the access message and closes without writing anything.
+  virtual bool fillGrid();
   void formShow() override;
 
  private:
@@ -104,4 +105,5 @@ class ExportForm : public FormDialog {
   QTableView* grdRecords_;
   QLabel* panInfo_;
   bool filled_ = false;
+  bool readable_ = true;
 };

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QShowEvent>
 
+#include "platform/messages.h"
+
 namespace globals {
 namespace {
 QHash<QString, QWidget*>& table() {
@@ -77,6 +79,16 @@ FormDialog::FormDialog(QWidget* owner, const char* name, const QString& caption,
 void FormDialog::reject() {
   formClose();
   QDialog::reject();
+}
+
+void FormDialog::closeWithPlainBox(const QString& text) {
+  QMetaObject::invokeMethod(
+      this,
+      [this, text] {
+        msg::plain(this, text);
+        close();
+      },
+      Qt::QueuedConnection);
 }
 
 void FormDialog::showEvent(QShowEvent* e) {

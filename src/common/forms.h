@@ -50,6 +50,9 @@ class FormDialog : public QDialog {
   void reject() override;
 
  protected:
+  // For a window that finds it has nothing to show while it is being shown: once it is up (the box
+  // needs its owner on screen), `text` in a plain box, then the window closes.
+  void closeWithPlainBox(const QString& text);
   virtual void formShow() {}
   virtual void formClose() {}
   void showEvent(QShowEvent* e) override;

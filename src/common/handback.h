@@ -52,7 +52,7 @@ class DocumentListTarget {
 class RecordTarget {
  public:
   virtual ~RecordTarget() = default;
-  virtual void loadRecord(const QByteArray& record, int number) = 0;
+  virtual void loadRecord(const QByteArray& record, qint64 number) = 0;
 };
 
 // Writes each text into the named control of window (edits, combos, memos, labels).

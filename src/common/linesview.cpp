@@ -30,7 +30,7 @@ void LinesView::selectRow(int row) {
   scrollTo(i);
 }
 
-void LinesView::showLines(QStringList lines, QList<int> numbers) {
+void LinesView::showLines(QStringList lines, QList<qint64> numbers) {
   model_->setLines(std::move(lines), std::move(numbers));
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -67,7 +67,7 @@ int RecordListDialog::selectedRow() const { return lines_->selectedRow(); }
 
 void RecordListDialog::selectRow(int row) { lines_->selectRow(row); }
 
-void RecordListDialog::showLines(QStringList lines, QList<int> numbers) {
+void RecordListDialog::showLines(QStringList lines, QList<qint64> numbers) {
   lines_->showLines(std::move(lines), std::move(numbers));
 }
 
@@ -95,7 +95,7 @@ void RecordListDialog::HandBackSelection() {
   QByteArray bytes;
   if (row >= 0 && readListRecord(list_, model_->number(row), bytes)) {
     const Record rec(*list_.layout, bytes);
-    const int number = model_->number(row);
+    const qint64 number = model_->number(row);
     const QString tag = callerTag();
     if (list_.handBack) {
       list_.handBack(rec, number, tag);
@@ -129,13 +129,16 @@ FilteredListForm::FilteredListForm(QWidget* owner, Params params)
 
 void FilteredListForm::formShow() {
   if (!fillWhenCreated_) FillFilteredList();
+  if (!unreadable_) return;
+  // An archive that cannot be read is not one without flagged records.
+  closeWithPlainBox(msg::kAccessError);
 }
 
 void FilteredListForm::FillFilteredList() {
   resetFind();
   QStringList lines;
-  QList<int> numbers;
-  readListLines(recordList(), filter_, lines, &numbers);
+  QList<qint64> numbers;
+  unreadable_ = readListLines(recordList(), filter_, lines, &numbers) == ListRead::NoAccess;
   showLines(std::move(lines), std::move(numbers));
   txtTrova->setFocus();
 }

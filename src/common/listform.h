@@ -38,7 +38,7 @@ class RecordListDialog : public FormDialog {
 
   // The lines into the list (in the order given) with the record number of each, item width and
   // scroll bars as after a fill.
-  void showLines(QStringList lines, QList<int> numbers);
+  void showLines(QStringList lines, QList<qint64> numbers);
   void selectRow(int row);
   // LastFindText and the find box emptied, the list at line 0.
   void resetFind();
@@ -76,8 +76,9 @@ class FilteredListForm : public RecordListDialog {
 
   FilteredListForm(QWidget* owner, Params params);
 
-  // FillFilteredList: find state reset, list filled from the archive; failures end the fill
-  // silently with the lines read so far.
+  // FillFilteredList: find state reset, list filled from the archive; a record that cannot be read
+  // ends the fill silently with the lines read so far. An archive that cannot be opened at all is
+  // reported with the access message when the window is shown, and the window closes.
   void FillFilteredList();
 
  protected:
@@ -86,6 +87,7 @@ class FilteredListForm : public RecordListDialog {
  private:
   std::function<bool(const Record&)> filter_;
   bool fillWhenCreated_;
+  bool unreadable_ = false;
 };
 
 // ShowModalFresh: a new window of class T owned by `owner`, shown modally, freed when it closes.

@@ -8,12 +8,12 @@
 #include "core/archive.h"
 #include "core/text.h"
 
-ListRead scanArchive(const RecordList& list, const std::function<bool(const Record&, int)>& visit) {
+ListRead scanArchive(const RecordList& list, const std::function<bool(const Record&, qint64)>& visit) {
   ArchiveFile f;
   if (!list.layout || !f.open(list.archive(), list.layout->size())) return ListRead::NoAccess;
-  const int n = f.count();
+  const qint64 n = f.count();
   QByteArray bytes;
-  for (int i = 1; i <= n; ++i) {
+  for (qint64 i = 1; i <= n; ++i) {
     if (!f.read(i, bytes)) return ListRead::ReadFailed;
     if (!visit(Record(*list.layout, bytes), i)) break;
   }
@@ -21,10 +21,10 @@ ListRead scanArchive(const RecordList& list, const std::function<bool(const Reco
 }
 
 ListRead readListLines(const RecordList& list, const std::function<bool(const Record&)>& accept, QStringList& lines,
-                       QList<int>* numbers) {
+                       QList<qint64>* numbers) {
   lines.clear();
   if (numbers) numbers->clear();
-  const ListRead r = scanArchive(list, [&](const Record& rec, int n) {
+  const ListRead r = scanArchive(list, [&](const Record& rec, qint64 n) {
     if (!accept(rec)) return true;
     lines.append(list.line(rec));
     if (numbers) numbers->append(n);
@@ -44,12 +44,12 @@ bool CriteriaFilter::matches(const Record& rec) const {
   return true;
 }
 
-bool readListRecord(const RecordList& list, int n, QByteArray& bytes) {
+bool readListRecord(const RecordList& list, qint64 n, QByteArray& bytes) {
   ArchiveFile f;
   return list.layout && n > 0 && f.open(list.archive(), list.layout->size()) && f.read(n, bytes);
 }
 
-void sortListLines(QStringList& lines, QList<int>* numbers) {
+void sortListLines(QStringList& lines, QList<qint64>* numbers) {
   if (!numbers) {
     std::stable_sort(lines.begin(), lines.end(),
                      [](const QString& a, const QString& b) { return text::compareListText(a, b) < 0; });
@@ -60,7 +60,7 @@ void sortListLines(QStringList& lines, QList<int>* numbers) {
   std::stable_sort(order.begin(), order.end(),
                    [&](int a, int b) { return text::compareListText(lines.at(a), lines.at(b)) < 0; });
   QStringList sortedLines;
-  QList<int> sortedNumbers;
+  QList<qint64> sortedNumbers;
   sortedLines.reserve(lines.size());
   sortedNumbers.reserve(lines.size());
   for (int i : order) {
@@ -88,7 +88,7 @@ int findNextLine(const QStringList& lines, int selected, const QString& find, co
   return -1;
 }
 
-void ListLinesModel::setLines(QStringList lines, QList<int> numbers) {
+void ListLinesModel::setLines(QStringList lines, QList<qint64> numbers) {
   beginResetModel();
   lines_ = std::move(lines);
   numbers_ = std::move(numbers);

@@ -20,7 +20,7 @@ struct RecordList {
   // lblPosizione). A member that writes elsewhere sets handBack instead; it gets the trimmed tag.
   QString target;
   QString tag;  // the caller tag that target's hand-back requires; empty: none (the flagged lists)
-  std::function<void(const Record& rec, int number, const QString& tag)> handBack;
+  std::function<void(const Record& rec, qint64 number, const QString& tag)> handBack;
 
   QString archive() const { return fileNameNow ? fileNameNow() : fileName; }
 };
@@ -30,13 +30,13 @@ enum class ListRead { Done, NoAccess, ReadFailed };
 
 // Reads every record of the list's archive in file order (a missing archive is created empty) until
 // visit returns false.
-ListRead scanArchive(const RecordList& list, const std::function<bool(const Record&, int number)>& visit);
+ListRead scanArchive(const RecordList& list, const std::function<bool(const Record&, qint64 number)>& visit);
 
 // Reads every record in file order (a missing archive is created empty) and gives the line of
 // each one `accept` takes, and in `numbers` the record it was built from; the lines come back
 // sorted when the list is sorted.
 ListRead readListLines(const RecordList& list, const std::function<bool(const Record&)>& accept, QStringList& lines,
-                       QList<int>* numbers = nullptr);
+                       QList<qint64>* numbers = nullptr);
 
 // The search's test of a record: every criterion that is not blank after trimming occurs, as
 // typed and lower-cased (A-Z only), in the lower-cased stored text of its field. A blank criterion
@@ -52,11 +52,11 @@ class CriteriaFilter {
 };
 
 // Record n (1-based) of the list's archive; false when it cannot be read.
-bool readListRecord(const RecordList& list, int n, QByteArray& bytes);
+bool readListRecord(const RecordList& list, qint64 n, QByteArray& bytes);
 
 // The list order: a-z folded to A-Z, by character code, shorter first; stable. `numbers`, when
 // given, moves with its lines.
-void sortListLines(QStringList& lines, QList<int>* numbers = nullptr);
+void sortListLines(QStringList& lines, QList<qint64>* numbers = nullptr);
 
 // The next line holding `find` (lower-cased as typed), starting as Trova does: a text new since
 // `lastFind` starts with line 0, the same text moves on from `selected` and wraps, testing
@@ -71,10 +71,10 @@ class ListLinesModel : public QAbstractListModel {
 
   explicit ListLinesModel(QObject* parent = nullptr) : QAbstractListModel(parent) {}
   // The lines and the record number each was built from (none: 0 for every line).
-  void setLines(QStringList lines, QList<int> numbers = {});
+  void setLines(QStringList lines, QList<qint64> numbers = {});
   void clear() { setLines({}); }
   const QStringList& lines() const { return lines_; }
-  int number(int row) const { return numbers_.value(row); }
+  qint64 number(int row) const { return numbers_.value(row); }
   void setItemHeight(int h) { itemHeight_ = h; }
   void setItemWidth(int w) { itemWidth_ = w; }
 
@@ -83,7 +83,7 @@ class ListLinesModel : public QAbstractListModel {
 
  private:
   QStringList lines_;
-  QList<int> numbers_;
+  QList<qint64> numbers_;
   int itemHeight_ = 20;
   int itemWidth_ = kItemWidth;
 };

@@ -104,7 +104,7 @@ void SearchForm::MultiFilterSearch() {
   for (int i = 0; i < criteria.size(); ++i) filter.add(fields_.at(i), criteria.at(i)->text());
   lblConta->setText(QString::number(filter.count()));
   QStringList lines;
-  QList<int> numbers;
+  QList<qint64> numbers;
   const ListRead read = readListLines(
       recordList(), [&filter](const Record& rec) { return filter.matches(rec); }, lines, &numbers);
   showLines(std::move(lines), std::move(numbers));

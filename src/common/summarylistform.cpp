@@ -146,9 +146,9 @@ SummaryListForm::Build SummaryListForm::BuildSummary() {
   QList<bool> added(p.totals.size(), false);
   QStringList lines;
   bool stopped = false;
-  const int count = file.count();
+  const qint64 count = file.count();
   QByteArray bytes;
-  for (int i = 1; i <= count && !stopped; ++i) {
+  for (qint64 i = 1; i <= count && !stopped; ++i) {
     if (!file.read(i, bytes)) {
       stopped = true;
       break;

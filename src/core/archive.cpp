@@ -2,37 +2,43 @@
 
 #include <QFileInfo>
 
+#include "core/fileaccess.h"
 #include "core/programfolder.h"
 
-bool ArchiveFile::open(const QString& fileName, int recordSize) {
-  return openPath(programfolder::file(fileName), recordSize);
+bool ArchiveFile::open(const QString& fileName, int recordSize, Access access) {
+  return openPath(programfolder::file(fileName), recordSize, access);
 }
 
-bool ArchiveFile::openPath(const QString& path, int recordSize) {
+bool ArchiveFile::openPath(const QString& path, int recordSize, Access access) {
   recordSize_ = recordSize;
   file_.close();
   file_.setFileName(path);
-  // QFile::open(ReadWrite) creates a missing file; an existing file that fails stays untouched.
-  if (QFileInfo(path).isDir()) return false;
-  return file_.open(QIODevice::ReadWrite);
+  if (fileaccess::kindOf(path) == fileaccess::Kind::Missing) {
+    // Created only where nothing is: a file that appeared meanwhile, or the target of a dangling
+    // link, is never made or emptied here.
+    QFile created(path);
+    if (created.open(QIODevice::WriteOnly | QIODevice::NewOnly)) created.close();
+  }
+  if (fileaccess::kindOf(path) != fileaccess::Kind::Regular) return false;
+  return file_.open(access == Access::Read ? QIODevice::ReadOnly : QIODevice::ReadWrite);
 }
 
-int ArchiveFile::count() const {
+qint64 ArchiveFile::count() const {
   if (!file_.isOpen() || recordSize_ <= 0) return 0;
-  return int(file_.size() / recordSize_);
+  return file_.size() / recordSize_;
 }
 
-bool ArchiveFile::read(int n, QByteArray& out) {
-  if (!file_.isOpen() || n < 1) return false;
-  if (!file_.seek(qint64(n - 1) * recordSize_)) return false;
+bool ArchiveFile::read(qint64 n, QByteArray& out) {
+  if (!file_.isOpen() || n < 1 || n > count()) return false;
+  if (!file_.seek((n - 1) * recordSize_)) return false;
   out = file_.read(recordSize_);
   return out.size() == recordSize_;
 }
 
-int ArchiveFile::readMany(int first, int max, QByteArray& out) {
+int ArchiveFile::readMany(qint64 first, int max, QByteArray& out) {
   out.clear();
   if (!file_.isOpen() || first < 1 || max < 1 || recordSize_ <= 0) return 0;
-  if (!file_.seek(qint64(first - 1) * recordSize_)) return 0;
+  if (!file_.seek((first - 1) * recordSize_)) return 0;
   out.resize(qint64(max) * recordSize_);
   const qint64 got = file_.read(out.data(), out.size());
   const int whole = got > 0 ? int(got / recordSize_) : 0;
@@ -40,9 +46,9 @@ int ArchiveFile::readMany(int first, int max, QByteArray& out) {
   return whole;
 }
 
-bool ArchiveFile::write(int n, const QByteArray& record) {
-  if (!file_.isOpen() || n < 1 || record.size() != recordSize_) return false;
-  if (!file_.seek(qint64(n - 1) * recordSize_)) return false;
+bool ArchiveFile::write(qint64 n, const QByteArray& record) {
+  if (!file_.isOpen() || !file_.isWritable() || n < 1 || record.size() != recordSize_) return false;
+  if (!file_.seek((n - 1) * recordSize_)) return false;
   if (file_.write(record) != recordSize_) return false;
   return file_.flush();
 }

@@ -8,21 +8,25 @@
 
 class ArchiveFile {
  public:
-  // Opens the archive in the program folder for reading and writing. A missing file is created
-  // empty; an existing one that cannot be opened is never re-created (the caller reports access).
-  bool open(const QString& fileName, int recordSize);
-  bool openPath(const QString& path, int recordSize);
+  // Readers open for reading only, so a read-only archive can still be browsed; Save asks to write.
+  enum class Access { Read, ReadWrite };
+
+  // Opens the archive in the program folder. A missing file is created empty; an existing one that
+  // cannot be opened, or that is not a regular file (a folder, a pipe, a broken link), is never
+  // re-created nor opened (the caller reports access).
+  bool open(const QString& fileName, int recordSize, Access access = Access::Read);
+  bool openPath(const QString& path, int recordSize, Access access = Access::Read);
   bool isOpen() const { return file_.isOpen(); }
 
   // Whole records only: a trailing part record is not counted (the next append overwrites it).
-  int count() const;
+  qint64 count() const;
   // Reads record n into out; false when it is not all there.
-  bool read(int n, QByteArray& out);
+  bool read(qint64 n, QByteArray& out);
   // Reads up to `max` records from record `first` on in one read, for scans of large archives; out
   // holds the whole records read, and the result is how many (0 at the end or on a failure).
-  int readMany(int first, int max, QByteArray& out);
-  // Writes record n in one write and flushes it; n = count() + 1 appends.
-  bool write(int n, const QByteArray& record);
+  int readMany(qint64 first, int max, QByteArray& out);
+  // Writes record n in one write and flushes it; n = count() + 1 appends. Needs Access::ReadWrite.
+  bool write(qint64 n, const QByteArray& record);
   void close() { file_.close(); }
 
  private:
@@ -36,9 +40,9 @@ template <typename F>
 bool forEachRecord(const QString& fileName, int recordSize, F&& visit) {
   ArchiveFile f;
   if (!f.open(fileName, recordSize)) return false;
-  const int n = f.count();
+  const qint64 n = f.count();
   QByteArray rec;
-  for (int i = 1; i <= n; ++i) {
+  for (qint64 i = 1; i <= n; ++i) {
     if (!f.read(i, rec)) break;
     if constexpr (std::is_same_v<decltype(visit(i, rec)), bool>) {
       if (!visit(i, rec)) break;

@@ -110,8 +110,8 @@ QString ibanLettersToNumbers(const QString& s) {
 
 int ibanMod97(const QString& s) {
   QString t = text::upperAscii(s);
-  const qsizetype prefix = t.indexOf(QLatin1String("IBAN"));
-  if (prefix >= 0) t.remove(prefix, 4);
+  // Only a leading "IBAN" is a prefix: the letters can stand inside a valid account number.
+  if (t.startsWith(QLatin1String("IBAN"))) t.remove(0, 4);
   t = ibanLettersToNumbers(t.mid(4) + t.left(4));
   // Digit by digit gives the same remainder as reading nine-digit pieces; any other character
   // leaves the text unreadable as a number.

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include "core/fileaccess.h"
 #include "core/text.h"
 
 namespace {
@@ -27,8 +28,12 @@ QString oneLine(QString v) {
 
 bool IniFile::load(const QString& path) {
   lines_.clear();
+  switch (fileaccess::kindOf(path)) {
+    case fileaccess::Kind::Missing: return true;
+    case fileaccess::Kind::Other: return false;
+    case fileaccess::Kind::Regular: break;
+  }
   QFile f(path);
-  if (!f.exists()) return true;
   if (!f.open(QIODevice::ReadOnly)) return false;
   const QByteArray all = f.readAll();
   QString s = text::fromCp1252(all);
@@ -44,7 +49,7 @@ bool IniFile::save(const QString& path) const {
   for (const QString& l : lines_) out += text::toCp1252(l) + "\r\n";
   // A read-only file stays read-only: the rename of a save file would go round it.
   const QFileInfo info(path);
-  if (info.exists() && !info.isWritable()) return false;
+  if (fileaccess::kindOf(path) == fileaccess::Kind::Other || (info.exists() && !info.isWritable())) return false;
   QSaveFile f(path);
   if (!f.open(QIODevice::WriteOnly)) return false;
   if (f.write(out) != out.size()) return false;

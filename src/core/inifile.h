@@ -6,7 +6,8 @@
 
 class IniFile {
  public:
-  // A missing file loads as empty (true); false only when an existing file cannot be read.
+  // A missing file loads as empty (true); false when the path holds something that cannot be read
+  // or is not a regular file (a pipe is never opened: it would block).
   bool load(const QString& path);
   // Writes the whole file; false when it cannot be written.
   bool save(const QString& path) const;

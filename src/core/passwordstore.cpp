@@ -17,11 +17,26 @@ QString normalised(const QString& typed) { return text::trim(text::upperAscii(ty
 
 enum class Verdict { Match, Mismatch, Unreadable };
 
+// The only hash the program writes. A stored hash naming any other algorithm or cost is damaged or
+// crafted: checking it could take minutes or gigabytes, so it is not even tried.
+constexpr unsigned long long kOpsLimit = crypto_pwhash_OPSLIMIT_INTERACTIVE;
+constexpr std::size_t kMemLimit = crypto_pwhash_MEMLIMIT_INTERACTIVE;
+
+bool ownParameters(const QByteArray& hash) {
+  // Version 19, memory in KiB, one lane: what crypto_pwhash_str_alg writes for these limits.
+  static const QByteArray prefix = "$argon2id$v=19$m=" + QByteArray::number(quint64(kMemLimit / 1024)) +
+                                   ",t=" + QByteArray::number(quint64(kOpsLimit)) + ",p=1$";
+  return hash.startsWith(prefix) && hash.size() < crypto_pwhash_STRBYTES &&
+         crypto_pwhash_str_needs_rehash(hash.constData(), kOpsLimit, kMemLimit) == 0;
+}
+
 // Compares a typed (normalised) password with a stored value of either form.
 Verdict verify(const QString& stored, const QString& candidate) {
   if (isHash(stored)) {
-    if (candidate.isEmpty() || sodium_init() < 0) return Verdict::Mismatch;
+    if (sodium_init() < 0) return Verdict::Mismatch;
     const QByteArray hash = stored.toLatin1();
+    if (!ownParameters(hash)) return Verdict::Unreadable;
+    if (candidate.isEmpty()) return Verdict::Mismatch;
     const QByteArray pw = candidate.toUtf8();
     return crypto_pwhash_str_verify(hash.constData(), pw.constData(), quint64(pw.size())) == 0 ? Verdict::Match
                                                                                                : Verdict::Mismatch;
@@ -67,8 +82,8 @@ Change change(const QString& oldTyped, const QString& newTyped, const QString& c
   if (sodium_init() < 0) return Change::Failed;
   const QByteArray pw = normalised(newTyped).toUtf8();
   char hash[crypto_pwhash_STRBYTES];
-  if (crypto_pwhash_str(hash, pw.constData(), quint64(pw.size()), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                        crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+  if (crypto_pwhash_str_alg(hash, pw.constData(), quint64(pw.size()), kOpsLimit, kMemLimit,
+                            crypto_pwhash_ALG_ARGON2ID13) != 0)
     return Change::Failed;
   const QString path = programfolder::file(kFileName);
   return IniFile::write(path, kSection, kKey, QString::fromLatin1(hash)) ? Change::Done : Change::Failed;

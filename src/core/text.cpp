@@ -5,17 +5,25 @@
 namespace text {
 namespace {
 
-// 0x80-0x9F of Windows-1252; 0 marks the five bytes the code page leaves undefined.
+// 0x80-0x9F of Windows-1252; 0 marks the five bytes the code page leaves undefined, which stand
+// for the control characters of the same code so that every byte survives a read and a write.
 constexpr std::array<char16_t, 32> kHigh = {
     0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
-char encodeOne(char32_t c) {
-  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
+// The byte of a character, -1 when the code page cannot hold it.
+int byteOf(char32_t c) {
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return int(c);
+  if (c <= 0x9F) return kHigh[c - 0x80] == 0 ? int(c) : -1;
   for (std::size_t i = 0; i < kHigh.size(); ++i)
-    if (kHigh[i] != 0 && kHigh[i] == c) return static_cast<char>(0x80 + i);
-  return '?';
+    if (kHigh[i] != 0 && kHigh[i] == c) return int(0x80 + i);
+  return -1;
+}
+
+char encodeOne(char32_t c) {
+  const int b = byteOf(c);
+  return b < 0 ? '?' : static_cast<char>(b);
 }
 
 }  // namespace
@@ -32,6 +40,14 @@ QByteArray toCp1252(const QString& s) {
     out.append(encodeOne(c));
   }
   return out;
+}
+
+bool isCp1252(QChar c) { return !c.isSurrogate() && byteOf(c.unicode()) >= 0; }
+
+bool fitsCp1252(const QString& s) {
+  for (QChar c : s)
+    if (!isCp1252(c)) return false;
+  return true;
 }
 
 QString fromCp1252(const char* data, qsizetype size) {

@@ -10,6 +10,10 @@ namespace text {
 QByteArray toCp1252(const QString& s);
 QString fromCp1252(const char* data, qsizetype size);
 inline QString fromCp1252(const QByteArray& b) { return fromCp1252(b.constData(), b.size()); }
+// Every byte 00-FF decodes to a character that encodes back to the same byte.
+// True when the code page holds the character (half of a surrogate pair never is).
+bool isCp1252(QChar c);
+bool fitsCp1252(const QString& s);
 
 // Removes every leading and trailing character up to and including U+0020.
 QString trim(const QString& s);

@@ -232,14 +232,14 @@ void TfrmStatistiche::btnApriClick() {
   constexpr int kBlock = 128;
   const int size = layout.size();
   QByteArray bytes;
-  const int count = file.count();
-  for (int first = 1; first <= count; first += kBlock) {
-    const int wanted = std::min(kBlock, count - first + 1);
+  const qint64 count = file.count();
+  for (qint64 first = 1; first <= count; first += kBlock) {
+    const int wanted = int(std::min<qint64>(kBlock, count - first + 1));
     if (file.readMany(first, wanted, bytes) == wanted) {
       for (int i = 0; i < wanted; ++i) add(bytes.constData() + qsizetype(i) * size);
       continue;
     }
-    for (int n = first; n < first + wanted; ++n)
+    for (qint64 n = first; n < first + wanted; ++n)
       if (file.read(n, bytes)) add(bytes.constData());
   }
   file.close();

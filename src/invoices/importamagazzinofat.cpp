@@ -17,7 +17,7 @@ FilteredListForm::Params params() {
   list.layout = &service::layout();
   list.line = &ServiceListLine;
   list.printTitle = QStringLiteral("Servizi in tariffario");
-  list.handBack = [](const Record& rec, int, const QString& tag) {
+  list.handBack = [](const Record& rec, qint64, const QString& tag) {
     const int line = invoiceLineOfTag(tag);
     if (line == 0) return;
     // The price as the price list stores it: no field rule of the editor runs on these writes.

@@ -38,6 +38,7 @@ TfrmDettagli::TfrmDettagli(QWidget* owner, DocumentListTarget* target)
   }
   for (int n = 1; n <= kDocuments; ++n) {
     input::enterTo(document(n), document(n % kDocuments + 1));
+    input::windows1252Only(document(n));  // stored with the practice
     if (n > 1) setTabOrder(document(n - 1), document(n));
     document(n)->setText(text::trim(target_->document(n)));
   }

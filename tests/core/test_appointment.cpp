@@ -65,7 +65,7 @@ class TestAppointmentRecord : public QObject {
 
   void writtenAndReadThroughTheArchive() {
     ArchiveFile f;
-    QVERIFY(f.open(appointment::kFileName, appointment::kLayout.size()));
+    QVERIFY(f.open(appointment::kFileName, appointment::kLayout.size(), ArchiveFile::Access::ReadWrite));
     QCOMPARE(f.count(), 0);
     QVERIFY(f.write(1, example().bytes()));
     Record second = example();

@@ -1,6 +1,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/archive.h"
@@ -13,13 +14,22 @@ class TestArchive : public QObject {
   Q_OBJECT
   QTemporaryDir dir;
   QString path(const QString& n) const { return dir.filePath(n); }
+  void put(const QString& n, const QByteArray& bytes) const {
+    QFile f(path(n));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  }
+  QByteArray get(const QString& n) const {
+    QFile f(path(n));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
 
  private slots:
   void init() { programfolder::setPathForTesting(dir.path()); }
   void cleanup() {
     programfolder::setPathForTesting(QString());
     QDir d(dir.path());
-    for (const QString& e : d.entryList(QDir::NoDotAndDotDot | QDir::AllEntries)) {
+    for (const QString& e : d.entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System | QDir::Hidden)) {
       QFile::setPermissions(d.filePath(e), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
       QFileInfo(d.filePath(e)).isDir() ? QDir(d.filePath(e)).removeRecursively() : QFile::remove(d.filePath(e));
     }
@@ -40,6 +50,15 @@ class TestArchive : public QObject {
 
     r.setText(QStringLiteral("Sesso"), QStringLiteral("S\u00ec"));  // a 1-wide field keeps "S"
     QCOMPARE(r.bytes().mid(811, 2), QByteArray("\x01S"));
+  }
+
+  // A stored text holding a byte the code page leaves undefined is written back byte for byte.
+  void undefinedBytesSurviveAReadAndAWrite() {
+    QByteArray stored = Record(client::layout()).bytes();
+    stored.replace(0, 4, QByteArray("\x03\x41\x81\x42"));
+    Record fresh(client::layout());
+    fresh.setText(QStringLiteral("Nome"), Record(client::layout(), stored).text(QStringLiteral("Nome")));
+    QCOMPARE(fresh.bytes(), stored);
   }
 
   void flagAndOddLengths() {
@@ -79,7 +98,7 @@ class TestArchive : public QObject {
     f.write(QByteArray(9577, 'a'));  // two records and a half
     f.close();
     ArchiveFile a;
-    QVERIFY(a.open(client::kFileName, s));
+    QVERIFY(a.open(client::kFileName, s, ArchiveFile::Access::ReadWrite));
     QCOMPARE(a.count(), 2);
     Record r(client::layout());
     r.setText(QStringLiteral("Nome"), QStringLiteral("Verdi"));
@@ -112,9 +131,78 @@ class TestArchive : public QObject {
     f.write("keep");
     f.close();
     QFile::setPermissions(f.fileName(), QFile::ReadOwner);
-    QVERIFY(!a.open(QStringLiteral("Pratiche.pro"), 5075));
+    QVERIFY(!a.open(QStringLiteral("Pratiche.pro"), 5075, ArchiveFile::Access::ReadWrite));
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("keep"));
+    f.close();
+    // Reading needs no more than read permission.
+    QVERIFY(a.open(QStringLiteral("Pratiche.pro"), 4));
+    QCOMPARE(a.count(), 1);
+  }
+
+  // Whatever is not a regular file is unreadable and left as it is: a pipe is never opened (that
+  // would block), a dangling link's target is never created.
+  void notARegularFile_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("pipe") << "pipe";
+    QTest::newRow("dangling link") << "link";
+  }
+  void notARegularFile() {
+    QFETCH(QString, kind);
+    const QString p = path(client::kFileName);
+    if (kind == QLatin1String("folder")) QVERIFY(QDir(dir.path()).mkdir(client::kFileName));
+    if (kind == QLatin1String("pipe")) QCOMPARE(mkfifo(QFile::encodeName(p).constData(), 0600), 0);
+    if (kind == QLatin1String("link")) QVERIFY(QFile::link(path(QStringLiteral("target.pro")), p));
+    for (const auto access : {ArchiveFile::Access::Read, ArchiveFile::Access::ReadWrite}) {
+      ArchiveFile a;
+      QVERIFY(!a.open(client::kFileName, client::kLayout.size(), access));
+      QVERIFY(!a.isOpen());
+    }
+    QVERIFY(!forEachRecord(client::kFileName, client::kLayout.size(), [](qint64, const QByteArray&) {}));
+    QVERIFY(!QFileInfo(p).isFile());
+    QVERIFY(!QFile::exists(path(QStringLiteral("target.pro"))));
+  }
+
+  // A reader's open never writes: a read-only file can be browsed, and a write through a reader's
+  // open fails and leaves the file as it was (whoever runs the test).
+  void readersOpenForReadingOnly() {
+    const int s = client::kLayout.size();
+    const QByteArray original(2 * s, 'r');
+    put(client::kFileName, original);
+    QFile::setPermissions(path(client::kFileName), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    ArchiveFile a;
+    QVERIFY(a.open(client::kFileName, s));
+    QCOMPARE(a.count(), 2);
+    QByteArray rec;
+    QVERIFY(a.read(2, rec));
+    QCOMPARE(rec, QByteArray(s, 'r'));
+    QVERIFY(!a.write(1, QByteArray(s, 'w')));
+    QVERIFY(!a.write(3, QByteArray(s, 'w')));
+    a.close();
+    QCOMPARE(get(client::kFileName), original);
+  }
+
+  // Counts past the range of a 32-bit integer (a sparse file, one-byte records).
+  void countsAreSixtyFourBit() {
+    const qint64 records = 3'000'000'000LL;
+    QFile f(path(QStringLiteral("Grande.pro")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    if (!f.resize(records)) QSKIP("the temporary folder takes no sparse file of 3 GB");
+    f.close();
+    ArchiveFile a;
+    QVERIFY(a.open(QStringLiteral("Grande.pro"), 1));
+    QCOMPARE(a.count(), records);
+    QByteArray rec;
+    QVERIFY(a.read(records, rec));
+    QCOMPARE(rec, QByteArray(1, '\0'));
+    QVERIFY(!a.read(records + 1, rec));
+    a.close();
+    QVERIFY(a.open(QStringLiteral("Grande.pro"), 1, ArchiveFile::Access::ReadWrite));
+    QVERIFY(a.write(records + 1, QByteArray("z")));
+    QCOMPARE(a.count(), records + 1);
+    QVERIFY(a.read(records + 1, rec));
+    QCOMPARE(rec, QByteArray("z"));
   }
 
   void iniFile() {
@@ -130,6 +218,37 @@ class TestArchive : public QObject {
     QCOMPARE(IniFile::read(p, QStringLiteral("altro"), QStringLiteral("X")), QStringLiteral("y"));
     QCOMPARE(IniFile::read(p, QStringLiteral("Numerazione Fatture"), QStringLiteral("indicazione anno solare")), QStringLiteral("S\u00ec"));
     QCOMPARE(IniFile::read(path(QStringLiteral("missing.ini")), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("d")), QStringLiteral("d"));
+  }
+
+  // Writing one key leaves every other byte as it was, the code page's undefined bytes included,
+  // and a section whose name holds one stays reachable.
+  void iniKeepsEveryByte() {
+    const QString p = path(QStringLiteral("Numerazione.ini"));
+    const QByteArray before("[Altro]\r\nKey=caf\x8D\r\n[Se\x81zione]\r\nx=\x90\x9D\x8F\r\n");
+    put(QStringLiteral("Numerazione.ini"), before);
+    QVERIFY(IniFile::write(p, QStringLiteral("Nuova"), QStringLiteral("k"), QStringLiteral("v")));
+    QCOMPARE(get(QStringLiteral("Numerazione.ini")), before + "[Nuova]\r\nk=v\r\n");
+    QCOMPARE(IniFile::read(p, QStringLiteral("se\u0081zione"), QStringLiteral("X")), QStringLiteral("\u0090\u009d\u008f"));
+  }
+
+  // An INI path that is not a regular file reads as unreadable at once and is never written.
+  void iniThatIsNoRegularFile_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("pipe") << "pipe";
+  }
+  void iniThatIsNoRegularFile() {
+    QFETCH(QString, kind);
+    const QString p = path(QStringLiteral("Numerazione.ini"));
+    if (kind == QLatin1String("folder")) QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Numerazione.ini")));
+    else QCOMPARE(mkfifo(QFile::encodeName(p).constData(), 0600), 0);
+    IniFile ini;
+    QVERIFY(!ini.load(p));
+    QCOMPARE(IniFile::read(p, QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("d")), QStringLiteral("d"));
+    QVERIFY(!IniFile::write(p, QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")));
+    QVERIFY(!ini.save(p));
+    QVERIFY(!QFileInfo(p).isFile());
+    QCOMPARE(QFileInfo(p).isDir(), kind == QLatin1String("folder"));
   }
 };
 

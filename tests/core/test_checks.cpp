@@ -139,6 +139,8 @@ class TestChecks : public QObject {
     row("foreign, padded with inner blanks", "DE89 3704 0044 0532 0130 00", I, kIbanValid);
     row("letters in the account part", "GB82 WEST 1234 5698 7654 32", I, kIbanValid);
     row("IBAN prefix is dropped", "IBAN DE89370400440532013000", I, kIbanValid);
+    row("IBAN inside the account number", "IT26X0542811101000IBAN12345", I, kIbanValid);
+    row("IBAN inside, wrong check digits", "IT27X0542811101000IBAN12345", W, kIbanWrong);
     row("wrong check digits", "IT61X0542811101000000123456", W, kIbanWrong);
     row("holding a dash", "IT60X054281110100000012345-", W, kIbanWrong);
     row("holding a slash", "IT60X0542811101/00000123456", W, kIbanWrong);
@@ -154,6 +156,11 @@ class TestChecks : public QObject {
     QCOMPARE(checks::ibanMod97(""), 0);
     QCOMPARE(checks::ibanMod97("IT60X0542811101000000123456"), 1);
     QCOMPARE(checks::ibanMod97("IT61X0542811101000000123456"), 2);
+    // Only a leading "IBAN" is dropped.
+    QCOMPARE(checks::ibanMod97("IBANIT60X0542811101000000123456"), 1);
+    QCOMPARE(checks::ibanMod97("IT26X0542811101000IBAN12345"), 1);
+    QVERIFY(checks::isValidIban("IBAN IT60X0542811101000000123456"));
+    QVERIFY(checks::isValidIban("IT26X0542811101000IBAN12345"));
     // Blanks are removed by the caller, not here.
     QCOMPARE(checks::ibanMod97("DE89 3704 0044 0532 0130 00"), 0);
     // A number far longer than any machine integer: 10^44 mod 97.

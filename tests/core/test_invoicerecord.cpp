@@ -92,7 +92,7 @@ class TestInvoiceRecord : public QObject {
     f.write(QByteArray(3 * 6126 + 100, 'a'));
     f.close();
     ArchiveFile a;
-    QVERIFY(a.openPath(path, invoice::kLayout.size()));
+    QVERIFY(a.openPath(path, invoice::kLayout.size(), ArchiveFile::Access::ReadWrite));
     QCOMPARE(a.count(), 3);
     Record r(invoice::layout());
     r.setText(QStringLiteral("NumFatt"), QStringLiteral("4"));

@@ -1,4 +1,6 @@
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -6,6 +8,8 @@
 #include "core/inifile.h"
 #include "core/passwordstore.h"
 #include "core/programfolder.h"
+
+#include <sys/stat.h>
 
 using namespace passwordstore;
 
@@ -44,6 +48,55 @@ class TestPassword : public QObject {
     QCOMPARE(check(QStringLiteral("x")), Check::Mismatch);
     QCOMPARE(change(QStringLiteral("x"), QStringLiteral("a"), QStringLiteral("a")), Change::OldWrong);
     QVERIFY(!QFile::exists(store()));
+  }
+
+  // A hash the program would not have written (other algorithm, memory or time cost, lanes, or no
+  // hash at all behind the prefix) is the store's read error, answered without computing it.
+  void foreignHashParametersAreAReadError_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("memory cost 2 GB") << "m=65536," << "m=2097152,";
+    QTest::newRow("time cost 4294967295") << "t=2," << "t=4294967295,";
+    QTest::newRow("four lanes") << "p=1$" << "p=4$";
+    QTest::newRow("argon2i") << "$argon2id$" << "$argon2i$";
+    QTest::newRow("older version") << "v=19" << "v=16";
+    QTest::newRow("no salt nor hash") << "" << "$argon2id$v=19$m=65536,t=2,p=1$";
+  }
+  void foreignHashParametersAreAReadError() {
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    setStored(QStringLiteral("1B6FDAEA1C21602DDD78226CB347"));
+    QCOMPARE(change(QStringLiteral("permessolibero"), QStringLiteral("nuova"), QStringLiteral("nuova")), Change::Done);
+    QString hash = stored();
+    QVERIFY(hash.startsWith(QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$")));
+    if (from.isEmpty()) {
+      hash = to;
+    } else {
+      QVERIFY(hash.contains(from));
+      hash.replace(hash.indexOf(from), from.size(), to);
+    }
+    setStored(hash);
+    QCOMPARE(check(QStringLiteral("nuova")), Check::ReadError);
+    QCOMPARE(check(QString()), Check::ReadError);
+    QCOMPARE(change(QStringLiteral("nuova"), QStringLiteral("altra"), QStringLiteral("altra")), Change::Failed);
+    QCOMPARE(stored(), hash);
+  }
+
+  // A store that is not a regular file is unreadable at once: a pipe would block the login.
+  void storeThatIsNoRegularFile_data() {
+    QTest::addColumn<bool>("pipe");
+    QTest::newRow("pipe") << true;
+    QTest::newRow("folder") << false;
+  }
+  void storeThatIsNoRegularFile() {
+    QFETCH(bool, pipe);
+    if (pipe) QCOMPARE(mkfifo(QFile::encodeName(store()).constData(), 0600), 0);
+    else QVERIFY(QDir(dir.path()).mkdir(kFileName));
+    QCOMPARE(check(QStringLiteral("permessolibero")), Check::ReadError);
+    QCOMPARE(change(QStringLiteral("permessolibero"), QStringLiteral("a"), QStringLiteral("a")), Change::Failed);
+    QVERIFY(!QFileInfo(store()).isFile());
+    QFile::remove(store());
+    QDir(dir.path()).rmdir(kFileName);
   }
 
   void changeWritesAHash() {

@@ -14,6 +14,37 @@ class TestText : public QObject {
     QCOMPARE(text::toCp1252(QStringLiteral("\u0142\U0001F600")), QByteArray("??"));
   }
 
+  // Every byte comes back as it was read, the five the code page leaves undefined included.
+  void everyByteSurvivesDecodeAndEncode() {
+    QByteArray all(256, '\0');
+    for (int b = 0; b < 256; ++b) all[b] = char(b);
+    const QString decoded = text::fromCp1252(all);
+    QCOMPARE(decoded.size(), 256);
+    QCOMPARE(text::toCp1252(decoded), all);
+    QVERIFY(text::fitsCp1252(decoded));
+    for (char16_t c : {0x81, 0x8D, 0x8F, 0x90, 0x9D}) QCOMPARE(decoded.at(c).unicode(), c);
+  }
+
+  void whatTheCodePageHolds_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("fits");
+    QTest::addRow("accents and euro") << QStringLiteral("\u00f2\u00e8\u20ac\u2122 S\u00ec") << true;
+    QTest::addRow("undefined bytes' characters") << QStringLiteral("\u0081\u009d") << true;
+    QTest::addRow("Polish") << QStringLiteral("\u017b\u00f3\u0142\u0107") << false;
+    QTest::addRow("Cyrillic") << QStringLiteral("\u041e\u0442\u0447\u0451\u0442") << false;
+    QTest::addRow("CJK") << QStringLiteral("\u6771\u4eac") << false;
+    QTest::addRow("outside the BMP") << QStringLiteral("a\U0001F600") << false;
+    QTest::addRow("lone surrogate") << QString(QChar(0xD800)) << false;
+    QTest::addRow("other C1 control") << QStringLiteral("\u0080") << false;
+  }
+  void whatTheCodePageHolds() {
+    QFETCH(QString, text);
+    QFETCH(bool, fits);
+    QCOMPARE(text::fitsCp1252(text), fits);
+    // What fits comes back unchanged; what does not is exactly what encoding would alter.
+    QCOMPARE(text::fromCp1252(text::toCp1252(text)) == text, fits);
+  }
+
   void trimAndCase_data() {
     QTest::addColumn<QString>("in");
     QTest::addColumn<QString>("trimmed");

@@ -399,6 +399,8 @@ class TestPratica : public practicetest::EditorTest {
     int length = 0;
     QString wrapped, name;
     onNextModal([&](QWidget* dlg) {
+      // The focus is read through the application: wait until the dialog's window has it.
+      QTRY_VERIFY(QGuiApplication::focusWindow() == dlg->windowHandle());
       name = dlg->objectName();
       dlg->activateWindow();
       QVERIFY(QTest::qWaitForWindowActive(dlg));

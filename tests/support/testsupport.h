@@ -78,6 +78,15 @@ class App {
   static QWidget* window(const QString& name);
 };
 
+// What a window test starts from: a fresh program folder, the recorders, and the application's
+// windows created in that folder (and destroyed before it goes).
+struct AppSession {
+  ProgramFolder folder;
+  Messages messages;
+  Shell shell;
+  App app;
+};
+
 // Runs `act` on the next modal dialog that opens (polling, up to timeoutMs) — arm it before the
 // action that opens the dialog. `act` must close the dialog.
 void onNextModal(std::function<void(QWidget*)> act, int timeoutMs = 5000);
