@@ -90,8 +90,8 @@ AgendaGridForm::AgendaGridForm(QWidget* owner, Filter filter)
         return p;
       }()) {}
 
-void AgendaGridForm::fillGrid() {
+bool AgendaGridForm::fillGrid() {
   if (const auto* agenda = globals::get<TfrmAgenda>(QStringLiteral("frmAgenda")))
     calendarDate_ = text::trim(agenda->calendarDate());
-  ExportForm::fillGrid();
+  return ExportForm::fillGrid();
 }

@@ -14,7 +14,7 @@ class AgendaGridForm : public ExportForm {
   static QList<xlsexport::ExportColumn> columns(Filter filter);
 
  protected:
-  void fillGrid() override;
+  bool fillGrid() override;
 
  private:
   QString calendarDate_;  // read once, when the window is shown
