@@ -9,6 +9,7 @@
 #include "app/factories.h"
 #include "app/password.h"
 #include "appointments/agenda.h"
+#include "appointments/menuriepcosti.h"
 #include "appointments/scadenze.h"
 #include "clients/anagrafica.h"
 #include "common/forms.h"

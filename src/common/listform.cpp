@@ -1,7 +1,6 @@
 #include "common/listform.h"
 
 #include <QEvent>
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
@@ -9,6 +8,7 @@
 
 #include "common/cardinput.h"
 #include "common/handback.h"
+#include "common/linesview.h"
 #include "common/ui.h"
 #include "core/text.h"
 #include "platform/messages.h"
@@ -16,9 +16,6 @@
 
 namespace {
 
-const QString kEmptyList = QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
-// The list printout has no message of its own; a failed print must still tell the user.
-const QString kPrintFailed = QStringLiteral("Errore di stampa: il riepilogo non \u00e8 stato stampato.");
 const QString kFindHelp = QStringLiteral(
     "Digitare una o pi\u00f9 parole consecutive contenute nella voce cercata e premere Trova. "
     "Premere di nuovo Trova per passare alla voce successiva che contiene le stesse parole.");
@@ -48,18 +45,8 @@ RecordListDialog::RecordListDialog(QWidget* owner, const char* name, const QStri
   btnTrova = ui::button(pan, "btnTrova", QRect(621, 106, 120, 30), QStringLiteral("Trova"));
   btnTrova->setFont(ui::verdana(10));
 
-  lstRecords = new QListView(pan);
-  lstRecords->setObjectName(QStringLiteral("lstRecords"));
-  lstRecords->setGeometry(16, 144, 801, 273);
-  lstRecords->setModel(model_);
-  lstRecords->setFont(ui::fixedPitch(12));
-  lstRecords->setUniformItemSizes(true);
-  lstRecords->setSelectionMode(QAbstractItemView::SingleSelection);
-  lstRecords->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  lstRecords->setTextElideMode(Qt::ElideNone);
-  lstRecords->setStyleSheet(QStringLiteral("QListView { color: black; background: white; }"));
+  lstRecords = lines_ = new LinesView(pan, QRect(16, 144, 801, 273), 12, model_);
   lstRecords->viewport()->installEventFilter(this);
-  model_->setItemHeight(QFontMetrics(lstRecords->font()).height() + 2);
 
   lblRigo03 = ui::label(pan, "lblRigo03", QRect(16, 422, 801, 22),
                         QStringLiteral("Fare doppio clic su una voce in elenco per richiamare la scheda"), ui::verdana(10, true));
@@ -76,22 +63,12 @@ RecordListDialog::RecordListDialog(QWidget* owner, const char* name, const QStri
   connect(btnChiudi, &QPushButton::clicked, this, &QDialog::close);
 }
 
-int RecordListDialog::selectedRow() const {
-  const QModelIndexList s = lstRecords->selectionModel()->selectedIndexes();
-  return s.isEmpty() ? -1 : s.first().row();
-}
+int RecordListDialog::selectedRow() const { return lines_->selectedRow(); }
 
-void RecordListDialog::selectRow(int row) {
-  if (row < 0 || row >= model_->rowCount()) return;
-  const QModelIndex i = model_->index(row);
-  lstRecords->setCurrentIndex(i);
-  lstRecords->scrollTo(i);
-}
+void RecordListDialog::selectRow(int row) { lines_->selectRow(row); }
 
 void RecordListDialog::showLines(QStringList lines, QList<qint64> numbers) {
-  model_->setLines(std::move(lines), std::move(numbers));
-  lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  lstRecords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  lines_->showLines(std::move(lines), std::move(numbers));
 }
 
 void RecordListDialog::resetFind() {
@@ -104,20 +81,11 @@ void RecordListDialog::setFindHelp(const QString& words) { imgIstruzioniTrova_->
 
 QString RecordListDialog::callerTag() const { return lblMemory ? text::trim(lblMemory->text()) : QString(); }
 
-void RecordListDialog::FindNextInList() {
-  if (model_->rowCount() == 0) {
-    msg::plain(this, kEmptyList);
-    return;
-  }
-  if (selectedRow() < 0) selectRow(0);
-  const QString find = text::lowerAscii(txtTrova->text());
-  selectRow(findNextLine(model_->lines(), selectedRow(), find, lastFindText_));
-  lastFindText_ = find;
-}
+void RecordListDialog::FindNextInList() { lines_->findNext(this, txtTrova->text(), lastFindText_, msg::Kind::Plain); }
 
 void RecordListDialog::PrintListReport() {
   if (report::printListReport(list_.printTitle, model_->lines(), this) == report::Outcome::Failed)
-    msg::error(this, kPrintFailed);
+    msg::error(this, msg::kListPrintFailed);
 }
 
 void RecordListDialog::HandBackSelection() {

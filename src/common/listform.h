@@ -11,6 +11,8 @@
 #include "common/forms.h"
 #include "common/listmodel.h"
 
+class LinesView;
+
 class RecordListDialog : public FormDialog {
   Q_OBJECT
  public:
@@ -51,6 +53,7 @@ class RecordListDialog : public FormDialog {
  private:
   RecordList list_;
   ListLinesModel* model_;
+  LinesView* lines_ = nullptr;
   QLabel* imgIstruzioniTrova_;
   QString lastFindText_;
 };

@@ -40,6 +40,16 @@ ListRead readListLines(const RecordList& list, const std::function<bool(const Re
   return r;
 }
 
+void CriteriaFilter::add(int field, const QString& typed) {
+  if (field >= 0 && !text::trim(typed).isEmpty()) wanted_.append({field, text::lowerAscii(typed)});
+}
+
+bool CriteriaFilter::matches(const Record& rec) const {
+  for (const auto& [field, key] : wanted_)
+    if (!text::lowerAscii(rec.storedText(field)).contains(key)) return false;
+  return true;
+}
+
 bool readListRecord(const RecordList& list, qint64 n, QByteArray& bytes) {
   ArchiveFile f;
   return list.layout && n > 0 && f.open(list.archive(), list.layout->size()) && f.read(n, bytes);
@@ -97,7 +107,7 @@ QVariant ListLinesModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= lines_.size()) return {};
   switch (role) {
     case Qt::DisplayRole: return lines_.at(index.row());
-    case Qt::SizeHintRole: return QSize(kItemWidth, itemHeight_);
+    case Qt::SizeHintRole: return QSize(itemWidth_, itemHeight_);
     default: return {};
   }
 }

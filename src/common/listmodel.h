@@ -38,6 +38,19 @@ ListRead scanArchive(const RecordList& list, const std::function<bool(const Reco
 ListRead readListLines(const RecordList& list, const std::function<bool(const Record&)>& accept, QStringList& lines,
                        QList<qint64>* numbers = nullptr);
 
+// The search's test of a record: every criterion that is not blank after trimming occurs, as
+// typed and lower-cased (A-Z only), in the lower-cased stored text of its field. A blank criterion
+// takes no part; with none every record passes.
+class CriteriaFilter {
+ public:
+  void add(int field, const QString& typed);
+  int count() const { return int(wanted_.size()); }
+  bool matches(const Record& rec) const;
+
+ private:
+  QList<QPair<int, QString>> wanted_;
+};
+
 // Record n (1-based) of the list's archive; false when it cannot be read.
 bool readListRecord(const RecordList& list, qint64 n, QByteArray& bytes);
 
@@ -63,6 +76,7 @@ class ListLinesModel : public QAbstractListModel {
   const QStringList& lines() const { return lines_; }
   qint64 number(int row) const { return numbers_.value(row); }
   void setItemHeight(int h) { itemHeight_ = h; }
+  void setItemWidth(int w) { itemWidth_ = w; }
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -71,4 +85,5 @@ class ListLinesModel : public QAbstractListModel {
   QStringList lines_;
   QList<qint64> numbers_;
   int itemHeight_ = 20;
+  int itemWidth_ = kItemWidth;
 };

@@ -126,20 +126,28 @@ QPixmap pdfPicture(QSize s) {
 }
 
 // A small round "i" icon.
-QPixmap infoIcon(QSize s) {
+namespace {
+QPixmap roundBadge(QSize s, QColor fill, const QString& text, const QString& family) {
   QPixmap pm = canvas(s);
   QPainter p(&pm);
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(Qt::NoPen);
-  p.setBrush(kSteelBlue);
+  p.setBrush(fill);
   p.drawEllipse(QRectF(1, 1, s.width() - 2, s.height() - 2));
-  QFont f(QStringLiteral("Georgia"));
+  QFont f(family);
   f.setPixelSize(s.height() * 2 / 3);
   f.setBold(true);
   p.setFont(f);
   p.setPen(Qt::white);
-  p.drawText(QRectF(0, 0, s.width(), s.height()), Qt::AlignCenter, QStringLiteral("i"));
+  p.drawText(QRectF(0, 0, s.width(), s.height()), Qt::AlignCenter, text);
   return pm;
+}
+}  // namespace
+
+QPixmap infoIcon(QSize s) { return roundBadge(s, kSteelBlue, QStringLiteral("i"), QStringLiteral("Georgia")); }
+
+QPixmap badgePicture(QSize s, QColor fill, const QString& text) {
+  return roundBadge(s, fill, text, QStringLiteral("Verdana"));
 }
 
 QPixmap textPicture(QSize s, const QString& text, int pixels, bool bold, QColor colour) {

@@ -21,6 +21,8 @@ QPixmap previewPicture(QSize s);
 QPixmap pdfPicture(QSize s);
 // A small round "i" icon.
 QPixmap infoIcon(QSize s);
+// A round command picture with a sign in it ("?" for help, "x" to leave).
+QPixmap badgePicture(QSize s, QColor fill, const QString& text);
 // Word-wrapped Verdana text on a transparent picture.
 QPixmap textPicture(QSize s, const QString& text, int pixels, bool bold, QColor colour);
 

@@ -98,31 +98,15 @@ void SearchForm::ResetSearchForm() {
 }
 
 void SearchForm::MultiFilterSearch() {
-  int filled = 0;
-  for (const QLineEdit* e : criteria)
-    if (!text::trim(e->text()).isEmpty()) ++filled;
-  lblConta->setText(QString::number(filled));
-  const int needed = lblConta->text().toInt();
-
-  // Each filled criterion as typed, lower-cased, blanks around it included, must occur in its field.
   // A criterion of blanks only takes no part: otherwise it could stand in for a filled one that
   // does not match.
-  QList<QPair<int, QString>> wanted;
-  for (int i = 0; i < criteria.size(); ++i) {
-    const QString typed = criteria.at(i)->text();
-    if (!text::trim(typed).isEmpty() && fields_.at(i) >= 0) wanted.append({fields_.at(i), text::lowerAscii(typed)});
-  }
+  CriteriaFilter filter;
+  for (int i = 0; i < criteria.size(); ++i) filter.add(fields_.at(i), criteria.at(i)->text());
+  lblConta->setText(QString::number(filter.count()));
   QStringList lines;
   QList<qint64> numbers;
   const ListRead read = readListLines(
-      recordList(),
-      [&](const Record& rec) {
-        int matches = 0;
-        for (const auto& [field, k] : wanted)
-          if (text::lowerAscii(rec.storedText(field)).contains(k)) ++matches;
-        return matches >= needed;
-      },
-      lines, &numbers);
+      recordList(), [&filter](const Record& rec) { return filter.matches(rec); }, lines, &numbers);
   showLines(std::move(lines), std::move(numbers));
   if (read != ListRead::Done) {
     msg::plain(this, msg::kAccessError);

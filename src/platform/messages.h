@@ -45,5 +45,7 @@ inline const QString kDuplicateNew = QStringLiteral(
 inline const QString kDuplicated = QStringLiteral(
     "E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
     "Al termine premere Salva per inserire la scheda in archivio.");
+// The list printouts have no message of their own; a failed print must still tell the user.
+inline const QString kListPrintFailed = QStringLiteral("Errore di stampa: il riepilogo non \u00e8 stato stampato.");
 
 }  // namespace msg

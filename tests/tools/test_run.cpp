@@ -70,7 +70,7 @@ class TestRun : public QObject {
     QCOMPARE(bytes(program() + QStringLiteral("/unins000.dll")), store);
     QCOMPARE(bytes(program() + QStringLiteral("/Corvalis")), bytes(built + QStringLiteral("Corvalis")));
     QCOMPARE(QDir(program()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-             (QStringList{"Anagrafica.pro", "Corvalis", "Guida.pdf", "unins000.dll"}));
+             (QStringList{"Anagrafica.pro", "Avviso.mp3", "Corvalis", "Guida.pdf", "unins000.dll"}));
   }
 
   // Without a display tools/run says so in one line and stops before building or installing.

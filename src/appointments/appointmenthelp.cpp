@@ -1,0 +1,74 @@
+#include "appointments/appointmenthelp.h"
+
+namespace appointmenthelp {
+
+HelpPage agenda() {
+  return {QStringLiteral("App Agenda Impegni"),
+          helptexts::join({
+              QStringLiteral(
+                  "L'Agenda Impegni tiene sotto controllo impegni di ogni genere, dalle riunioni di lavoro agli "
+                  "appuntamenti con i clienti, e avvisa quando la loro data si avvicina. Ogni appuntamento ha una "
+                  "tipologia, una causale e un contatto."),
+              QStringLiteral(
+                  "La schermata iniziale dell'agenda segnala gli appuntamenti imminenti e permette di consultare gli "
+                  "appuntamenti di un giorno o di un mese. Per inserire o modificare un appuntamento si apre "
+                  "l'archivio con il pulsante ARCHIVIO APPUNTAMENTI."),
+              QStringLiteral(
+                  "All'apertura dell'agenda un avviso, accompagnato da un breve suono, indica se ci sono appuntamenti "
+                  "imminenti. Questi sono elencati in un riepilogo che si pu\u00f2 stampare o esportare: la griglia "
+                  "che si apre con Esporta in Excel ne mostra tutti i dettagli."),
+              QStringLiteral(
+                  "L'agenda si limita a mostrare gli appuntamenti. Con il calendario si sceglie un giorno o un mese "
+                  "di qualsiasi anno, i cui appuntamenti compaiono premendo i due pulsanti sotto di esso."),
+              QStringLiteral(
+                  "L'elenco degli appuntamenti imminenti tiene conto dei giorni di preavviso di ciascun appuntamento: "
+                  "pu\u00f2 quindi comprendere anche appuntamenti ancora lontani, se si \u00e8 chiesto di essere "
+                  "avvisati con largo anticipo."),
+              QStringLiteral(
+                  "La griglia degli appuntamenti imminenti \u00e8 ordinata per data e ora, qualunque sia l'ordine in "
+                  "cui gli appuntamenti sono stati registrati."),
+          })};
+}
+
+HelpPage grids() {
+  return {QStringLiteral("Visualizzazione appuntamenti."),
+          helptexts::join({
+              QStringLiteral(
+                  "Gli appuntamenti imminenti compaiono da soli nell'agenda e il pulsante Esporta in Excel li mostra "
+                  "in una griglia esportabile. Un impegno gi\u00e0 svolto esce dall'elenco degli imminenti quando "
+                  "nella sua scheda si spunta la casella Impegno assolto e si salva."),
+              QStringLiteral(
+                  "L'elenco degli imminenti tiene conto dei giorni di preavviso di ciascun appuntamento, perci\u00f2 "
+                  "pu\u00f2 mostrare anche appuntamenti ancora lontani."),
+              QStringLiteral(
+                  "I due pulsanti sotto il calendario dell'agenda richiamano gli appuntamenti del giorno o del mese "
+                  "selezionato."),
+              QStringLiteral(
+                  "La griglia \u00e8 ordinata per data e ora, qualunque sia l'ordine in cui gli appuntamenti sono "
+                  "stati registrati."),
+              QStringLiteral(
+                  "Per esportare la griglia si fa clic sull'icona di Excel: il file XLS viene scritto subito e "
+                  "pu\u00f2 essere aperto rispondendo s\u00ec alla domanda che segue."),
+          })};
+}
+
+HelpPage summary() {
+  return {QStringLiteral("App Riepiloghi Appuntamenti"),
+          helptexts::join({
+              QStringLiteral(
+                  "L'app Riepiloghi Appuntamenti elenca gli appuntamenti di un qualsiasi intervallo di tempo "
+                  "all'interno dell'anno solare scelto, filtrandoli, se si vuole, per nome del contatto e/o per "
+                  "causale."),
+              QStringLiteral(
+                  "Si compilano i campi del contatto e della causale, si indicano la data di inizio e quella di fine "
+                  "dell'intervallo e si preme Visualizza riepilogo. Lasciando vuoti i campi di ricerca il riepilogo "
+                  "comprende tutti i contatti e tutte le causali dell'intervallo."),
+              QStringLiteral(
+                  "Ogni riga del riepilogo riporta la causale, la data e l'ora, il contatto con il suo numero di "
+                  "cellulare e, quando l'appuntamento prevede un pagamento, l'importo in euro; in calce compare il "
+                  "totale degli importi."),
+              QStringLiteral("Il riepilogo visualizzato pu\u00f2 essere stampato con l'apposito pulsante."),
+          })};
+}
+
+}  // namespace appointmenthelp

@@ -1,0 +1,224 @@
+#include "common/summarylistform.h"
+
+#include <QGridLayout>
+#include <QHash>
+
+#include "common/helpwindow.h"
+#include "common/outputpictures.h"
+#include "common/ui.h"
+#include "core/amounts.h"
+#include "core/archive.h"
+#include "core/text.h"
+#include "reports/listreport.h"
+
+namespace {
+
+const QSize kPanel(1000, 690);
+const QColor kSteelBlue(0x46, 0x82, 0xB4);
+const QColor kDarkBlue(0x1E, 0x3C, 0x5A);
+const QString kZero = QStringLiteral("0,00");
+const QString kFindLine1 = QStringLiteral(
+    "Immettere una o pi\u00f9 parole consecutive presenti nella scheda in elenco da cercare e premere il pulsante "
+    "Trova.");
+const QString kFindLine2 = QStringLiteral(
+    "Per spostarsi sulla voce successiva contenente la stessa chiave di ricerca, fare di nuovo clic su Trova.");
+
+QLabel* whiteLabel(QWidget* parent, const char* name, QRect r, const QString& text, const QFont& f,
+                   Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter) {
+  QLabel* l = ui::label(parent, name, r, text, f);
+  l->setAlignment(a);
+  l->setStyleSheet(QStringLiteral("color: white;"));
+  return l;
+}
+
+}  // namespace
+
+SummaryListForm::SummaryListForm(QWidget* owner, Params params)
+    : FormDialog(owner, params.name, params.caption, kPanel), params_(std::move(params)), model_(new ListLinesModel(this)) {
+  // A summary is a window of its own, opened maximised, not a small fixed dialog.
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+  setMinimumSize(kPanel);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  setWindowState(Qt::WindowMaximized);
+  model_->setItemWidth(params_.itemWidth);
+
+  panContainer = container();
+  QWidget* p = panContainer;
+  const QFont caption = ui::verdana(12, true);
+  whiteLabel(p, "lblTipologia", QRect(20, 10, 220, 30), params_.titleCaption, caption);
+  titTipologia = whiteLabel(p, "titTipologia", QRect(240, 10, 740, 30), params_.titleText, caption);
+  whiteLabel(p, "lblIstruzioni1", QRect(20, 48, 900, 20), kFindLine1, ui::verdana(9));
+  whiteLabel(p, "lblIstruzioni2", QRect(20, 68, 900, 20), kFindLine2, ui::verdana(9));
+  txtTrova = ui::edit(p, "txtTrova", QRect(20, 96, 600, 32));
+  btnTrova = ui::button(p, "btnTrova", QRect(632, 96, 120, 32), QStringLiteral("Trova"));
+  imgGuida = ui::picture(p, "imgGuida", QRect(940, 92, 40, 40),
+                         outputpictures::badgePicture(QSize(40, 40), QColor(0x28, 0xB4, 0x63), QStringLiteral("?")));
+
+  lstRecords = new LinesView(p, QRect(20, 140, 960, 400), 12, model_);
+
+  const QFont totals = ui::verdana(11, true);
+  for (qsizetype i = 0; i < params_.totals.size(); ++i) {
+    const Total& t = params_.totals.at(i);
+    const int y = 550 + int(i) * 26;
+    whiteLabel(p, qPrintable(QStringLiteral("lblCaption_") + QLatin1String(t.name)), QRect(540, y, 220, 24), t.caption,
+               totals, Qt::AlignRight | Qt::AlignVCenter);
+    totalLabels << whiteLabel(p, t.name, QRect(770, y, 210, 24), kZero, totals, Qt::AlignRight | Qt::AlignVCenter);
+  }
+  if (params_.periodName) {
+    whiteLabel(p, "lblCaptionPeriodo", QRect(20, 550, 240, 24), params_.periodCaption, totals);
+    lblPeriod = whiteLabel(p, params_.periodName, QRect(20, 576, 480, 24), params_.periodDesign, totals,
+                           Qt::AlignRight | Qt::AlignVCenter);
+  }
+  if (params_.countLine)
+    panInfo = whiteLabel(p, "panInfo", QRect(20, 606, 500, 24), params_.countLine(0), ui::verdana(10, true));
+  btnStampa = ui::button(p, "btnStampa", QRect(20, 640, 200, 36), QStringLiteral("Stampa riepilogo"));
+  btnEsci = ui::button(p, "btnEsci", QRect(780, 640, 200, 36), QStringLiteral("Esci"));
+  for (QPushButton* b : {btnTrova, btnStampa, btnEsci}) b->setFont(ui::verdana(10));
+
+  connect(btnTrova, &QPushButton::clicked, this, &SummaryListForm::FindNextInList);
+  connect(btnStampa, &QPushButton::clicked, this, &SummaryListForm::PrintListReport);
+  connect(btnEsci, &QPushButton::clicked, this, &QDialog::close);
+  connect(imgGuida, &PictureButton::clicked, this, &SummaryListForm::ShowHelp);
+
+  if (params_.buildOnCommand) {
+    panSelezione = new QFrame(this);
+    panSelezione->setObjectName(QStringLiteral("panSelezione"));
+    panSelezione->setFixedSize(kPanel);
+    static_cast<QGridLayout*>(layout())->addWidget(panSelezione, 0, 0, Qt::AlignCenter);
+    QWidget* s = panSelezione;
+    whiteLabel(s, "lblSelezione", QRect(20, 200, 960, 30), params_.selectionInstruction, caption, Qt::AlignCenter);
+    cboSelezione = ui::combo(s, "cboSelezione", QRect(300, 250, 300, 32), params_.selectionItems, false);
+    lblAnno = whiteLabel(s, "lblAnno", QRect(612, 250, 100, 32), QStringLiteral("ANNO"), caption);
+    btnVisualizza = ui::button(s, "btnVisualizza", QRect(400, 310, 200, 36), QStringLiteral("Visualizza"));
+    btnVisualizza->setFont(ui::verdana(10));
+    icoGuida = ui::picture(s, "icoGuida", QRect(880, 20, 40, 40),
+                           outputpictures::badgePicture(QSize(40, 40), QColor(0x28, 0xB4, 0x63), QStringLiteral("?")));
+    icoEsci = ui::picture(s, "icoEsci", QRect(936, 20, 40, 40),
+                          outputpictures::badgePicture(QSize(40, 40), QColor(0xC0, 0x39, 0x2B), QStringLiteral("x")));
+    connect(btnVisualizza, &QPushButton::clicked, this, [this] { BuildSummary(); });
+    connect(icoGuida, &PictureButton::clicked, this, &SummaryListForm::ShowHelp);
+    connect(icoEsci, &PictureButton::clicked, this, &QDialog::close);
+    panContainer->hide();
+  }
+}
+
+QString& SummaryListForm::lastFindText(const QString& kind) {
+  static QHash<QString, QString> finds;
+  return finds[kind];
+}
+
+QString SummaryListForm::normalizeTotal(const QString& text, int decimals) {
+  const std::optional<double> v = amounts::read(text);
+  if (!v) return kZero;
+  return amounts::completeDecimals(amounts::write(amounts::roundDecimals(*v, decimals)));
+}
+
+void SummaryListForm::formShow() {
+  if (params_.buildOnCommand) {
+    if (cboSelezione->count() > 0) cboSelezione->setCurrentIndex(0);
+    return;
+  }
+  BuildSummary();
+}
+
+SummaryListForm::Build SummaryListForm::BuildSummary() {
+  const Params& p = params_;
+  if (p.buildClearsFind) {
+    lastFindText(objectName()).clear();
+    txtTrova->clear();
+  }
+  for (QLabel* l : totalLabels) l->setText(kZero);
+  if (p.beforeBuild) p.beforeBuild();
+
+  ArchiveFile file;
+  const bool opened = p.layout && (p.archivePath ? file.openPath(p.archivePath(), p.layout->size())
+                                                 : file.open(p.archive, p.layout->size()));
+  model_->clear();
+  if (!opened) {
+    lastBuild_ = Build::NoAccess;
+    if (p.noAccess) p.noAccess(*this);
+    return lastBuild_;
+  }
+
+  // The sums grow record by record; nothing is painted while the build runs, so their labels are
+  // written once, when it ends.
+  QList<double> sums(p.totals.size(), 0.0);
+  QList<bool> added(p.totals.size(), false);
+  QStringList lines;
+  bool stopped = false;
+  const qint64 count = file.count();
+  QByteArray bytes;
+  for (qint64 i = 1; i <= count && !stopped; ++i) {
+    if (!file.read(i, bytes)) {
+      stopped = true;
+      break;
+    }
+    const Record rec(*p.layout, bytes);
+    Entry entry;
+    const Step step = p.pick ? p.pick(rec, entry) : Step::Skip;
+    if (step == Step::Stop) stopped = true;
+    if (step != Step::List) continue;
+    // An amount that is no number leaves the whole record out: the totals cover exactly the lines.
+    QList<double> values;
+    for (qsizetype t = 0; t < sums.size(); ++t) {
+      const std::optional<double> v = amounts::read(entry.amounts.value(t));
+      if (!v) break;
+      values << *v;
+    }
+    if (values.size() != sums.size()) continue;
+    lines << entry.line;
+    for (qsizetype t = 0; t < sums.size(); ++t) {
+      sums[t] += values[t];
+      added[t] = true;
+    }
+  }
+  file.close();
+  if (p.sorted) sortListLines(lines);
+  if (stopped) {
+    model_->setLines(std::move(lines));
+    for (qsizetype t = 0; t < totalLabels.size(); ++t)
+      totalLabels[t]->setText(p.stoppedKeepsSums && added[t] ? amounts::write(sums[t]) : kZero);
+    lastBuild_ = Build::Stopped;
+    return lastBuild_;
+  }
+  lstRecords->showLines(std::move(lines));
+  if (lblPeriod && p.periodText) lblPeriod->setText(p.periodText());
+  for (qsizetype t = 0; t < totalLabels.size(); ++t) {
+    const QString plain = added[t] ? amounts::write(sums[t]) : kZero;
+    totalLabels[t]->setText(p.totalPrefix + text::trim(normalizeTotal(plain, p.decimals)));
+  }
+  if (panInfo) panInfo->setText(p.countLine(model_->rowCount()));
+  if (panSelezione) {
+    panSelezione->hide();
+    panContainer->show();
+  }
+  txtTrova->setFocus();
+  lastBuild_ = Build::Done;
+  return lastBuild_;
+}
+
+void SummaryListForm::FindNextInList() {
+  lstRecords->findNext(this, txtTrova->text(), lastFindText(objectName()), params_.emptyFindKind);
+}
+
+void SummaryListForm::PrintListReport() {
+  const Params& p = params_;
+  if (p.refuseEmptyPrint && model_->rowCount() == 0) {
+    msg::warning(this, QStringLiteral("Operazione di stampa non applicabile: il riepilogo non contiene nessuna voce."));
+    return;
+  }
+  if (!p.askBeforePrint.isEmpty() && !msg::ask(this, p.askBeforePrint)) return;
+  QStringList lines = model_->lines();
+  if (p.printExtraLines) lines += p.printExtraLines();
+  const QString title = p.printTitle ? p.printTitle() : QString();
+  if (report::printListReport(title, lines, this) == report::Outcome::Failed) msg::error(this, msg::kListPrintFailed);
+}
+
+void SummaryListForm::ShowHelp() { ShowHelpPage(this, params_.help); }
+
+void SummaryListForm::formClose() {
+  model_->clear();
+  if (params_.closeSteps) params_.closeSteps();
+}
+
+void SummaryListForm::paintEvent(QPaintEvent*) { paintVerticalGradient(this, kSteelBlue, kDarkBlue); }
