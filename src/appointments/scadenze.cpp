@@ -208,12 +208,13 @@ void TfrmArchivio_Scadenze::beforeSave() {
   txtData->setText(text::trim(txtData->text()));
 }
 
-void TfrmArchivio_Scadenze::beforeWrite() {
+bool TfrmArchivio_Scadenze::beforeWrite() {
   QLineEdit* txtImporto = txt("txtImporto");
   if (text::trim(txtImporto->text()).isEmpty()) txtImporto->setText(QStringLiteral("0,00"));
   findChild<QLabel*>(QStringLiteral("lblOra"))
       ->setText(text::trim(combo("txtOreApp")->currentText()) + QLatin1Char(':') +
                 text::trim(combo("txtMinutiApp")->currentText()));
+  return true;
 }
 
 bool TfrmArchivio_Scadenze::duplicateExtra() {

@@ -32,7 +32,7 @@ class TfrmArchivio_Scadenze : public ArchiveEditorForm, public ClientBlockTarget
   // keeps its text.
   void clearCard() override;
   void beforeSave() override;
-  void beforeWrite() override;
+  bool beforeWrite() override;
   bool duplicateExtra() override;
 
  private:

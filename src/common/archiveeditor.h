@@ -73,7 +73,6 @@ class ArchiveEditorForm : public AppWindow, public RecordTarget, public Attachme
   // (pictures on the card) clear the hint.
   const card::Card& buildCard(const QList<card::Row>& rows, const card::Style& style = {},
                               const QList<QWidget*>& quiet = {}, const QList<QPair<QString, QString>>& bindOverrides = {});
-  const card::Card& card() const { return card_; }
   // Save's preconditions, tested in order.
   void setRequired(QList<card::Required> r) { required_ = std::move(r); }
 

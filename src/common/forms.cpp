@@ -42,6 +42,7 @@ QFrame* scrolledPanel(QWidget* window, QSize size) {
   auto* area = new QScrollArea(window);
   area->setObjectName(QStringLiteral("scrContainer"));
   area->setFrameShape(QFrame::NoFrame);
+  area->setFocusPolicy(Qt::NoFocus);  // not a stop of its own between the card's fields
   area->setWidgetResizable(true);
   auto* inner = new QWidget;
   QFrame* panel = centredPanel(inner, size);
