@@ -2,7 +2,10 @@
 
 #include "common/windowfactory.h"
 #include "invoice_output/expfatture.h"
+#include "invoice_output/riepfatture.h"
+#include "invoice_output/sospesefat.h"
 #include "invoice_output/stampafat.h"
+#include "invoice_output/trovafatture.h"
 #include "invoices/importamagazzinofat.h"
 
 namespace startup {
@@ -14,6 +17,11 @@ void registerWindowFactories() {
   windows::registerFactory("frmCrea_PDF_Fat", [](QWidget* o) { return new TfrmCrea_PDF_Fat(o); });
   windows::registerFactory("frmExpFatture", [](QWidget* o) { return new TfrmExpFatture(o); });
   windows::registerFactory("frmImportaMagazzinoFat", [](QWidget* o) { return new TfrmImportaMagazzinoFat(o); });
+  windows::registerFactory("frmSospeseFat", [](QWidget* o) { return new TfrmSospeseFat(o); });
+  windows::registerFactory("frmTrovaFatture", [](QWidget* o) { return new TfrmTrovaFatture(o); });
+  windows::registerFactory("frmRiepAnnuale", [](QWidget* o) { return new TfrmRiepAnnuale(o); });
+  windows::registerFactory("frmRiepMensile", [](QWidget* o) { return new TfrmRiepMensile(o); });
+  windows::registerFactory("frmRiepTrimestrale", [](QWidget* o) { return new TfrmRiepTrimestrale(o); });
 }
 
 }  // namespace startup

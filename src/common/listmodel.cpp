@@ -8,9 +8,14 @@
 #include "core/archive.h"
 #include "core/text.h"
 
+bool RecordList::open(ArchiveFile& f) const {
+  if (!layout) return false;
+  return pathNow ? f.openPath(pathNow(), layout->size()) : f.open(archive(), layout->size());
+}
+
 ListRead scanArchive(const RecordList& list, const std::function<bool(const Record&, qint64)>& visit) {
   ArchiveFile f;
-  if (!list.layout || !f.open(list.archive(), list.layout->size())) return ListRead::NoAccess;
+  if (!list.open(f)) return ListRead::NoAccess;
   const qint64 n = f.count();
   const int size = list.layout->size();
   // Blocks of records in one read each: a scan costs little more than reading the file.
@@ -52,7 +57,7 @@ bool CriteriaFilter::matches(const Record& rec) const {
 
 bool readListRecord(const RecordList& list, qint64 n, QByteArray& bytes) {
   ArchiveFile f;
-  return list.layout && n > 0 && f.open(list.archive(), list.layout->size()) && f.read(n, bytes);
+  return n > 0 && list.open(f) && f.read(n, bytes);
 }
 
 void sortListLines(QStringList& lines, QList<qint64>* numbers) {

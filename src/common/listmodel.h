@@ -8,10 +8,13 @@
 
 #include "core/record.h"
 
+class ArchiveFile;
+
 // One archive as a list window reads it and hands a record of it back.
 struct RecordList {
   QString fileName;                          // archive in the program folder
   std::function<QString()> fileNameNow;      // set instead when the archive is known only when read
+  std::function<QString()> pathNow;          // or its full path, read when the list is read
   const RecordLayout* layout = nullptr;
   std::function<QString(const Record&)> line;  // the list line; filling and hand-back build it alike
   bool sorted = true;                        // false: file order
@@ -23,6 +26,8 @@ struct RecordList {
   std::function<void(const Record& rec, qint64 number, const QString& tag)> handBack;
 
   QString archive() const { return fileNameNow ? fileNameNow() : fileName; }
+  // Opens the archive for reading, creating a missing one empty.
+  bool open(ArchiveFile& f) const;
 };
 
 // How a fill ended: Done, or the lines read before the archive failed.

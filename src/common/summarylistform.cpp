@@ -70,7 +70,8 @@ SummaryListForm::SummaryListForm(QWidget* owner, Params params)
                            Qt::AlignRight | Qt::AlignVCenter);
   }
   if (params_.countLine)
-    panInfo = whiteLabel(p, "panInfo", QRect(20, 606, 500, 24), params_.countLine(0), ui::verdana(10, true));
+    panInfo = whiteLabel(p, "panInfo", QRect(20, 606, 500, 24),
+                         params_.countDesign.isEmpty() ? params_.countLine(0) : params_.countDesign, ui::verdana(10, true));
   btnStampa = ui::button(p, "btnStampa", QRect(20, 640, 200, 36), QStringLiteral("Stampa riepilogo"));
   btnEsci = ui::button(p, "btnEsci", QRect(780, 640, 200, 36), QStringLiteral("Esci"));
   for (QPushButton* b : {btnTrova, btnStampa, btnEsci}) b->setFont(ui::verdana(10));

@@ -70,6 +70,7 @@ class SummaryListForm : public FormDialog {
     std::function<QString()> periodText{};
     // The count line panInfo, when the member has one: its design text and text for n lines.
     std::function<QString(int lines)> countLine{};
+    QString countDesign{};  // the count line before a build, when it is not countLine(0)
 
     msg::Kind emptyFindKind = msg::Kind::Plain;
     bool buildClearsFind = false;  // LastFindText of the kind (kept for the run) emptied at each build

@@ -1,0 +1,62 @@
+#include "invoice_output/invoicelist.h"
+
+#include <QLabel>
+#include <QWidget>
+
+#include "common/forms.h"
+#include "core/layouts/invoice.h"
+#include "core/text.h"
+
+namespace invoicelist {
+
+const Fields& fields() {
+  static const Fields f = [] {
+    const RecordLayout& l = invoice::layout();
+    return Fields{l.indexOf(u"NumFatt"),       l.indexOf(u"Data"),       l.indexOf(u"Cliente"),
+                  l.indexOf(u"IvaCliente"),    l.indexOf(u"Riferimenti"), l.indexOf(u"TotImponibile"),
+                  l.indexOf(u"TotImposta"),    l.indexOf(u"TotEsente"),  l.indexOf(u"TotFattura"),
+                  l.indexOf(u"Saldata")};
+  }();
+  return f;
+}
+
+QString editorLabel(const QString& name) {
+  const QWidget* editor = globals::get(QStringLiteral("frmFatture"));
+  const QLabel* label = editor ? editor->findChild<QLabel*>(name) : nullptr;
+  return label ? text::trim(label->text()) : QString();
+}
+
+RecordList archive(const QString& printTitle) {
+  RecordList l;
+  l.pathNow = [] { return editorLabel(QStringLiteral("lblFile")); };
+  l.layout = &invoice::layout();
+  l.line = &InvoiceListLine;
+  l.sorted = false;
+  l.printTitle = printTitle;
+  l.target = QStringLiteral("frmFatture");
+  return l;
+}
+
+}  // namespace invoicelist
+
+QString InvoiceListLine(const Record& rec) {
+  const invoicelist::Fields& f = invoicelist::fields();
+  QString line;
+  line.reserve(150);
+  const auto padded = [&line](const QString& t, qsizetype n) {
+    line += QStringView(t).left(n);
+    if (t.size() < n) line.resize(line.size() + n - t.size(), u' ');
+  };
+  line += QLatin1String("Fatt. n. ");
+  // Number and date are joined first and only then cut: a long number pushes the date out.
+  padded(rec.text(f.numFatt) + QLatin1String(" del ") + rec.text(f.data), 25);
+  line += QLatin1String("  ");
+  padded(rec.text(f.cliente), 35);
+  line += QLatin1String("  P.I. ");
+  padded(rec.text(f.ivaCliente), 11);
+  line += QLatin1String("  Rif. ");
+  padded(rec.text(f.riferimenti), 35);
+  line += QStringLiteral("  Tot. \u20ac ");
+  line += rec.text(f.totFattura);
+  return line;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// How the invoice lists, the search and the summaries read the editor's year file: the list line of
+// one stored invoice and the few fields they decode, their indexes looked up once.
+#include <QString>
+
+#include "common/listmodel.h"
+#include "core/record.h"
+
+namespace invoicelist {
+
+// The fields the lists read, by index in the invoice record.
+struct Fields {
+  int numFatt, data, cliente, ivaCliente, riferimenti;
+  int totImponibile, totImposta, totEsente, totFattura, saldata;
+};
+const Fields& fields();
+
+// The trimmed text of a named label of the invoice editor (lblFile, lblAnno); empty without one.
+QString editorLabel(const QString& name);
+
+// The year file named by the editor's lblFile (a full path), in file order, with the invoice line,
+// the print title, and the hand-back of the chosen record into the editor.
+RecordList archive(const QString& printTitle);
+
+}  // namespace invoicelist
+
+// The fixed-width line of one stored invoice: 140 characters, then the stored document total.
+QString InvoiceListLine(const Record& rec);

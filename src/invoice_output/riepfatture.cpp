@@ -1,0 +1,177 @@
+#include "invoice_output/riepfatture.h"
+
+#include <memory>
+
+#include "core/layouts/invoice.h"
+#include "core/text.h"
+#include "invoice_output/invoicelist.h"
+
+namespace {
+
+const QStringList kMonths{QStringLiteral("gennaio"),   QStringLiteral("febbraio"), QStringLiteral("marzo"),
+                          QStringLiteral("aprile"),    QStringLiteral("maggio"),   QStringLiteral("giugno"),
+                          QStringLiteral("luglio"),    QStringLiteral("agosto"),   QStringLiteral("settembre"),
+                          QStringLiteral("ottobre"),   QStringLiteral("novembre"), QStringLiteral("dicembre")};
+
+QStringList quarters() {
+  QStringList out;
+  for (int q = 0; q < 4; ++q) out << kMonths.mid(q * 3, 3).join(QStringLiteral(", "));
+  return out;
+}
+
+QStringList upper(const QStringList& names) {
+  QStringList out;
+  for (const QString& n : names) out << text::upperAscii(n);
+  return out;
+}
+
+// The period a month code "01" … "12" belongs to; any other code stays as it is and matches none.
+QString periodOf(const QString& code, InvoiceSummaryForm::Period period) {
+  static const QStringList kQuarters = quarters();
+  if (code.size() != 2 || !text::isAllDigits(code)) return code;
+  const int m = code.toInt();
+  if (m < 1 || m > 12) return code;
+  return period == InvoiceSummaryForm::Period::Month ? kMonths.at(m - 1) : kQuarters.at((m - 1) / 3);
+}
+
+struct PeriodTexts {
+  const char* name;
+  QString caption;
+  QString initialTitle;
+  QString builtTitle;  // followed by the year, or by the chosen period, a blank and the year
+  QString instruction;
+};
+
+PeriodTexts textsOf(InvoiceSummaryForm::Period period) {
+  switch (period) {
+    case InvoiceSummaryForm::Period::Year:
+      return {"frmRiepAnnuale", QStringLiteral(" Corvalis - Riepilogo annuale fatture proforma emesse"),
+              QStringLiteral("Fatture proforma emesse nell'anno solare."),
+              QStringLiteral("Fatture proforma emesse nell'anno "), {}};
+    case InvoiceSummaryForm::Period::Month:
+      return {"frmRiepMensile", QStringLiteral(" Corvalis - Riepilogo mensile fatture proforma emesse"),
+              QStringLiteral("Fatture emesse nel mese."), QStringLiteral("Fatture proforma emesse nel mese di "),
+              QStringLiteral("Selezionare un mese dell'anno e premere Visualizza.")};
+    case InvoiceSummaryForm::Period::Quarter:
+      break;
+  }
+  return {"frmRiepTrimestrale", QStringLiteral(" Corvalis - Riepilogo trimestrale fatture proforma emesse"),
+          QStringLiteral("Fatture emesse nel trimestre."), QStringLiteral("Fatture proforma emesse nel trimestre di "),
+          QStringLiteral("Selezionare un trimestre dell'anno e premere Visualizza.")};
+}
+
+// What one build reads from the window and the editor, once.
+struct Scan {
+  QString year;
+  QString chosen;  // the chosen period, trimmed and lower-cased
+  QString title;
+  bool titled = false;
+};
+
+}  // namespace
+
+HelpPage InvoiceSummaryForm::help() {
+  return {QStringLiteral("Riepiloghi fatture proforma emesse."),
+          helptexts::join({
+              QStringLiteral("Corvalis consente di ottenere i riepiloghi mensili, trimestrali e annuali delle fatture "
+                             "proforma emesse utilizzando i pulsanti contraddistinti, rispettivamente, dalle lettere M, "
+                             "T e A."),
+              QStringLiteral(
+                  "Dopo aver premuto il pulsante relativo alla tipologia di riepilogo prescelta, bisogna selezionare un "
+                  "mese o un trimestre all'interno dell'archivio annuale aperto dall'utente. Ovviamente, se si vuole "
+                  "ottenere il riepilogo di tutte le fatture proforma emesse nell'anno solare non bisogner\u00e0 "
+                  "effettuare nessuna selezione. A questo punto, facendo clic sul pulsante Visualizza, si ottiene "
+                  "l'elenco completo di tutti i documenti emessi nell'intervallo di tempo selezionato con in calce il "
+                  "totale dell'imponibile, dell'imposta, delle operazioni esenti da IVA e della somma incassata o spesa "
+                  "al lordo dell'IVA."),
+              QStringLiteral(
+                  "Per rintracciare una certa fattura proforma nell'elenco del riepilogo si pu\u00f2 utilizzare la "
+                  "funzione di ricerca presente in cima alla schermata di lavoro. A tal fine, si pu\u00f2, ad esempio, "
+                  "indicare il nome del cliente e premere il pulsante Trova. Cos\u00ec facendo, la prima fattura "
+                  "proforma in elenco riferita al cliente indicato apparir\u00e0 selezionata nella parte visibile "
+                  "dell'elenco. Per spostarsi sulla fattura proforma successiva intestata allo stesso cliente, "
+                  "baster\u00e0 fare nuovamente clic sul pulsante Trova."),
+              QStringLiteral("Il pulsante Stampa riepilogo permette di ottenere su carta il riepilogo visualizzato in "
+                             "quel momento."),
+          })};
+}
+
+InvoiceSummaryForm::InvoiceSummaryForm(QWidget* owner, Period period)
+    : SummaryListForm(owner, params(this, period)) {
+  lblTotImponibile = totalLabels.at(0);
+  lblTotImposta = totalLabels.at(1);
+  lblTotEsente = totalLabels.at(2);
+  lblTotale = totalLabels.at(3);
+}
+
+// Runs before the window is built: the lambdas keep `self` for when it builds.
+SummaryListForm::Params InvoiceSummaryForm::params(InvoiceSummaryForm* self, Period period) {
+  const PeriodTexts t = textsOf(period);
+  auto scan = std::make_shared<Scan>();
+  Params p;
+  p.name = t.name;
+  p.caption = t.caption;
+  p.archivePath = [] { return invoicelist::editorLabel(QStringLiteral("lblFile")); };
+  p.layout = &invoice::layout();
+  if (period != Period::Year) {
+    p.buildOnCommand = true;
+    p.selectionInstruction = t.instruction;
+    p.selectionItems = upper(period == Period::Month ? kMonths : quarters());
+  }
+  p.titleCaption = QStringLiteral("Tipologia riepilogo:");
+  p.titleText = t.initialTitle;
+  p.beforeBuild = [self, scan, period, built = t.builtTitle] {
+    scan->titled = false;
+    if (period == Period::Year) {
+      scan->year = invoicelist::editorLabel(QStringLiteral("lblAnno"));
+      scan->title = built + scan->year;
+    } else {
+      scan->year = text::trim(self->lblAnno->text());
+      scan->chosen = text::lowerAscii(text::trim(self->cboSelezione->currentText()));
+      scan->title = built + text::lowerAscii(self->cboSelezione->currentText()) + QLatin1Char(' ') + scan->year;
+    }
+  };
+  p.pick = [self, scan, period](const Record& rec, Entry& entry) {
+    const invoicelist::Fields& f = invoicelist::fields();
+    const QString date = rec.text(f.data);
+    if (date.isEmpty()) return Step::Skip;
+    // Month and year by position: a date without leading zeros has neither where they are looked for.
+    const QString d = date + QString(10, u' ');
+    if (!scan->titled) {
+      self->titTipologia->setText(scan->title);
+      scan->titled = true;
+    }
+    if (period != Period::Year && text::trim(periodOf(text::midCopy(d, 4, 2), period)) != scan->chosen)
+      return Step::Skip;
+    if (text::trim(text::midCopy(d, 7, 4)) != scan->year) return Step::Skip;
+    entry.line = InvoiceListLine(rec);
+    entry.amounts = {rec.text(f.totImponibile), rec.text(f.totImposta), rec.text(f.totEsente), rec.text(f.totFattura)};
+    return Step::List;
+  };
+  p.sorted = false;
+  p.itemWidth = 1400;
+  p.totals = {{"lblTotImponibile", QStringLiteral("Imponibile:")},
+              {"lblTotImposta", QStringLiteral("Imposta:")},
+              {"lblTotEsente", QStringLiteral("Esente:")},
+              {"lblTotale", QStringLiteral("TOTALE:")}};
+  p.decimals = 4;
+  p.totalPrefix = QStringLiteral("\u20ac ");
+  p.stoppedKeepsSums = true;
+  p.countDesign = QStringLiteral("Il presente riepilogo contiene 0 fatture.");
+  p.countLine = [](int n) {
+    return QStringLiteral("Il presente riepilogo contiene ") + QString::number(n) + QStringLiteral(" fatture proforma.");
+  };
+  p.emptyFindKind = msg::Kind::Information;
+  p.buildClearsFind = true;
+  p.printTitle = [self] { return QStringLiteral("Tipologia riepilogo: ") + text::trim(self->titTipologia->text()); };
+  p.printExtraLines = [self] {
+    return QStringList{QString(26, u'-'), QStringLiteral("Imponibile:   ") + text::trim(self->lblTotImponibile->text()),
+                       QStringLiteral("Imposta:      ") + text::trim(self->lblTotImposta->text()),
+                       QStringLiteral("Esente:       ") + text::trim(self->lblTotEsente->text()),
+                       QStringLiteral("TOTALE:       ") + text::trim(self->lblTotale->text())};
+  };
+  p.help = help();
+  // A year file that exists but cannot be opened is no empty year: say so and show no summary.
+  p.noAccess = [self](SummaryListForm&) { self->closeWithPlainBox(msg::kAccessError); };
+  return p;
+}
