@@ -7,7 +7,6 @@
 #include "common/outputpictures.h"
 #include "common/ui.h"
 #include "core/amounts.h"
-#include "core/archive.h"
 #include "core/text.h"
 #include "reports/listreport.h"
 
@@ -131,15 +130,11 @@ SummaryListForm::Build SummaryListForm::BuildSummary() {
   for (QLabel* l : totalLabels) l->setText(kZero);
   if (p.beforeBuild) p.beforeBuild();
 
-  ArchiveFile file;
-  const bool opened = p.layout && (p.archivePath ? file.openPath(p.archivePath(), p.layout->size())
-                                                 : file.open(p.archive, p.layout->size()));
+  RecordList source;
+  source.fileName = p.archive;
+  if (p.archivePath) source.pathNow = p.archivePath;
+  source.layout = p.layout;
   model_->clear();
-  if (!opened) {
-    lastBuild_ = Build::NoAccess;
-    if (p.noAccess) p.noAccess(*this);
-    return lastBuild_;
-  }
 
   // The sums grow record by record; nothing is painted while the build runs, so their labels are
   // written once, when it ends.
@@ -147,33 +142,34 @@ SummaryListForm::Build SummaryListForm::BuildSummary() {
   QList<bool> added(p.totals.size(), false);
   QStringList lines;
   bool stopped = false;
-  const qint64 count = file.count();
-  QByteArray bytes;
-  for (qint64 i = 1; i <= count && !stopped; ++i) {
-    if (!file.read(i, bytes)) {
-      stopped = true;
-      break;
-    }
-    const Record rec(*p.layout, bytes);
+  const ListRead read = scanArchive(source, [&](const Record& rec, qint64) {
     Entry entry;
     const Step step = p.pick ? p.pick(rec, entry) : Step::Skip;
-    if (step == Step::Stop) stopped = true;
-    if (step != Step::List) continue;
+    if (step == Step::Stop) {
+      stopped = true;
+      return false;
+    }
+    if (step != Step::List) return true;
     // An amount that is no number leaves the whole record out: the totals cover exactly the lines.
     QList<double> values;
     for (qsizetype t = 0; t < sums.size(); ++t) {
       const std::optional<double> v = amounts::read(entry.amounts.value(t));
-      if (!v) break;
+      if (!v) return true;
       values << *v;
     }
-    if (values.size() != sums.size()) continue;
     lines << entry.line;
     for (qsizetype t = 0; t < sums.size(); ++t) {
       sums[t] += values[t];
       added[t] = true;
     }
+    return true;
+  });
+  if (read == ListRead::NoAccess) {
+    lastBuild_ = Build::NoAccess;
+    if (p.noAccess) p.noAccess(*this);
+    return lastBuild_;
   }
-  file.close();
+  if (read == ListRead::ReadFailed) stopped = true;
   if (p.sorted) sortListLines(lines);
   if (stopped) {
     model_->setLines(std::move(lines));
