@@ -6,7 +6,9 @@
 #include "invoice_output/sospesefat.h"
 #include "invoice_output/stampafat.h"
 #include "invoice_output/trovafatture.h"
+#include "invoices/datifattura.h"
 #include "invoices/importamagazzinofat.h"
+#include "invoices/logo.h"
 
 namespace startup {
 
@@ -17,6 +19,8 @@ void registerWindowFactories() {
   windows::registerFactory("frmCrea_PDF_Fat", [](QWidget* o) { return new TfrmCrea_PDF_Fat(o); });
   windows::registerFactory("frmExpFatture", [](QWidget* o) { return new TfrmExpFatture(o); });
   windows::registerFactory("frmImportaMagazzinoFat", [](QWidget* o) { return new TfrmImportaMagazzinoFat(o); });
+  windows::registerFactory("frmLogo", [](QWidget* o) { return new TfrmLogo(o); });
+  windows::registerFactory("frmDatiFattura", [](QWidget* o) { return new TfrmDatiFattura(o); });
   windows::registerFactory("frmSospeseFat", [](QWidget* o) { return new TfrmSospeseFat(o); });
   windows::registerFactory("frmTrovaFatture", [](QWidget* o) { return new TfrmTrovaFatture(o); });
   windows::registerFactory("frmRiepAnnuale", [](QWidget* o) { return new TfrmRiepAnnuale(o); });
