@@ -8,7 +8,12 @@
 #include <QTableView>
 #include <QToolButton>
 
+#include <QVarLengthArray>
+
 #include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <numeric>
 
 #include "common/cardinput.h"
 #include "common/helpwindow.h"
@@ -16,6 +21,7 @@
 #include "common/ui.h"
 #include "core/archive.h"
 #include "core/programfolder.h"
+#include "core/text.h"
 #include "platform/messages.h"
 #include "platform/shell.h"
 
@@ -64,32 +70,92 @@ class ExportGridView : public QTableView {
 // --- ExportGridModel ------------------------------------------------------------------------------
 
 ExportGridModel::ExportGridModel(const QList<xlsexport::ExportColumn>& columns, QObject* parent)
-    : QAbstractTableModel(parent), columns_(columns) {}
+    : QAbstractTableModel(parent), columns_(columns), stride_(columns.size() + 1) {}
 
-void ExportGridModel::setRows(QList<QStringList> rows) {
+void ExportGridModel::beginRows(qsizetype reserve) {
   beginResetModel();
-  rows_ = std::move(rows);
-  endResetModel();
+  texts_.clear();
+  ends_.clear();
+  texts_.reserve(reserve);
+  ends_.reserve(reserve * stride_);
 }
 
-QList<QStringList> ExportGridModel::exportRows() const {
+void ExportGridModel::appendRow(const QStringList& cells) {
+  QString text;
+  qsizetype size = 0;
+  for (qsizetype c = 0; c < stride_ && c < cells.size(); ++c) size += cells[c].size();
+  text.reserve(size);
+  for (qsizetype c = 0; c < stride_; ++c) {
+    if (c < cells.size()) text += cells[c];
+    ends_.append(quint32(text.size()));
+  }
+  texts_.append(std::move(text));
+}
+
+void ExportGridModel::reserveRows(qsizetype count) {
+  texts_.resize(count);
+  ends_.resize(count * stride_, 0);
+}
+
+void ExportGridModel::setRow(qsizetype r, QString text, const quint32* ends) {
+  texts_[r] = std::move(text);
+  std::copy(ends, ends + stride_, ends_.begin() + r * stride_);
+}
+
+void ExportGridModel::commitRows() { endResetModel(); }
+
+void ExportGridModel::setRows(const QList<QStringList>& rows) {
+  beginRows(rows.size());
+  for (const QStringList& row : rows) appendRow(row);
+  commitRows();
+}
+
+QList<QStringList> ExportGridModel::rows() const {
   QList<QStringList> out;
-  out.reserve(rows_.size());
-  for (const QStringList& row : rows_) out.append(row.mid(1));
+  out.reserve(texts_.size());
+  for (qsizetype r = 0; r < texts_.size(); ++r) {
+    QStringList row;
+    row.reserve(stride_);
+    for (qsizetype c = 0; c < stride_; ++c) row.append(cell(int(r), int(c)).toString());
+    out.append(std::move(row));
+  }
   return out;
+}
+
+QStringView ExportGridModel::cell(int row, int column) const {
+  if (row < 0 || row >= texts_.size() || column < 0 || column >= stride_) return {};
+  const quint32* ends = ends_.constData() + row * stride_;
+  const quint32 begin = column == 0 ? 0 : ends[column - 1];
+  return QStringView(texts_[row]).sliced(begin, ends[column] - begin);
+}
+
+xlsexport::RowSource ExportGridModel::exportRows() const {
+  return {texts_.size(), [this](qsizetype r, qsizetype c) { return cell(int(r), int(c) + 1); }};
 }
 
 void ExportGridModel::sortByColumn(int column) {
   QCollator collator;
   collator.setCaseSensitivity(Qt::CaseInsensitive);
-  beginResetModel();
-  std::stable_sort(rows_.begin(), rows_.end(), [&](const QStringList& a, const QStringList& b) {
-    return collator.compare(a.value(column), b.value(column)) < 0;
+  QList<qsizetype> order(texts_.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+    return collator.compare(cell(int(a), column), cell(int(b), column)) < 0;
   });
+  QList<QString> texts;
+  QList<quint32> ends;
+  texts.reserve(texts_.size());
+  ends.reserve(ends_.size());
+  for (qsizetype r : order) {
+    texts.append(std::move(texts_[r]));
+    for (qsizetype c = 0; c < stride_; ++c) ends.append(ends_[r * stride_ + c]);
+  }
+  beginResetModel();
+  texts_ = std::move(texts);
+  ends_ = std::move(ends);
   endResetModel();
 }
 
-int ExportGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
+int ExportGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(texts_.size()); }
 
 int ExportGridModel::columnCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : int(columns_.size()) + 1;
@@ -97,14 +163,18 @@ int ExportGridModel::columnCount(const QModelIndex& parent) const {
 
 QVariant ExportGridModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return QVariant();
-  return rows_.value(index.row()).value(index.column());
+  return cell(index.row(), index.column()).toString();
 }
 
 bool ExportGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   if (!index.isValid() || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
-  QStringList& row = rows_[index.row()];
-  while (row.size() <= index.column()) row.append(QString());
-  row[index.column()] = value.toString();
+  const QString typed = value.toString();
+  const QStringView was = cell(index.row(), index.column());
+  quint32* ends = ends_.data() + index.row() * stride_;
+  const quint32 begin = ends[index.column()] - quint32(was.size());
+  texts_[index.row()].replace(begin, was.size(), typed);
+  const qint64 grown = typed.size() - was.size();
+  for (qsizetype c = index.column(); c < stride_; ++c) ends[c] = quint32(qint64(ends[c]) + grown);
   emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
   return true;
 }
@@ -200,6 +270,43 @@ void ExportForm::formShow() {
   closeWithPlainBox(msg::kAccessError);
 }
 
+namespace {
+
+// A record field's bytes as the system reads the field back: stored, then trimmed. The blanks that
+// trimming removes are the same bytes in Windows-1252, so the bytes are trimmed before decoding.
+struct FieldBytes {
+  const char* data = nullptr;
+  qsizetype size = 0;
+};
+
+FieldBytes storedField(const RecordLayout& layout, const char* record, int i) {
+  if (i < 0) return {};
+  const char* p = record + layout.offset(i);
+  const int width = layout.field(i).width;
+  qsizetype n = 0;
+  if (layout.coding() == FieldCoding::Counted) {
+    n = std::min<int>(static_cast<unsigned char>(*p), width);
+    ++p;
+  } else {
+    const void* zero = std::memchr(p, 0, std::size_t(width) + 1);
+    n = zero ? static_cast<const char*>(zero) - p : width;
+  }
+  while (n > 0 && static_cast<unsigned char>(p[0]) <= 0x20) ++p, --n;
+  while (n > 0 && static_cast<unsigned char>(p[n - 1]) <= 0x20) --n;
+  return {p, n};
+}
+
+// Windows-1252 is Latin-1 but for 80-9F.
+QChar* decodeInto(QChar* d, FieldBytes f) {
+  for (qsizetype i = 0; i < f.size; ++i) {
+    const auto b = static_cast<unsigned char>(f.data[i]);
+    *d++ = b < 0x80 || b >= 0xA0 ? QChar(b) : text::fromCp1252(f.data + i, 1).at(0);
+  }
+  return d;
+}
+
+}  // namespace
+
 bool ExportForm::fillGrid() {
   const Params& p = params_;
   if (!p.layout) return false;
@@ -211,61 +318,99 @@ bool ExportForm::fillGrid() {
   if (count == 0) return true;  // the grid keeps its empty design rows
 
   // Each field's position is looked up once, not for every record: a record may have hundreds.
+  const qsizetype columns = p.columns.size();
   QList<QList<int>> fieldAt;
   for (const xlsexport::ExportColumn& c : p.columns) {
     fieldAt.append(QList<int>());
     for (const QString& f : c.fields) fieldAt.last().append(p.layout->indexOf(f));
   }
+  const RecordLayout& layout = *p.layout;
+  auto joined = [&](qsizetype c, const char* record) {
+    return xlsexport::gridTextAt(p.columns[c], [&](qsizetype k) {
+      const FieldBytes f = storedField(layout, record, fieldAt[c][k]);
+      return text::fromCp1252(f.data, f.size);
+    });
+  };
   auto cellsOf = [&](const Record& rec) {
     QStringList cells;
-    cells.reserve(p.columns.size() + 1);
-    for (qsizetype c = 0; c < p.columns.size(); ++c) {
+    cells.reserve(columns + 1);
+    for (qsizetype c = 0; c < columns; ++c) {
       const QList<int>& at = fieldAt[c];
-      if (at.size() == 1) {  // the common case, without joining
+      if (at.size() == 1)
         cells.append(at[0] < 0 ? QString() : rec.text(at[0]));
-        continue;
-      }
-      cells.append(xlsexport::gridTextAt(p.columns[c], [&](qsizetype k) {
-        return at[k] < 0 ? QString() : rec.text(at[k]);
-      }));
+      else
+        cells.append(joined(c, rec.bytes().constData()));
     }
     return cells;
+  };
+  // A row of an unfiltered member straight from the record's bytes: one text for all its cells,
+  // no text per cell.
+  QVarLengthArray<FieldBytes, 32> parts(columns);
+  QVarLengthArray<QString, 4> joins(columns);
+  QVarLengthArray<quint32, 32> ends(columns + 1);
+  auto setRowOf = [&](qint64 number, const char* record) {
+    char digits[24];
+    const auto [numberEnd, ec] = std::to_chars(digits, digits + sizeof digits, number);
+    qsizetype size = numberEnd - digits;
+    for (qsizetype c = 0; c < columns; ++c) {
+      if (fieldAt[c].size() == 1) {
+        parts[c] = storedField(layout, record, fieldAt[c][0]);
+        size += parts[c].size;
+      } else {
+        joins[c] = joined(c, record);
+        size += joins[c].size();
+      }
+    }
+    QString text(size, Qt::Uninitialized);
+    QChar* const begin = text.data();
+    QChar* d = begin;
+    for (const char* q = digits; q < numberEnd; ++q) *d++ = QLatin1Char(*q);
+    ends[0] = quint32(d - begin);
+    for (qsizetype c = 0; c < columns; ++c) {
+      if (fieldAt[c].size() == 1) {
+        d = decodeInto(d, parts[c]);
+      } else {
+        d = std::copy(joins[c].cbegin(), joins[c].cend(), d);
+      }
+      ends[c + 1] = quint32(d - begin);
+    }
+    model_->setRow(number - 1, std::move(text), ends.constData());
   };
 
   // Without a filter every record has its row from the start: a read that fails part-way leaves
   // the rows after it empty. With a filter rows are added as records are kept. Records are read in
   // blocks, a large archive as fast as the file itself.
-  QList<QStringList> rows;
-  if (!p.pick) rows.resize(count);
+  model_->beginRows(p.pick ? 0 : count);
+  if (!p.pick) model_->reserveRows(count);
   bool stopped = false;
   constexpr int kBlock = 128;
-  const int size = p.layout->size();
+  const int size = layout.size();
+  qint64 kept = 0;
   QByteArray block;
   for (qint64 first = 1; first <= count && !stopped;) {
     const int got = file.readMany(first, int(std::min<qint64>(kBlock, count - first + 1)), block);
     if (got == 0) break;
     for (int j = 0; j < got; ++j) {
       const qint64 i = first + j;
-      const Record rec(*p.layout, block.mid(qsizetype(j) * size, size));
-      QStringList cells = cellsOf(rec);
-      if (p.pick) {
-        const Pick pick = p.pick(rec, cells);
-        if (pick == Pick::Stop) {
-          stopped = true;
-          break;
-        }
-        if (pick == Pick::Skip) continue;
-        cells.prepend(QString::number(rows.size() + 1));
-        rows.append(std::move(cells));
-      } else {
-        cells.prepend(QString::number(i));
-        rows[i - 1] = std::move(cells);
+      if (!p.pick) {
+        setRowOf(i, block.constData() + qsizetype(j) * size);
+        continue;
       }
+      const Record rec(layout, block.mid(qsizetype(j) * size, size));
+      QStringList cells = cellsOf(rec);
+      const Pick pick = p.pick(rec, cells);
+      if (pick == Pick::Stop) {
+        stopped = true;
+        break;
+      }
+      if (pick == Pick::Skip) continue;
+      cells.prepend(QString::number(++kept));
+      model_->appendRow(cells);
     }
     first += got;
   }
   file.close();
-  model_->setRows(std::move(rows));
+  model_->commitRows();
   if (p.sortColumn >= 0 && !stopped) model_->sortByColumn(p.sortColumn);
   return true;
 }
@@ -276,9 +421,7 @@ void ExportForm::cmdEsportaClick() {
   // A cell still being typed is part of what the user sees: it goes into the file too.
   static_cast<ExportGridView*>(grdRecords_)->commitOpenEdit();
   const QString path = programfolder::file(params_.exportFile);
-  const QByteArray bytes =
-      xlsexport::build(params_.sheetName, xlsexport::fileColumns(params_.columns), model_->exportRows());
-  if (!xlsexport::writeFile(path, bytes)) {
+  if (!xlsexport::writeFile(path, params_.sheetName, xlsexport::fileColumns(params_.columns), model_->exportRows())) {
     msg::plain(this, kExportFailure);
     return;
   }

@@ -28,12 +28,23 @@ class ExportGridModel : public QAbstractTableModel {
   ExportGridModel(const QList<xlsexport::ExportColumn>& columns, QObject* parent = nullptr);
 
   // Rows hold one text per grid column (column 0 included); short rows read as empty cells.
-  void setRows(QList<QStringList> rows);
-  const QList<QStringList>& rows() const { return rows_; }
-  // The texts of the exported columns (1 to N) of every row, as the file takes them.
-  QList<QStringList> exportRows() const;
+  void setRows(const QList<QStringList>& rows);
+  QList<QStringList> rows() const;
+  QStringView cell(int row, int column) const;
+  // The exported columns (1 to N) of every row, as the file takes them, without copying a text.
+  xlsexport::RowSource exportRows() const;
   // Sorts whole rows by the text of one column, ignoring case, by the user's collation.
   void sortByColumn(int column);
+
+  // A fill of many rows: appendRow() adds one from the texts of its cells, or reserveRows() and
+  // setRow() put each in its place (rows never set stay empty); then commitRows() shows them.
+  void beginRows(qsizetype reserve = 0);
+  void appendRow(const QStringList& cells);
+  void reserveRows(qsizetype count);
+  // Row r from a text holding its cells one after another and where each ends (one end per grid
+  // column).
+  void setRow(qsizetype r, QString text, const quint32* ends);
+  void commitRows();
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -46,8 +57,12 @@ class ExportGridModel : public QAbstractTableModel {
   static int columnNamed(const QAbstractItemModel* model, const QString& name);
 
  private:
+  // A large archive gives hundreds of thousands of cells: each row keeps its cells in one text, and
+  // where each cell ends in it sits in one table for all rows (stride_ ends a row).
   QList<xlsexport::ExportColumn> columns_;
-  QList<QStringList> rows_;
+  qsizetype stride_;
+  QList<QString> texts_;
+  QList<quint32> ends_;
 };
 
 class ExportForm : public FormDialog {

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <functional>
 
@@ -25,9 +26,19 @@ struct Column {
 // value can neither break the table nor the one-line layout.
 QByteArray build(const QString& sheetName, const QList<Column>& columns, const QList<QStringList>& rows);
 
+// Rows as their owner keeps them, read one cell at a time: cell(r, c) is the text of exported
+// column c of row r, valid until the next call. A large export is written without copying its rows.
+struct RowSource {
+  qsizetype count = 0;
+  std::function<QStringView(qsizetype row, qsizetype column)> cell;
+};
+QByteArray buildFrom(const QString& sheetName, const QList<Column>& columns, const RowSource& rows);
+
 // Replaces the file at path with bytes. False when the file cannot be written; an existing file
 // is then left as it was.
 bool writeFile(const QString& path, const QByteArray& bytes);
+// The same with the file of build(), written as it is made rather than held whole in memory.
+bool writeFile(const QString& path, const QString& sheetName, const QList<Column>& columns, const RowSource& rows);
 
 // One column of an export window's grid and of its file, fed by one or more record fields.
 struct ExportColumn {
