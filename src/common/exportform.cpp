@@ -70,36 +70,57 @@ class ExportGridView : public QTableView {
 // --- ExportGridModel ------------------------------------------------------------------------------
 
 ExportGridModel::ExportGridModel(const QList<xlsexport::ExportColumn>& columns, QObject* parent)
-    : QAbstractTableModel(parent), columns_(columns), stride_(columns.size() + 1) {}
+    : QAbstractTableModel(parent),
+      columns_(columns),
+      columnCount_(columns.size() + 1),
+      stride_(columns.size() + 2) {}
 
 void ExportGridModel::beginRows(qsizetype reserve) {
   beginResetModel();
+  rows_ = 0;
+  bytes_.clear();
+  bounds_.clear();
   texts_.clear();
-  ends_.clear();
-  texts_.reserve(reserve);
-  ends_.reserve(reserve * stride_);
+  bounds_.reserve(reserve * stride_);
 }
 
 void ExportGridModel::appendRow(const QStringList& cells) {
-  QString text;
-  qsizetype size = 0;
-  for (qsizetype c = 0; c < stride_ && c < cells.size(); ++c) size += cells[c].size();
-  text.reserve(size);
-  for (qsizetype c = 0; c < stride_; ++c) {
-    if (c < cells.size()) text += cells[c];
-    ends_.append(quint32(text.size()));
+  const qsizetype r = rows_++;
+  bounds_.resize(rows_ * stride_);
+  QVarLengthArray<QByteArray, 32> encoded(columnCount_);
+  QVarLengthArray<QByteArrayView, 32> views(columnCount_);
+  for (qsizetype c = 0; c < columnCount_; ++c) {
+    const QString text = cells.value(c);
+    if (text::fitsCp1252(text))
+      encoded[c] = text::toCp1252(text);
+    else
+      texts_.insert(key(r, c), text);
+    views[c] = encoded[c];
   }
-  texts_.append(std::move(text));
+  setRowBytes(r, views.constData());
 }
 
 void ExportGridModel::reserveRows(qsizetype count) {
-  texts_.resize(count);
-  ends_.resize(count * stride_, 0);
+  rows_ = count;
+  bounds_.resize(count * stride_, 0);
 }
 
-void ExportGridModel::setRow(qsizetype r, QString text, const quint32* ends) {
-  texts_[r] = std::move(text);
-  std::copy(ends, ends + stride_, ends_.begin() + r * stride_);
+void ExportGridModel::setRowBytes(qsizetype r, const QByteArrayView* cells) {
+  qsizetype size = 0;
+  for (qsizetype c = 0; c < columnCount_; ++c) size += cells[c].size();
+  // Grown by resize(), which grows the block geometrically; appending piece by piece would copy it
+  // again and again.
+  const qsizetype at = bytes_.size();
+  bytes_.resize(at + size);
+  char* const base = bytes_.data();
+  char* d = base + at;
+  quint32* b = bounds_.data() + r * stride_;
+  *b++ = quint32(at);
+  for (qsizetype c = 0; c < columnCount_; ++c) {
+    if (!cells[c].isEmpty()) std::memcpy(d, cells[c].data(), std::size_t(cells[c].size()));
+    d += cells[c].size();
+    *b++ = quint32(d - base);
+  }
 }
 
 void ExportGridModel::commitRows() { endResetModel(); }
@@ -112,50 +133,66 @@ void ExportGridModel::setRows(const QList<QStringList>& rows) {
 
 QList<QStringList> ExportGridModel::rows() const {
   QList<QStringList> out;
-  out.reserve(texts_.size());
-  for (qsizetype r = 0; r < texts_.size(); ++r) {
+  out.reserve(rows_);
+  for (qsizetype r = 0; r < rows_; ++r) {
     QStringList row;
-    row.reserve(stride_);
-    for (qsizetype c = 0; c < stride_; ++c) row.append(cell(int(r), int(c)).toString());
+    row.reserve(columnCount_);
+    for (qsizetype c = 0; c < columnCount_; ++c) row.append(cellText(int(r), int(c)));
     out.append(std::move(row));
   }
   return out;
 }
 
-QStringView ExportGridModel::cell(int row, int column) const {
-  if (row < 0 || row >= texts_.size() || column < 0 || column >= stride_) return {};
-  const quint32* ends = ends_.constData() + row * stride_;
-  const quint32 begin = column == 0 ? 0 : ends[column - 1];
-  return QStringView(texts_[row]).sliced(begin, ends[column] - begin);
+QByteArrayView ExportGridModel::bytesOf(qsizetype row, qsizetype column) const {
+  const quint32* b = bounds_.constData() + row * stride_;
+  return QByteArrayView(bytes_.constData() + b[column], b[column + 1] - b[column]);
+}
+
+xlsexport::Cell ExportGridModel::cell(qsizetype row, qsizetype column) const {
+  if (!texts_.isEmpty()) {
+    const auto typed = texts_.constFind(key(row, column));
+    if (typed != texts_.cend()) return xlsexport::Cell(*typed);
+  }
+  return xlsexport::Cell::cp1252(bytesOf(row, column));
+}
+
+QString ExportGridModel::cellText(int row, int column) const {
+  if (row < 0 || row >= rows_ || column < 0 || column >= columnCount_) return QString();
+  const xlsexport::Cell c = cell(row, column);
+  return c.isBytes ? text::fromCp1252(c.bytes.data(), c.bytes.size()) : c.text.toString();
 }
 
 xlsexport::RowSource ExportGridModel::exportRows() const {
-  return {texts_.size(), [this](qsizetype r, qsizetype c) { return cell(int(r), int(c) + 1); }};
+  return {rows_, [this](qsizetype r, qsizetype c) { return cell(r, c + 1); }};
 }
 
 void ExportGridModel::sortByColumn(int column) {
   QCollator collator;
   collator.setCaseSensitivity(Qt::CaseInsensitive);
-  QList<qsizetype> order(texts_.size());
+  QList<QString> keys;
+  keys.reserve(rows_);
+  for (qsizetype r = 0; r < rows_; ++r) keys.append(cellText(int(r), column));
+  QList<qsizetype> order(rows_);
   std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
-    return collator.compare(cell(int(a), column), cell(int(b), column)) < 0;
-  });
-  QList<QString> texts;
-  QList<quint32> ends;
-  texts.reserve(texts_.size());
-  ends.reserve(ends_.size());
-  for (qsizetype r : order) {
-    texts.append(std::move(texts_[r]));
-    for (qsizetype c = 0; c < stride_; ++c) ends.append(ends_[r * stride_ + c]);
+  std::stable_sort(order.begin(), order.end(),
+                   [&](qsizetype a, qsizetype b) { return collator.compare(keys[a], keys[b]) < 0; });
+  QList<quint32> bounds;
+  bounds.reserve(bounds_.size());
+  QHash<quint64, QString> texts;
+  for (qsizetype to = 0; to < rows_; ++to) {
+    const qsizetype from = order[to];
+    for (qsizetype k = 0; k < stride_; ++k) bounds.append(bounds_[from * stride_ + k]);
+    if (texts_.isEmpty()) continue;
+    for (qsizetype c = 0; c < columnCount_; ++c)
+      if (const auto t = texts_.constFind(key(from, c)); t != texts_.cend()) texts.insert(key(to, c), *t);
   }
   beginResetModel();
+  bounds_ = std::move(bounds);
   texts_ = std::move(texts);
-  ends_ = std::move(ends);
   endResetModel();
 }
 
-int ExportGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(texts_.size()); }
+int ExportGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_); }
 
 int ExportGridModel::columnCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : int(columns_.size()) + 1;
@@ -163,18 +200,12 @@ int ExportGridModel::columnCount(const QModelIndex& parent) const {
 
 QVariant ExportGridModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return QVariant();
-  return cell(index.row(), index.column()).toString();
+  return cellText(index.row(), index.column());
 }
 
 bool ExportGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   if (!index.isValid() || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
-  const QString typed = value.toString();
-  const QStringView was = cell(index.row(), index.column());
-  quint32* ends = ends_.data() + index.row() * stride_;
-  const quint32 begin = ends[index.column()] - quint32(was.size());
-  texts_[index.row()].replace(begin, was.size(), typed);
-  const qint64 grown = typed.size() - was.size();
-  for (qsizetype c = index.column(); c < stride_; ++c) ends[c] = quint32(qint64(ends[c]) + grown);
+  texts_.insert(key(index.row(), index.column()), value.toString());
   emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
   return true;
 }
@@ -296,15 +327,6 @@ FieldBytes storedField(const RecordLayout& layout, const char* record, int i) {
   return {p, n};
 }
 
-// Windows-1252 is Latin-1 but for 80-9F.
-QChar* decodeInto(QChar* d, FieldBytes f) {
-  for (qsizetype i = 0; i < f.size; ++i) {
-    const auto b = static_cast<unsigned char>(f.data[i]);
-    *d++ = b < 0x80 || b >= 0xA0 ? QChar(b) : text::fromCp1252(f.data + i, 1).at(0);
-  }
-  return d;
-}
-
 }  // namespace
 
 bool ExportForm::fillGrid() {
@@ -343,38 +365,24 @@ bool ExportForm::fillGrid() {
     }
     return cells;
   };
-  // A row of an unfiltered member straight from the record's bytes: one text for all its cells,
-  // no text per cell.
-  QVarLengthArray<FieldBytes, 32> parts(columns);
-  QVarLengthArray<QString, 4> joins(columns);
-  QVarLengthArray<quint32, 32> ends(columns + 1);
+  // A row of an unfiltered member straight from the record's bytes: no text is decoded, no text
+  // is made per cell.
+  QVarLengthArray<QByteArrayView, 32> cells(columns + 1);
+  QVarLengthArray<QByteArray, 4> joins(columns);
   auto setRowOf = [&](qint64 number, const char* record) {
     char digits[24];
     const auto [numberEnd, ec] = std::to_chars(digits, digits + sizeof digits, number);
-    qsizetype size = numberEnd - digits;
+    cells[0] = QByteArrayView(digits, numberEnd - digits);
     for (qsizetype c = 0; c < columns; ++c) {
       if (fieldAt[c].size() == 1) {
-        parts[c] = storedField(layout, record, fieldAt[c][0]);
-        size += parts[c].size;
+        const FieldBytes f = storedField(layout, record, fieldAt[c][0]);
+        cells[c + 1] = QByteArrayView(f.data, f.size);
       } else {
-        joins[c] = joined(c, record);
-        size += joins[c].size();
+        joins[c] = text::toCp1252(joined(c, record));
+        cells[c + 1] = joins[c];
       }
     }
-    QString text(size, Qt::Uninitialized);
-    QChar* const begin = text.data();
-    QChar* d = begin;
-    for (const char* q = digits; q < numberEnd; ++q) *d++ = QLatin1Char(*q);
-    ends[0] = quint32(d - begin);
-    for (qsizetype c = 0; c < columns; ++c) {
-      if (fieldAt[c].size() == 1) {
-        d = decodeInto(d, parts[c]);
-      } else {
-        d = std::copy(joins[c].cbegin(), joins[c].cend(), d);
-      }
-      ends[c + 1] = quint32(d - begin);
-    }
-    model_->setRow(number - 1, std::move(text), ends.constData());
+    model_->setRowBytes(number - 1, cells.constData());
   };
 
   // Without a filter every record has its row from the start: a read that fails part-way leaves

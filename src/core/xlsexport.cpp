@@ -50,6 +50,14 @@ QStringView trimmed(QStringView s) {
   return s.sliced(b, e - b);
 }
 
+// Blanks are the same bytes in Windows-1252.
+QByteArrayView trimmed(QByteArrayView s) {
+  qsizetype b = 0, e = s.size();
+  while (b < e && static_cast<unsigned char>(s[b]) <= 0x20) ++b;
+  while (e > b && static_cast<unsigned char>(s[e - 1]) <= 0x20) --e;
+  return s.sliced(b, e - b);
+}
+
 // The file's bytes, made in one buffer that is handed on in pieces when a sink is given (a large
 // export never exists whole in memory) and otherwise is the whole file.
 class Writer {
@@ -85,6 +93,25 @@ class Writer {
         const QByteArray b = text::toCp1252(s.sliced(i, n).toString());
         *d++ = b.isEmpty() ? '?' : b[0];
         i += n - 1;
+      }
+    }
+    buf_.resize(at + (d - begin));
+  }
+
+  // The same for Windows-1252 bytes, copied as they are but for the same replacements.
+  void bytes(QByteArrayView s) {
+    const qsizetype at = buf_.size();
+    buf_.resize(at + s.size() * 5);
+    char* const begin = buf_.data() + at;
+    char* d = begin;
+    for (const char c : s) {
+      switch (c) {
+        case '&': d = put(d, "&amp;"); break;
+        case '<': d = put(d, "&lt;"); break;
+        case '>': d = put(d, "&gt;"); break;
+        case '\r':
+        case '\n': *d++ = ' '; break;
+        default: *d++ = c;
       }
     }
     buf_.resize(at + (d - begin));
@@ -133,7 +160,11 @@ bool make(Writer& w, const QString& sheetName, const QList<Column>& columns, con
     w.raw(QLatin1StringView("<tr>"));
     for (qsizetype i = 0; i < columns.size(); ++i) {
       w.raw(columns[i].align == Align::Right ? right : left);
-      w.text(trimmed(rows.cell(r, i)));
+      const Cell cell = rows.cell(r, i);
+      if (cell.isBytes)
+        w.bytes(trimmed(cell.bytes));
+      else
+        w.text(trimmed(cell.text));
       w.raw(close);
     }
     w.raw(QLatin1StringView("</tr>"));
@@ -146,7 +177,7 @@ bool make(Writer& w, const QString& sheetName, const QList<Column>& columns, con
 RowSource sourceOf(const QList<QStringList>& rows) {
   return {rows.size(), [&rows](qsizetype r, qsizetype c) {
             const QStringList& row = rows[r];
-            return c < row.size() ? QStringView(row[c]) : QStringView();
+            return c < row.size() ? Cell(row[c]) : Cell();
           }};
 }
 

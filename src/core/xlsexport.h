@@ -2,6 +2,7 @@
 // The spreadsheet export file: an HTML table with the Office namespaces, saved with the ".xls"
 // extension so that spreadsheet programs open it as a worksheet. Every archive export writes it.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -26,11 +27,27 @@ struct Column {
 // value can neither break the table nor the one-line layout.
 QByteArray build(const QString& sheetName, const QList<Column>& columns, const QList<QStringList>& rows);
 
-// Rows as their owner keeps them, read one cell at a time: cell(r, c) is the text of exported
-// column c of row r, valid until the next call. A large export is written without copying its rows.
+// One cell as its owner keeps it: a text, or the Windows-1252 bytes of a text read from an archive,
+// which the file takes without decoding them.
+struct Cell {
+  Cell() = default;
+  Cell(QStringView text) : text(text) {}
+  static Cell cp1252(QByteArrayView bytes) {
+    Cell c;
+    c.bytes = bytes;
+    c.isBytes = true;
+    return c;
+  }
+  QStringView text;
+  QByteArrayView bytes;
+  bool isBytes = false;
+};
+
+// Rows as their owner keeps them, read one cell at a time: cell(r, c) is exported column c of row
+// r, valid until the next call. A large export is written without copying its rows.
 struct RowSource {
   qsizetype count = 0;
-  std::function<QStringView(qsizetype row, qsizetype column)> cell;
+  std::function<Cell(qsizetype row, qsizetype column)> cell;
 };
 QByteArray buildFrom(const QString& sheetName, const QList<Column>& columns, const RowSource& rows);
 

@@ -263,6 +263,22 @@ class TestExport : public QObject {
     QCOMPARE(m->index(5, 1).data().toString(), QString());
   }
 
+  // Rows given as texts read back as given, a character outside Windows-1252 and a short row
+  // included; the file writes what the code page cannot hold as "?". Sorting moves whole rows.
+  void modelKeepsTheTextsItIsGiven() {
+    ExportGridModel m(columns());
+    m.setRows({{"1", "Citt\u00e0 \u20ac", "\u0109", "06"}, {"2", "Arezzo"}, {}});
+    QCOMPARE(m.rowCount(), 3);
+    QCOMPARE(m.rows(), (QList<QStringList>{{"1", "Citt\u00e0 \u20ac", "\u0109", "06"},
+                                           {"2", "Arezzo", "", ""},
+                                           {"", "", "", ""}}));
+    const QByteArray file = xlsexport::buildFrom(QStringLiteral("S"), xlsexport::fileColumns(columns()), m.exportRows());
+    QCOMPARE(fileRows(file).value(1), (QStringList{"Citt\u00e0 \u20ac", "?", "06"}));
+    m.sortByColumn(1);
+    QCOMPARE(m.rows().value(1), (QStringList{"2", "Arezzo", "", ""}));
+    QCOMPARE(m.rows().value(2), (QStringList{"1", "Citt\u00e0 \u20ac", "\u0109", "06"}));
+  }
+
   // Filtered members: only kept records get rows (numbered in file order), then whole rows are
   // sorted by the key column; a Stop keeps the rows so far, unsorted; nothing kept leaves no rows.
   void filteredMembersPickAndSort_data() {
