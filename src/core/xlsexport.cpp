@@ -2,6 +2,8 @@
 
 #include <QSaveFile>
 
+#include <cstring>
+
 #include "core/text.h"
 
 namespace xlsexport {
@@ -66,7 +68,12 @@ class Writer {
     if (sink_) buf_.reserve(kPiece + kPiece / 4);
   }
 
-  void raw(QLatin1StringView s) { buf_.append(s.data(), s.size()); }
+  // Grown by resize(), which grows the buffer geometrically also when no sink empties it.
+  void raw(QLatin1StringView s) {
+    const qsizetype at = buf_.size();
+    buf_.resize(at + s.size());
+    std::memcpy(buf_.data() + at, s.data(), std::size_t(s.size()));
+  }
 
   // A text made safe for the file: it must stay one line, and a value must stay inside its cell.
   // Windows-1252 agrees with Latin-1 from A0 on, so only the rare other characters need the table.
@@ -78,14 +85,7 @@ class Writer {
     for (qsizetype i = 0; i < s.size(); ++i) {
       const char16_t c = s[i].unicode();
       if (c < 0x80) {
-        switch (c) {
-          case '&': d = put(d, "&amp;"); break;
-          case '<': d = put(d, "&lt;"); break;
-          case '>': d = put(d, "&gt;"); break;
-          case '\r':
-          case '\n': *d++ = ' '; break;
-          default: *d++ = char(c);
-        }
+        d = escaped(d, char(c));
       } else if (c >= 0xA0 && c <= 0xFF) {
         *d++ = char(c);
       } else {
@@ -104,16 +104,7 @@ class Writer {
     buf_.resize(at + s.size() * 5);
     char* const begin = buf_.data() + at;
     char* d = begin;
-    for (const char c : s) {
-      switch (c) {
-        case '&': d = put(d, "&amp;"); break;
-        case '<': d = put(d, "&lt;"); break;
-        case '>': d = put(d, "&gt;"); break;
-        case '\r':
-        case '\n': *d++ = ' '; break;
-        default: *d++ = c;
-      }
-    }
+    for (const char c : s) d = escaped(d, c);
     buf_.resize(at + (d - begin));
   }
 
@@ -132,6 +123,16 @@ class Writer {
   static char* put(char* d, const char* s) {
     while (*s) *d++ = *s++;
     return d;
+  }
+  static char* escaped(char* d, char c) {
+    switch (c) {
+      case '&': return put(d, "&amp;");
+      case '<': return put(d, "&lt;");
+      case '>': return put(d, "&gt;");
+      case '\r':
+      case '\n': *d++ = ' '; return d;
+      default: *d++ = c; return d;
+    }
   }
   std::function<bool(const QByteArray&)> sink_;
   QByteArray buf_;
