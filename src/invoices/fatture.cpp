@@ -551,7 +551,6 @@ invoicecalc::Result TfrmFatture::cmdCalcolaClick() {
 void TfrmFatture::beforeSave() {
   // The edit in use ends first, so that its exit rule has run before the card is read.
   input::endEdit(this);
-  btnFocus->click();
   lastCalc_ = cmdCalcolaClick();
 }
 

@@ -316,6 +316,7 @@ class TestFattureInput : public QObject {
     QTest::newRow("a comma") << "txtQuant07" << 0 << "," << "2,";
     QTest::newRow("Shift alone") << "txtPrezzo07" << int(Qt::Key_Shift) << "" << "5,00";
     QTest::newRow("Enter") << "txtQuant07" << int(Qt::Key_Return) << "" << "2";
+    QTest::newRow("keypad Enter") << "txtPrezzo07" << int(Qt::Key_Enter) << "" << "5,00";
   }
   void keysEmptyTheAmounts() {
     QFETCH(QString, field);
@@ -330,6 +331,7 @@ class TestFattureInput : public QObject {
     if (key) QTest::keyClick(e, Qt::Key(key));
     else QTest::keyClicks(e, typed);
     QCOMPARE(text(field), after);
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) QVERIFY(focused() != field);
     for (const QString& a : kAmounts07) QCOMPARE(text(a), QString());
     QCOMPARE(text(QStringLiteral("txtImporto06")), QStringLiteral("10,00"));
   }
@@ -400,6 +402,12 @@ class TestFattureInput : public QObject {
     QCOMPARE(stored.text(QStringLiteral("Prezzo01")), QStringLiteral("1,50"));
     QCOMPARE(stored.text(QStringLiteral("Quant01")), QStringLiteral("1"));
     QCOMPARE(stored.text(QStringLiteral("Importo01")), QStringLiteral("1,50"));
+    // Save ends the edit; it presses nothing.
+    edit(QStringLiteral("txtNumFatt"))->setText(QStringLiteral(" 1 "));
+    QTest::mouseClick(child<QWidget>(ed_, "cmdSalva"), Qt::LeftButton);
+    s_->messages.clear();
+    QCOMPARE(text(QStringLiteral("txtNumFatt")), QStringLiteral(" 1 "));
+    QCOMPARE(Record(invoice::layout(), s_->folder.bytes(QStringLiteral("2025.fat"))).text(QStringLiteral("NumFatt")), QStringLiteral("1"));
   }
 };
 
