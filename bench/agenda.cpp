@@ -1,24 +1,19 @@
-// The agenda and the appointment summary over a generated archive of 100,000 appointments, beside a
-// raw sequential read of the same file.
+// The agenda, its month grid and the appointment summary over a generated archive of 100,000
+// appointments, beside a warm plain read of the same file.
 // Usage: QT_QPA_PLATFORM=offscreen bench_agenda [records]
 #include <QApplication>
 #include <QCalendarWidget>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
-#include <cstdio>
 
 #include "appointments/agenda.h"
 #include "appointments/expagenda.h"
 #include "appointments/menuriepcosti.h"
 #include "appointments/riepcosti.h"
+#include "benchsupport.h"
 #include "common/forms.h"
-#include "core/archive.h"
 #include "core/clock.h"
 #include "core/layouts/appointment.h"
-#include "core/programfolder.h"
 #include "core/record.h"
-#include "platform/messages.h"
 #include "platform/sound.h"
 
 namespace {
@@ -58,52 +53,25 @@ void writeArchive(const QString& path, int n) {
   }
 }
 
-double rawRead() {
-  QElapsedTimer t;
-  t.start();
-  ArchiveFile f;
-  if (!f.open(appointment::kFileName, appointment::layout().size())) return -1;
-  QByteArray bytes;
-  qint64 sum = 0;
-  for (qint64 i = 1, n = f.count(); i <= n; ++i)
-    if (f.read(i, bytes)) sum += quint8(bytes.at(0));
-  std::printf("(checksum %lld) ", sum);
-  return double(t.nsecsElapsed()) / 1e6;
-}
-
-template <typename F>
-double timed(F&& f) {
-  QElapsedTimer t;
-  t.start();
-  f();
-  return double(t.nsecsElapsed()) / 1e6;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  const int n = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100000;
-  QTemporaryDir dir;
-  programfolder::setPathForTesting(dir.path());
-  msg::setHandler([](msg::Kind, const QString&) { return true; });
   sound::setFactoryForTesting([] { return std::make_unique<Quiet>(); });
   appclock::fixForTesting(QDateTime(QDate(2024, 3, 15), QTime(12, 0)));
-  writeArchive(programfolder::file(appointment::kFileName), n);
-  std::printf("archive: %d appointments, %lld bytes\n", n, QFile(programfolder::file(appointment::kFileName)).size());
-  std::printf("raw sequential read: %.0f ms\n", rawRead());
+  const bench::Run run(argc, argv, appointment::kFileName, &writeArchive);
+  const double base = run.base;
 
   TfrmAgenda agenda;
   globals::add(&agenda);
-  double ms = timed([&] { agenda.show(); });
-  std::printf("agenda shown (list and count, two reads): %lld imminent lines in %.0f ms\n",
-              qint64(agenda.model()->rowCount()), ms);
+  double ms = bench::timed([&] { agenda.show(); });
+  bench::report("agenda shown (list and count, two reads)", ms, base, int(agenda.model()->rowCount()), "< 1000 ms");
 
   agenda.calAppuntamenti->setSelectedDate(QDate(2024, 3, 15));
   {
     TfrmExpMensili month(&agenda);
-    ms = timed([&] { month.show(); });
-    std::printf("month grid of 03/2024: %d rows in %.0f ms\n", month.model()->rowCount(), ms);
+    ms = bench::timed([&] { month.show(); });
+    bench::report("month grid of 03/2024", ms, base, month.model()->rowCount(), "< 1000 ms");
   }
 
   TfrmMenuRiepCosti criteria;
@@ -113,11 +81,11 @@ int main(int argc, char** argv) {
   for (const QString& contact : {QString(), QStringLiteral("rossi")}) {
     criteria.txtCliente->setText(contact);
     TfrmRiepCosti summary(&criteria);
-    ms = timed([&] { summary.BuildSummary(); });
-    std::printf("summary of 2024, contact filter \"%s\": %lld lines, total %s, in %.0f ms\n", qPrintable(contact),
-                qint64(summary.model()->rowCount()), qPrintable(summary.lblTotCosti->text()), ms);
+    ms = bench::timed([&] { summary.BuildSummary(); });
+    const QString what = contact.isEmpty() ? QStringLiteral("summary of 2024, no filter")
+                                           : QStringLiteral("summary of 2024, contact \"%1\"").arg(contact);
+    bench::report(qPrintable(what), ms, base, int(summary.model()->rowCount()), "< 1000 ms, <= 3x");
   }
-  std::printf("raw sequential read again: %.0f ms\n", rawRead());
   globals::clear();
   return 0;
 }

@@ -2,8 +2,10 @@
 // Windows that one app folder opens in another (the invoice editor opens its printouts, lists,
 // summaries and export) by instance name, so that no app folder includes another. src/app registers
 // a factory per name at start-up.
+#include <QList>
 #include <QString>
 #include <functional>
+#include <utility>
 
 class QDialog;
 class QWidget;
@@ -14,6 +16,11 @@ using Factory = std::function<QDialog*(QWidget* owner)>;
 
 void registerFactory(const QString& name, Factory make);
 bool isRegistered(const QString& name);
+
+// Until a window is built, a stand-in answers to its name: an empty dialog with its instance name,
+// its caption, the hidden labels its opener sets (name and design text) and a "Chiudi" button. It is
+// registered only while no factory of that name is, and a later registerFactory replaces it.
+void registerStandIn(const QString& name, const QString& caption, const QList<std::pair<QString, QString>>& labels = {});
 
 // A fresh window `name` owned by `owner`, or nullptr when no factory is registered.
 QDialog* create(const QString& name, QWidget* owner);

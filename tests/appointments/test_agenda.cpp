@@ -14,6 +14,7 @@
 #include "core/clock.h"
 #include "core/programfolder.h"
 #include "../common/exportfile.h"
+#include "../reports/pdftext.h"
 #include "reports/render.h"
 #include "soundrecorder.h"
 
@@ -90,7 +91,17 @@ class TestAgenda : public QObject {
     appclock::fixForTesting(QDateTime());
   }
 
-  void createdOnToday() { QCOMPARE(agenda->calAppuntamenti->selectedDate(), QDate(2024, 3, 10)); }
+  // Today at creation; the user's choice survives later shows.
+  void createdOnToday() {
+    QCOMPARE(agenda->calAppuntamenti->selectedDate(), QDate(2024, 3, 10));
+    agenda->calAppuntamenti->setSelectedDate(QDate(2023, 7, 1));
+    showAgenda();
+    agenda->close();
+    showAgenda();
+    QCOMPARE(agenda->calAppuntamenti->selectedDate(), QDate(2023, 7, 1));
+    QCOMPARE(agenda->windowTitle(), QStringLiteral(" Corvalis - Agenda Impegni"));
+    QVERIFY(agenda->btnCaricaLista->isHidden());
+  }
 
   // A missing archive is created empty, shows "none" and sounds nothing.
   void missingArchive() {
@@ -118,6 +129,11 @@ class TestAgenda : public QObject {
     agenda->btnArchivio->clicked();
     QVERIFY(agenda->isHidden());
     QVERIFY(!App::window(QStringLiteral("frmArchivio_Scadenze"))->isHidden());
+    QVERIFY(sound->events().isEmpty());
+    showAgenda();
+    sound->clear();
+    agenda->appApriArchivio->clicked();
+    QVERIFY(agenda->isHidden());
     QVERIFY(sound->events().isEmpty());
     showAgenda();
     sound->clear();
@@ -187,9 +203,23 @@ class TestAgenda : public QObject {
       return true;
     });
     agenda->btnStampaClick();
-    report::setPrintDialogForTesting({});
     QVERIFY(QFile::exists(pdf));
     QVERIFY(messages->seen.isEmpty());
+    const QString printed = pdftext::all(pdf);
+    QVERIFY(printed.contains(QStringLiteral("Riepilogo appuntamenti imminenti")));
+    QCOMPARE(printed.count(QStringLiteral("ID: 202403100930")), 1);
+
+    // A printout that fails is reported.
+    report::setPrintDialogForTesting([](QPrinter& p) {
+      p.setOutputFormat(QPrinter::PdfFormat);
+      p.setOutputFileName(QStringLiteral("/nonexistent-folder/x/agenda.pdf"));
+      return true;
+    });
+    agenda->btnStampaClick();
+    report::setPrintDialogForTesting({});
+    QCOMPARE(messages->seen.size(), 1);
+    QCOMPARE(messages->seen[0].kind, msg::Kind::Error);
+    QCOMPARE(messages->seen[0].text, msg::kListPrintFailed);
   }
 
   void help() {
@@ -215,6 +245,13 @@ class TestAgenda : public QObject {
       QCOMPARE(column(month, 0), (QStringList{"3", "2", "1"}));
       QCOMPARE(column(month, 14), (QStringList{"202404020915", "202404021830", "202404201000"}));
       QCOMPARE(month.windowTitle(), QStringLiteral(" Appuntamenti del mese"));
+      QCOMPARE(month.size(), QSize(862, 560));
+      QCOMPARE(month.params().banner, QStringLiteral("Appuntamenti del mese"));
+      QCOMPARE(month.params().sheetName, QStringLiteral("Appuntamenti del mese"));
+      QCOMPARE(month.params().help.title, QStringLiteral("Visualizzazione appuntamenti."));
+      QCOMPARE(month.panInfo()->text(), QStringLiteral("Esportazione archivio in Microsoft Excel."));
+      const int widths[] = {60, 140, 100, 250, 300, 300, 250, 150, 150, 200, 250, 180, 150, 300, 150};
+      for (int c = 0; c < 15; ++c) QCOMPARE(month.grid()->columnWidth(c), widths[c]);
     }
     agenda->calAppuntamenti->setSelectedDate(QDate(2024, 4, 2));
     {

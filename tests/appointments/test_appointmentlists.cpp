@@ -12,6 +12,7 @@
 #include "appointmentfixture.h"
 #include "appointments/appointmentlists.h"
 #include "appointments/expscadenzario.h"
+#include "appointments/stampascadenza.h"
 #include "common/cardprintform.h"
 #include "common/exportform.h"
 #include "core/clock.h"
@@ -353,6 +354,32 @@ class TestAppointmentLists : public appointmenttest::EditorTest {
     QCOMPARE(messages->seen[0].text, cardtexts::kPrintFailure);
   }
 
+  // The card's template: its report name, the title and the gold footer bar at 76 mm.
+  void cardTemplate() {
+    report::Report r = appointmentcard::makeTemplate();
+    QCOMPARE(r.name, QStringLiteral("Scheda Appuntamento"));
+    QVERIFY(r.findRect(QStringLiteral("shpCalce")));
+    QCOMPARE(r.findRect(QStringLiteral("shpCalce"))->box, QRectF(1, 76, 188, 5.8));
+    QCOMPARE(appointmentcard::fields().size(), 13);
+    QCOMPARE(r.findText(QStringLiteral("txtCalce"))->text, QStringLiteral("Data e ora stampa"));
+  }
+
+  // A list printout that fails is reported; the list stays open.
+  void listPrintFailure() {
+    writeAppointments({appointmentOf("05/03/2024", "Uno", "No")});
+    auto w = shown<TfrmConfermati>();
+    report::setPrintDialogForTesting([](QPrinter& p) {
+      p.setOutputFormat(QPrinter::PdfFormat);
+      p.setOutputFileName(QStringLiteral("/nonexistent-folder/x/list.pdf"));
+      return true;
+    });
+    child<QPushButton>(w.get(), "btnStampa")->click();
+    QCOMPARE(messages->seen.size(), 1);
+    QCOMPARE(messages->seen[0].kind, msg::Kind::Error);
+    QCOMPARE(messages->seen[0].text, msg::kListPrintFailed);
+    QVERIFY(w->isVisible());
+  }
+
   // The preview shows the card on screen; printing from it gives the same page.
   void cardPreview() {
     e("txtContatto")->setText(QStringLiteral("Mario Rossi"));
@@ -422,8 +449,9 @@ class TestAppointmentLists : public appointmenttest::EditorTest {
       if (w.model()->flags(w.model()->index(0, c)) & Qt::ItemIsEditable)
         editable << w.model()->headerData(c, Qt::Horizontal, ExportGridModel::kColumnNameRole).toString();
     QCOMPARE(editable, (QStringList{"colDettagli", "colContatto", "colTel"}));
-    QCOMPARE(w.grid()->columnWidth(0), 60);
-    QCOMPARE(w.grid()->columnWidth(1), 130);
+    const int widths[] = {60, 130, 100, 250, 300, 300, 250, 150, 150, 200, 250, 180, 150, 300};
+    for (int c = 0; c < 14; ++c) QCOMPARE(w.grid()->columnWidth(c), widths[c]);
+    QCOMPARE(w.params().help.title, QStringLiteral("Esportazione archivio appuntamenti in Microsoft Excel."));
     w.model()->setData(w.model()->index(0, 6), QStringLiteral("Bianchi"));
     messages->answer = true;
     w.cmdEsportaClick();

@@ -99,6 +99,73 @@ class TestRiepCosti : public QObject {
     QCOMPARE(menu->lblAnnoInizio->text(), QStringLiteral("202"));
   }
 
+  // Pasted text keeps only what a digit field takes; Enter moves along the chain.
+  void yearPasteAndEnterChain() {
+    menu->txtAnno->clear();
+    menu->txtAnno->insert(QStringLiteral("20a4"));
+    QCOMPARE(menu->txtAnno->text(), QString());
+    menu->txtAnno->insert(QStringLiteral("2025"));
+    QCOMPARE(menu->lblAnnoFine->text(), QStringLiteral("2025"));
+    menu->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(menu));
+    QStringList chain;
+    menu->txtAnno->setFocus();
+    for (int i = 0; i < 7; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      QWidget* f = QApplication::focusWidget();
+      while (f && f->objectName().isEmpty()) f = f->parentWidget();
+      chain << (f ? f->objectName() : QString());
+    }
+    QCOMPARE(chain, (QStringList{"txtCliente", "txtTarga", "txtGiornoInizio", "txtMeseInizio", "txtGiornoFine",
+                                 "txtMeseFine", "btnVisualizza"}));
+  }
+
+  // Day and month take no typing: Backspace and Delete empty them, a text that is no item is
+  // emptied on leaving, a month in any letter case stays; the focus drops the selected item.
+  void pickListsTakeNoTyping() {
+    menu->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(menu));
+    QComboBox* day = menu->txtGiornoInizio;
+    day->setCurrentIndex(4);
+    day->setFocus();
+    QCOMPARE(day->currentIndex(), -1);
+    QCOMPARE(day->currentText(), QStringLiteral("05"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1a"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    QCOMPARE(day->currentText(), QStringLiteral("05"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    QCOMPARE(day->currentText(), QString());
+    day->setEditText(QStringLiteral("32"));
+    menu->txtCliente->setFocus();
+    QCOMPARE(day->currentText(), QString());
+    QComboBox* month = menu->txtMeseFine;
+    month->setFocus();
+    month->setEditText(QStringLiteral(" MARZO "));
+    menu->txtCliente->setFocus();
+    QCOMPARE(month->currentText(), QStringLiteral(" MARZO "));
+    month->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    QCOMPARE(month->currentText(), QString());
+    month->setEditText(QStringLiteral("Marz"));
+    menu->txtCliente->setFocus();
+    QCOMPARE(month->currentText(), QString());
+  }
+
+  // The wait label shows on the mouse-down of "Visualizza riepilogo" and stays while the summary is
+  // open; closing the summary hides it.
+  void waitLabel() {
+    choose("01", "Marzo", "31", "Marzo");
+    bool shownWhileOpen = false;
+    onNextModal([&](QWidget* w) {
+      shownWhileOpen = menu->lblAttendere->isVisible();
+      w->close();
+    });
+    QTest::mouseClick(menu->btnVisualizza, Qt::LeftButton);
+    QVERIFY(shownWhileOpen);
+    QVERIFY(menu->lblAttendere->isHidden());
+    QVERIFY(messages->seen.isEmpty());
+  }
+
   // The first missing criterion in the order year, start day, start month, end day, end month.
   void checksInOrder_data() {
     QTest::addColumn<QString>("year");

@@ -202,6 +202,39 @@ class TestScadenze : public appointmenttest::EditorTest {
     QCOMPARE(avviso->text(), QStringLiteral("12"));
   }
 
+  // The amount: normalised on leaving, an emptied one stored as "0,00", fifteen nines shown with two
+  // decimals and stored cut to the fifteen digits; pasted letters or points do not enter.
+  void amount() {
+    QLineEdit* importo = e("txtImporto");
+    importo->setFocus();
+    importo->clear();
+    QTest::keyClicks(importo, QStringLiteral(",5"));
+    e("txtNote")->setFocus();
+    QCOMPARE(importo->text(), QStringLiteral("0,50"));
+
+    fillRequired();
+    importo->clear();
+    click("cmdSalva");
+    QCOMPARE(importo->text(), QStringLiteral("0,00"));
+    QCOMPARE(stored(1).mid(995, 5), QByteArray("\x04" "0,00"));
+
+    importo->setFocus();
+    importo->clear();
+    QTest::keyClicks(importo, QStringLiteral("999999999999999"));
+    e("txtNote")->setFocus();
+    QCOMPARE(importo->text(), QStringLiteral("999999999999999,00"));
+    click("cmdSalva");
+    QCOMPARE(stored(1).mid(995, 16), QByteArray("\x0F" "999999999999999"));
+    QCOMPARE(folder->bytes(kFile).size(), kSize);
+
+    importo->clear();
+    importo->insert(QStringLiteral("1.5"));
+    QCOMPARE(importo->text(), QString());
+    importo->insert(QStringLiteral("12,5"));
+    importo->insert(QStringLiteral("e3"));
+    QCOMPARE(importo->text(), QStringLiteral("12,5"));
+  }
+
   // The hour and minute pick-lists take no key; a text that is no item is emptied on leaving, and
   // Save then stores the time with the colon.
   void pickListsTakeNoKeys() {
@@ -301,13 +334,21 @@ class TestScadenze : public appointmenttest::EditorTest {
     QCOMPARE(messages->seen[0].kind, msg::Kind::Information);
     QCOMPARE(messages->seen[0].text, QStringLiteral("L'archivio non contiene nessuna scheda."));
 
+    appointmenttest::writeAppointments(*folder, {{{"Data", "01/02/2024"}, {"OreApp", "10"}, {"MinutiApp", "20"},
+                                                  {"Ora", "10:20"}, {"Avviso", "5"}, {"Causale", "C"}}});
+    click("cmdPrimo");
     QFile::remove(QDir(folder->path()).filePath(kFile));
     QVERIFY(QDir(folder->path()).mkdir(kFile));
     messages->clear();
+    // Duplicate has emptied the position before the archive failed; date and time stay.
+    click("cmdDuplica");
+    QCOMPARE(pos(), QString());
+    QCOMPARE(e("txtData")->text(), QStringLiteral("01/02/2024"));
+    QCOMPARE(combo("txtOreApp")->currentText(), QStringLiteral("10"));
     fillRequired();
     for (const char* command : {"cmdPrimo", "cmdUltimo", "cmdSalva"}) click(command);
     click("cmdNuovo");
-    QCOMPARE(messages->seen.size(), 3);
+    QCOMPARE(messages->seen.size(), 4);
     for (const Message& m : std::as_const(messages->seen)) {
       QCOMPARE(m.kind, msg::Kind::Error);
       QCOMPARE(m.text, msg::kAccessError);
