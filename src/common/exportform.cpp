@@ -216,9 +216,11 @@ bool ExportForm::fillGrid() {
     fieldAt.append(QList<int>());
     for (const QString& f : c.fields) fieldAt.last().append(p.layout->indexOf(f));
   }
-  auto cellsOf = [&](const Record& rec) {
+  // The cells of columns 1 to N after `first` (the number of column 0 when it is known already).
+  auto cellsOf = [&](const Record& rec, QString first) {
     QStringList cells;
     cells.reserve(p.columns.size() + 1);
+    if (!first.isNull()) cells.append(std::move(first));
     for (qsizetype c = 0; c < p.columns.size(); ++c) {
       const QList<int>& at = fieldAt[c];
       if (at.size() == 1) {  // the common case, without joining
@@ -246,9 +248,10 @@ bool ExportForm::fillGrid() {
     if (got == 0) break;
     for (int j = 0; j < got; ++j) {
       const qint64 i = first + j;
-      const Record rec(*p.layout, block.mid(qsizetype(j) * size, size));
-      QStringList cells = cellsOf(rec);
+      // A view into the block, not a copy: the record lives only for this turn of the loop.
+      const Record rec(*p.layout, QByteArray::fromRawData(block.constData() + qsizetype(j) * size, size));
       if (p.pick) {
+        QStringList cells = cellsOf(rec, QString());
         const Pick pick = p.pick(rec, cells);
         if (pick == Pick::Stop) {
           stopped = true;
@@ -258,8 +261,7 @@ bool ExportForm::fillGrid() {
         cells.prepend(QString::number(rows.size() + 1));
         rows.append(std::move(cells));
       } else {
-        cells.prepend(QString::number(i));
-        rows[i - 1] = std::move(cells);
+        rows[i - 1] = cellsOf(rec, QString::number(i));
       }
     }
     first += got;
