@@ -5,6 +5,7 @@
 
 #include "common/cardinput.h"
 #include "clients/clientdialogs.h"
+#include "clients/clienthelp.h"
 #include "common/checkdialog.h"
 #include "common/helptexts.h"
 #include "common/helpwindow.h"
@@ -139,7 +140,7 @@ void TfrmAnagrafica::cmdEsportaClick() { openClientExport(this); }
 void TfrmAnagrafica::cmdQuestioniClick() { openPendingIssues(this); }
 
 void TfrmAnagrafica::cmdGuidaClick() {
-  const auto page = helptexts::clients();
+  const auto page = clienthelp::registry();
   ShowHelpPage(this, page.title, page.text);
 }
 

@@ -1,6 +1,7 @@
 #include "clients/expanagrafica.h"
 
 #include "clients/clientexport.h"
+#include "clients/clienthelp.h"
 #include "core/layouts/client.h"
 
 TfrmExpAnagrafica::TfrmExpAnagrafica(QWidget* owner)
@@ -11,4 +12,4 @@ TfrmExpAnagrafica::TfrmExpAnagrafica(QWidget* owner)
                                .exportFile = clientexport::fileName(),
                                .sheetName = clientexport::sheetName(),
                                .columns = clientexport::columns(),
-                               .help = helptexts::clientExport()}) {}
+                               .help = clienthelp::exportWindow()}) {}

@@ -18,13 +18,18 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QValidator>
+#include <QVariant>
 
+#include "common/ui.h"
 #include "core/text.h"
 
 namespace input {
 namespace {
 
 bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+// The property of a control that holds its highlight rectangle.
+constexpr const char* kHighlight = "focusRectangle";
 
 // Tab and the modifier keys alone, which keep moving through a card from the keyboard even in
 // fields that take no other key.
@@ -208,11 +213,22 @@ void windows1252Only(QWidget* field) {
 }
 
 void onExit(QWidget* w, std::function<void()> rule) {
-  hook(w, [rule = std::move(rule)](QEvent* ev) {
+  hook(w, [w, rule = std::move(rule)](QEvent* ev) {
     if (ev->type() != QEvent::FocusOut) return false;
     const Qt::FocusReason why = static_cast<QFocusEvent*>(ev)->reason();
-    if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason) rule();
+    if (why == Qt::ActiveWindowFocusReason || why == Qt::PopupFocusReason) return false;
+    // Filters installed later run first: the highlight is hidden here so that it always goes first.
+    if (auto rect = w->property(kHighlight).value<QPointer<QFrame>>()) rect->hide();
+    rule();
     return false;
+  });
+}
+
+void normalizeOnExit(QWidget* field, std::function<QString(const QString&)> rule) {
+  onExit(field, [field, rule = std::move(rule)] {
+    const QString now = ui::textOf(field);
+    const QString wanted = rule(now);
+    if (wanted != now) ui::setTextOf(field, wanted);
   });
 }
 
@@ -288,6 +304,27 @@ void trimTyping(QLineEdit* e) {
   rewriteOnTyping(e, [](const QString& s) { return text::trim(s); });
 }
 
+void emptiesOnInput(QLineEdit* e, QList<QWidget*> dependents) {
+  QList<QPointer<QWidget>> targets;
+  for (QWidget* d : dependents) targets.append(d);
+  auto empty = [targets] {
+    for (const QPointer<QWidget>& t : targets)
+      if (t) ui::setTextOf(t, QString());
+  };
+  QObject::connect(e, &QLineEdit::textEdited, e, empty);
+  hook(e, [empty](QEvent* ev) {
+    if (ev->type() == QEvent::KeyPress) empty();
+    return false;
+  });
+}
+
+void cutOnKeyRelease(QLineEdit* e, int n) {
+  hook(e, [e, n](QEvent* ev) {
+    if (ev->type() == QEvent::KeyRelease && e->hasFocus() && e->text().size() > n) e->setText(e->text().left(n));
+    return false;
+  });
+}
+
 void paintedHighlight(QLineEdit* e, QColor normal) {
   auto paint = [e](QColor c) {
     QPalette p = e->palette();
@@ -306,6 +343,7 @@ QFrame* focusRect(QWidget* e) {
   r->setStyleSheet(QStringLiteral("background-color: #FFFF00; border: 1px solid qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FFFF00, stop:1 #FFFFFF);"));
   r->stackUnder(e);
   r->hide();
+  e->setProperty(kHighlight, QVariant::fromValue(QPointer<QFrame>(r)));
   // The edit loses the focus while its window is destroyed, possibly after the rectangle.
   onFocus(e, [rect = QPointer<QFrame>(r)](bool in) {
     if (rect) rect->setVisible(in);

@@ -2,6 +2,7 @@
 // The small input behaviours that the cards and dialogs share. Each is installed on a control once,
 // when its window is built, and keeps no state beyond the controls themselves.
 #include <QColor>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -27,8 +28,11 @@ void maxLength(QLineEdit* e, int n);
 void windows1252Only(QWidget* field);
 
 // Runs `rule` each time the control loses the focus to another control of its window: the field's
-// exit rule. Switching to another window or a message box is no exit.
+// exit rule. Switching to another window, a message box or the control's own context menu is no
+// exit. The control's highlight (focusRect) is gone before the rule runs.
 void onExit(QWidget* w, std::function<void()> rule);
+// On exit (as onExit) the text of an edit or combo becomes rule(text), set as code sets it.
+void normalizeOnExit(QWidget* field, std::function<QString(const QString&)> rule);
 // Ends the edit in use in `window`: its focused control loses the focus, so its exit rules run
 // before the card is read (also when the window is not the active one).
 void endEdit(QWidget* window);
@@ -46,6 +50,13 @@ void digitsOnly(QLineEdit* e, QWidget* next, bool allowComma = false);
 void upperTrimTyping(QLineEdit* e);
 // After every typed change the text becomes trimmed.
 void trimTyping(QLineEdit* e);
+// Every key pressed in the edit (Enter and the keys a filter swallows included) and every change
+// the user makes without a key (the context menu's cut, delete or paste, a drop) first empties
+// `dependents`, in order: the results computed from the field. Text set by code empties nothing.
+// Install it after the edit's other key filters, so that it sees every key first.
+void emptiesOnInput(QLineEdit* e, QList<QWidget*> dependents);
+// Each key released while the edit has the focus cuts a text longer than n to its first n.
+void cutOnKeyRelease(QLineEdit* e, int n);
 
 // Focus highlight painted on the edit's own background: yellow while focused, `normal` otherwise.
 void paintedHighlight(QLineEdit* e, QColor normal = kAliceBlue);

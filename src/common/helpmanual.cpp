@@ -11,12 +11,12 @@
 namespace helpmanual {
 namespace {
 
-QString html() {
+QString html(const QList<HelpPage>& pages) {
   QString h = QStringLiteral(
       "<html><body style=\"font-family: 'DejaVu Sans', Verdana, sans-serif; font-size: 11pt;\">"
       "<h1 style=\"color: #1F3F7F; font-size: 26pt;\">Corvalis</h1>"
       "<h2 style=\"color: #1F3F7F;\">Guida all'utilizzo del software</h2>");
-  for (const HelpPage& page : helptexts::manualBook()) {
+  for (const HelpPage& page : pages) {
     h += QStringLiteral("<h2 style=\"color: #DC143C; margin-top: 18pt;\">") + page.title.toHtmlEscaped() +
          QStringLiteral("</h2>");
     for (const QString& paragraph : helptexts::paragraphs(page))
@@ -27,7 +27,7 @@ QString html() {
 
 }  // namespace
 
-bool writePdf(const QString& path) {
+bool writePdf(const QString& path, const QList<HelpPage>& pages) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return false;
   {
@@ -37,7 +37,7 @@ bool writePdf(const QString& path) {
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 20, 20, 20),
                                   QPageLayout::Millimeter));
     QTextDocument doc;
-    doc.setHtml(html());
+    doc.setHtml(html(pages));
     doc.print(&pdf);
   }
   return file.commit();

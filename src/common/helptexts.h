@@ -18,8 +18,6 @@ inline const QString kParagraphJoin = QStringLiteral("\r\n\r\n");
 QString join(const QStringList& paragraphs);
 QStringList paragraphs(const HelpPage& page);
 
-HelpPage clients();       // the client registry
-HelpPage clientExport();  // the client export window
 // The page of an export window: the first paragraph names what it exports ("l'archivio delle
 // autocertificazioni"); the other two are those of every export, the second naming the file's
 // format as the member spells it ("XLS", ".XLS").
@@ -27,8 +25,5 @@ HelpPage exportPage(const QString& title, const QString& whatIsExported,
                     const QString& formatName = QStringLiteral("XLS"));
 HelpPage manual();        // the main menu's manual, "Uno sguardo a Corvalis"
 HelpPage invoices();      // the invoice menu and the invoice editor
-
-// The pages of Guida.pdf, in order.
-QList<HelpPage> manualBook();
 
 }  // namespace helptexts

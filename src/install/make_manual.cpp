@@ -2,6 +2,7 @@
 #include <QGuiApplication>
 #include <QTextStream>
 
+#include "app/manualbook.h"
 #include "common/helpmanual.h"
 
 int main(int argc, char** argv) {
@@ -13,7 +14,7 @@ int main(int argc, char** argv) {
     QTextStream(stderr) << "usage: corvalis_make_manual <Guida.pdf>\n";
     return 2;
   }
-  if (!helpmanual::writePdf(args.at(1))) {
+  if (!helpmanual::writePdf(args.at(1), manualbook::pages())) {
     QTextStream(stderr) << "cannot write " << args.at(1) << "\n";
     return 1;
   }

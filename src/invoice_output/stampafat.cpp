@@ -1,5 +1,7 @@
 #include "invoice_output/stampafat.h"
 
+#include <QPushButton>
+
 #include "common/outputpictures.h"
 #include "core/programfolder.h"
 #include "core/text.h"
@@ -64,18 +66,29 @@ CardPrintForm::Texts pdfTexts() {
 const QString kExported = QStringLiteral("L'esportazione della scheda in PDF \u00e8 terminata con successo.") +
                           text::CRLFCRLF + QStringLiteral("Si vuole aprire il file?");
 
+// The invoice's output buttons show the hand cursor over them.
+void handCursors(QWidget* window) {
+  for (QPushButton* b : window->findChildren<QPushButton*>())
+    if (b->objectName() == QLatin1String("btnAnnulla") || b->objectName() == QLatin1String("btnStampa"))
+      b->setCursor(Qt::PointingHandCursor);
+}
+
 }  // namespace
 
 TfrmStampaFat::TfrmStampaFat(QWidget* owner)
     : CardPrintForm(owner, "frmStampaFat", invoicedoc::invoiceFill(invoicedoc::kPrintDueLabel, [this] { return logo_.logo(); }),
                     printTexts(), kPrintGeometry),
-      logo_(container()) {}
+      logo_(container()) {
+  handCursors(this);
+}
 
 TfrmAnteprimaFat::TfrmAnteprimaFat(QWidget* owner)
     : CardPreviewForm(owner, "frmAnteprimaFat",
                       invoicedoc::invoiceFill(invoicedoc::kPrintDueLabel, [this] { return logo_.logo(); }), previewTexts(),
                       kPrintGeometry, report::PreviewOptions{true}),
-      logo_(container()) {}
+      logo_(container()) {
+  handCursors(this);
+}
 
 const QString TfrmCrea_PDF_Fat::kFileName = QStringLiteral("Fattura.pdf");
 const report::PdfInfo TfrmCrea_PDF_Fat::kInfo = {QStringLiteral("Fattura"), QStringLiteral("Fattura"),
@@ -85,7 +98,9 @@ TfrmCrea_PDF_Fat::TfrmCrea_PDF_Fat(QWidget* owner)
     : CardPrintForm(owner, "frmCrea_PDF_Fat",
                     invoicedoc::invoiceFill(invoicedoc::kPdfDueLabel, [this] { return logo_.logo(); }), pdfTexts(),
                     kPdfGeometry),
-      logo_(container()) {}
+      logo_(container()) {
+  handCursors(this);
+}
 
 CardPrintForm::Delivered TfrmCrea_PDF_Fat::deliver(const report::Report& filled) {
   const QString path = programfolder::file(kFileName);

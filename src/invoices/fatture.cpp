@@ -13,6 +13,7 @@
 #include "common/helpwindow.h"
 #include "common/openers.h"
 #include "common/windowfactory.h"
+#include "core/amounts.h"
 #include "core/archive.h"
 #include "core/clock.h"
 #include "core/invoicesettings.h"
@@ -28,19 +29,25 @@ using SP = QStyle::StandardPixmap;
 constexpr int kLinesPerPage = 5;
 const QColor kBlock(0xC8, 0xD6, 0xE3);
 
-// Where the fields of a line sit on its page, left to right (x, width).
+// Where the fields of a line sit on its page, left to right (x, width), how they take typing and
+// what leaving them does to their text. The figures (quantity, price, discount) take digits and
+// commas only and empty the amounts computed from them.
 struct Column {
   const char* prefix;
   const char* title;
   int x, width;
   Qt::Alignment align;
+  card::Flags flags = 0;
+  QString (*exitRule)(const QString&) = nullptr;
 };
+constexpr card::Flags kFigure = card::Digits | card::Comma;
 const Column kColumns[] = {
-    {"txtQuant", "Quant.", 44, 54, Qt::AlignCenter},
+    {"txtQuant", "Quant.", 44, 54, Qt::AlignCenter, kFigure, amounts::normalizeNumberText},
     {"txtCodice", "Codice articolo:", 108, 142, Qt::AlignLeft | Qt::AlignVCenter},
     {"txtDesc", "Descrizione:", 260, 300, Qt::AlignLeft | Qt::AlignVCenter},
-    {"txtPrezzo", "Prezzo:", 570, 108, Qt::AlignRight | Qt::AlignVCenter},
-    {"txtPercSconto", "% Sc.", 688, 54, Qt::AlignCenter},
+    {"txtPrezzo", "Prezzo:", 570, 108, Qt::AlignRight | Qt::AlignVCenter, kFigure, amounts::normalizePriceText},
+    // A line's Enter chain ends at its exempt box.
+    {"txtPercSconto", "% Sc.", 688, 54, Qt::AlignCenter, kFigure | card::EndsChain, amounts::normalizeNumberText},
     {"txtImporto", "Importo tot.", 756, 100, Qt::AlignRight | Qt::AlignVCenter},
     {"chkEs", "Es.", 871, 26, Qt::AlignLeft},
 };
@@ -224,7 +231,7 @@ TfrmFatture::TfrmFatture() : ArchiveEditorForm("frmFatture", QStringLiteral(" Co
   addressRows(panCliente, QStringLiteral("Cliente"));
   rows += QList<card::Row>{
       {panCliente, "txtRiferimenti", QStringLiteral("Riferimenti:"), at(8, 200, 376), card::Edit, card::EndsChain},
-      {panFondo, "txtPercIva", QStringLiteral("IVA:"), QRect(8, 22, 70, 0), card::Edit, card::Centred | card::EndsChain},
+      {panFondo, "txtPercIva", QStringLiteral("IVA:"), QRect(8, 22, 70, 0), card::Edit, card::Centred | kFigure | card::EndsChain},
   };
   for (int n = 1; n <= invoice::kLines; ++n) {
     QWidget* page = grpPage[std::size_t((n - 1) / kLinesPerPage)];
@@ -235,9 +242,7 @@ TfrmFatture::TfrmFatture() : ArchiveEditorForm("frmFatture", QStringLiteral(" Co
       if (QLatin1String(c.prefix) == QLatin1String("chkEs"))
         rows.append({page, name, {}, r, card::Check, 0, {}, QStringLiteral("Contrassegna come articolo esente da IVA.")});
       else if (QLatin1String(c.prefix) != QLatin1String("txtImporto"))
-        rows.append({page, name, {}, r, card::Edit,
-                     (c.align & Qt::AlignHCenter ? card::Centred : 0u) |
-                         (QLatin1String(c.prefix) == QLatin1String("txtPercSconto") ? card::EndsChain : 0u)});
+        rows.append({page, name, {}, r, card::Edit, c.flags});
     }
   }
   rows.append({panTotali, "chkSaldata", QStringLiteral("Saldata"), QRect(120, 188, 100, 32), card::Check, 0, {},
@@ -269,13 +274,17 @@ TfrmFatture::TfrmFatture() : ArchiveEditorForm("frmFatture", QStringLiteral(" Co
   txtProvDitta = c.get<QComboBox>(QStringLiteral("txtProvDitta"));
   txtProvCliente = c.get<QComboBox>(QStringLiteral("txtProvCliente"));
   for (int n = 1; n <= invoice::kLines; ++n)
-    c.get<QLineEdit>(ui::numbered(QStringLiteral("txtPrezzo"), n))->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (const Column& col : kColumns)
+      if (auto* e = c.get<QLineEdit>(ui::numbered(QLatin1String(col.prefix), n))) e->setAlignment(col.align);
   // Where the chain leaves the order of the rows: the header's cycle closes, the rate joins it at
   // the note, each line ends at its exempt box.
   input::enterTo(c.get(QStringLiteral("txtRiferimenti")), c.get(QStringLiteral("txtNumFatt")));
   input::enterTo(c.get(QStringLiteral("txtPercIva")), c.get(QStringLiteral("txtNote")));
   for (int n = 1; n <= invoice::kLines; ++n)
     input::enterTo(c.get(ui::numbered(QStringLiteral("txtPercSconto"), n)), c.get(ui::numbered(QStringLiteral("chkEs"), n)));
+  installFigureRules();
+  // Only the client's province is tidied again on leaving: the picker and stored invoices write it.
+  input::normalizeOnExit(txtProvCliente, [](const QString& t) { return text::trim(text::upperAscii(t)); });
 
   buildHeaderCommands(panDitta, panCliente, panNumFattura);
   btnFocus = ui::button(pan, "btnFocus", QRect(0, 0, 1, 1), QString());
@@ -293,6 +302,25 @@ TfrmFatture::TfrmFatture() : ArchiveEditorForm("frmFatture", QStringLiteral(" Co
 }
 
 QLineEdit* TfrmFatture::edit(const QString& name) const { return findChild<QLineEdit*>(name); }
+
+// Every key or edit in a figure empties what the calculation computed from it (its line's amount,
+// then the five totals) until the next calculation; leaving it tidies its text. Installed once the
+// card's own key filters are in place, so the emptying sees every key first.
+void TfrmFatture::installFigureRules() {
+  QList<QWidget*> totals;
+  for (const QString& t : invoicecalc::kTotals) totals << control(t);
+  for (int n = 1; n <= invoice::kLines; ++n)
+    for (const Column& c : kColumns) {
+      if (!c.exitRule) continue;
+      QLineEdit* e = edit(ui::numbered(QLatin1String(c.prefix), n));
+      input::emptiesOnInput(e, QList<QWidget*>{control(ui::numbered(QStringLiteral("txtImporto"), n))} + totals);
+      input::normalizeOnExit(e, c.exitRule);
+    }
+  input::emptiesOnInput(edit(QStringLiteral("txtPercIva")), totals);
+  input::normalizeOnExit(edit(QStringLiteral("txtPercIva")), amounts::normalizeNumberText);
+  // A price tidied to more than ten characters shows them until a key is released in it.
+  input::cutOnKeyRelease(edit(QStringLiteral("txtPrezzo02")), 10);
+}
 
 // The buttons of the header blocks: logo, clearing the issuer, the checks, the client picker,
 // other information, today's date.
@@ -523,7 +551,6 @@ invoicecalc::Result TfrmFatture::cmdCalcolaClick() {
 void TfrmFatture::beforeSave() {
   // The edit in use ends first, so that its exit rule has run before the card is read.
   input::endEdit(this);
-  btnFocus->click();
   lastCalc_ = cmdCalcolaClick();
 }
 

@@ -53,6 +53,7 @@ class TfrmFatture : public ArchiveEditorForm, public ClientBlockTarget {
  private:
   void buildHeaderCommands(QFrame* panDitta, QFrame* panCliente, QFrame* panNumFattura);
   void buildPages();
+  void installFigureRules();
   void buildTotals(QFrame* panTotali, QFrame* panFondo);
   QLineEdit* edit(const QString& name) const;
   // A window built by another app, opened modally by its instance name; `tags` sets named

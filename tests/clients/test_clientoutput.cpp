@@ -26,13 +26,9 @@ namespace {
 
 const QString kFooter = QStringLiteral("Stampa eseguita in data 05/03/2024 alle ore 14:07:09");
 
-using Fields = QList<QPair<QString, QString>>;
+using testing::Fields;
 
-QByteArray clientRecord(const Fields& fields) {
-  Record r(client::layout());
-  for (const auto& [name, value] : fields) r.setText(name, value);
-  return r.bytes();
-}
+QByteArray clientRecord(const Fields& fields) { return testing::recordBytes(client::layout(), fields); }
 
 // The cells of each data row of an export file (the header row left out).
 QList<QStringList> dataRows(const QByteArray& bytes) { return exportfile::rows(bytes).mid(1); }

@@ -13,6 +13,8 @@
 
 #include <memory>
 
+#include "app/manualbook.h"
+#include "clients/clienthelp.h"
 #include "common/helplink.h"
 #include "common/helpmanual.h"
 #include "common/helpwindow.h"
@@ -139,7 +141,7 @@ class TestHelp : public QObject {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("count");
-    const HelpPage c = helptexts::clients(), e = helptexts::clientExport(), m = helptexts::manual();
+    const HelpPage c = clienthelp::registry(), e = clienthelp::exportWindow(), m = helptexts::manual();
     QTest::newRow("clients") << c.title << c.text << 9;
     QTest::newRow("client export") << e.title << e.text << 3;
     QTest::newRow("manual") << m.title << m.text << 82;
@@ -159,9 +161,9 @@ class TestHelp : public QObject {
   }
 
   void titlesAndTheExportText() {
-    QCOMPARE(helptexts::clients().title, QStringLiteral("App Anagrafica Clienti"));
+    QCOMPARE(clienthelp::registry().title, QStringLiteral("App Anagrafica Clienti"));
     QCOMPARE(helptexts::manual().title, QStringLiteral("Uno sguardo a Corvalis"));
-    const HelpPage e = helptexts::clientExport();
+    const HelpPage e = clienthelp::exportWindow();
     QCOMPARE(e.title, QStringLiteral("Esportazione archivio anagrafico in Microsoft Excel"));
     QCOMPARE(e.text,
              QStringLiteral(
@@ -296,7 +298,7 @@ class TestHelp : public QObject {
   // it; a folder that cannot take the file gets nothing.
   void manualPdf() {
     const QString pdf = folder_->filePath(QStringLiteral("Guida.pdf"));
-    QVERIFY(helpmanual::writePdf(pdf));
+    QVERIFY(helpmanual::writePdf(pdf, manualbook::pages()));
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
     QVERIFY(p.waitForFinished(60000));
@@ -310,7 +312,7 @@ class TestHelp : public QObject {
     lines.removeIf([](const QString& l) { return !l.isEmpty() && l.trimmed().toInt() > 0; });
     const QString text = flat(lines.join(QLatin1Char(' ')));
     QVERIFY(text.contains(QStringLiteral("Guida all'utilizzo del software")));
-    const QList<HelpPage> book = helptexts::manualBook();
+    const QList<HelpPage> book = manualbook::pages();
     QCOMPARE(book.size(), 3);
     for (const HelpPage& page : book) {
       QVERIFY2(text.contains(flat(page.title)), qPrintable(page.title));
@@ -319,7 +321,7 @@ class TestHelp : public QObject {
     }
 
     const QString nowhere = folder_->filePath(QStringLiteral("manca/Guida.pdf"));
-    QVERIFY(!helpmanual::writePdf(nowhere));
+    QVERIFY(!helpmanual::writePdf(nowhere, manualbook::pages()));
     QVERIFY(!QFile::exists(nowhere));
   }
 };

@@ -41,7 +41,6 @@ const QString kPdfFailure =
 const QString kExported = QStringLiteral(
     "L'esportazione della scheda in PDF \u00e8 terminata con successo.\r\n\r\nSi vuole aprire il file?");
 
-QString words(QString s) { return s.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" ")); }
 
 }  // namespace
 
@@ -128,6 +127,12 @@ class TestInvoiceWindows : public QObject {
       QCOMPARE(child<QPushButton>(w, "btnAnnulla")->text(), QStringLiteral("Annulla"));
       QCOMPARE(child<QPushButton>(w, "btnStampa")->geometry(), action);
       QCOMPARE(child<QPushButton>(w, "btnStampa")->text(), actionText);
+      for (const char* button : {"btnAnnulla", "btnStampa"}) {
+        QCOMPARE(child<QPushButton>(w, button)->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(child<QPushButton>(w, button)->font().family(), QStringLiteral("Verdana"));
+      }
+      // Tab goes from "Annulla" to the action button.
+      QCOMPARE(child<QPushButton>(w, "btnAnnulla")->nextInFocusChain(), child<QPushButton>(w, "btnStampa"));
       QVERIFY(child<QWidget>(w, "imgLogo")->isHidden());
       QVERIFY(child<QWidget>(w, "imgTemp")->isHidden());
       click(w, "btnAnnulla");
@@ -141,7 +146,7 @@ class TestInvoiceWindows : public QObject {
         QVERIFY(inDialog("frmStampaFat", [](QWidget* w) { click(w, "btnStampa"); }));
     QCOMPARE(printDialog->shown, 1);
     QVERIFY(messages->seen.isEmpty());
-    const QString text = words(pdftext::all(printed()));
+    const QString text = pdftext::words(printed());
     for (const char* fixed :
          {"Spettabile", "Riferimenti:", "Quant.", "Codice art.", "Descrizione", "Prezzo", "% Sc.", "Imp. tot.",
           "TOT. DOCUMENTO", "Note:", "Scadenza pagamento:",
@@ -213,9 +218,18 @@ class TestInvoiceWindows : public QObject {
     for (const char* absent : {"/Filter", "/FontFile", "/Encrypt"}) QVERIFY2(!bytes.contains(absent), absent);
     QVERIFY(bytes.contains("Fattura Proforma n. 12/2024"));
     QVERIFY(bytes.contains("Citt\xe0 \x80 [1]"));
-    const QString text = words(pdftext::all(fattura()));
+    const QString text = pdftext::words(fattura());
     QVERIFY(text.contains(QStringLiteral("Scad. pagamento: 30 gg")));
     QVERIFY(text.contains(QStringLiteral("sar\u00e0 emessa")));
+
+    // As a reader's renderer shows it, the heads' fills leave the separators visible.
+    const QImage page = pdftools::page(fattura(), 300);
+    QVERIFY(!page.isNull());
+    auto dots = [](double mm) { return qRound((10 + mm) * 300 / 25.4); };
+    const int y = dots(242.3);
+    QVERIFY(qGray(page.pixel(dots(57.2), y)) < 100);
+    QVERIFY(qGray(page.pixel(dots(155.0), y)) < 100);
+    QVERIFY(qGray(page.pixel(dots(60), y)) > 200);
   }
 
   // No keeps the dialog open; a second "Crea PDF" writes the file anew and asks again; Annulla then
@@ -293,7 +307,7 @@ class TestInvoiceWindows : public QObject {
     }));
     QVERIFY(maximised);
     QCOMPARE(zoom, 1.0);
-    QVERIFY(words(pdftext::all(printed())).contains(QStringLiteral("Bianchi")));
+    QVERIFY(pdftext::words(printed()).contains(QStringLiteral("Bianchi")));
     QCOMPARE(messages->seen.size(), 1);
     QCOMPARE(messages->seen[0].text, kPreviewFailure);
   }

@@ -435,6 +435,21 @@ class TestFatture : public QObject {
     QVERIFY(child<QWidget>(ed_, "effDesc03")->isVisible());
   }
 
+  void helpIsTheMenusPage() {
+    openYear();
+    QString title;
+    int paragraphs = 0;
+    testing::onNextModal([&](QWidget* w) {
+      title = ui::textOf(child<QWidget>(w, "lblTitolo"));
+      paragraphs = int(ui::textOf(child<QWidget>(w, "txtGuida")).split(QStringLiteral("\n\n")).size());
+      w->close();
+    });
+    click("cmdGuida");
+    QCOMPARE(title, QStringLiteral("App Emissione Fatture Proforma"));
+    QCOMPARE(paragraphs, 10);
+    QVERIFY(ed_->isVisible());
+  }
+
   void clearIssuerKeepsPaymentAndRate() {
     openYear();
     for (const char* n : {"txtDitta", "txtIvaDitta", "txtPagamento", "txtBanca", "txtIban", "txtPercIva"})

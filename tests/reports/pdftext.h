@@ -2,6 +2,7 @@
 // Reads a printout back as a user would see its words: pdftotext per page, NFKC-normalised so that
 // ligatures compare as their letters.
 #include <QProcess>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +21,13 @@ inline QStringList pages(const QString& pdfPath) {
 }
 
 inline QString all(const QString& pdfPath) { return pages(pdfPath).join(QLatin1Char('\n')); }
+
+// The words of every page in reading order, each run of blanks and line ends as one blank: what a
+// reader sees, whatever the layout's spacing.
+inline QString words(const QString& pdfPath) {
+  static const QRegularExpression blanks(QStringLiteral("\\s+"));
+  return all(pdfPath).replace(blanks, QStringLiteral(" "));
+}
 
 // One entry of pdfinfo's report ("Pages", "Page size"), as it prints it.
 inline QString info(const QString& pdfPath, const QString& key) {
