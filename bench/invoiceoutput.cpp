@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <ctime>
 
 #include "common/forms.h"
 #include "core/layouts/invoice.h"
@@ -51,16 +52,34 @@ void writeYearFile(const QString& path, int n) {
   }
 }
 
+// Wall and processor time of one step: on a machine shared with builds the wall time says more
+// about the neighbours than about the step, the processor time does not.
+struct Stopwatch {
+  QElapsedTimer wall;
+  double cpu0 = 0;
+  static double cpuNow() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+  }
+  void restart() {
+    wall.restart();
+    cpu0 = cpuNow();
+  }
+  Stopwatch() { restart(); }
+  double ms() const { return double(wall.nsecsElapsed()) / 1e6; }
+  double cpuMs() const { return cpuNow() - cpu0; }
+};
+
 // Every byte of the file, in large blocks: the floor that no reader can beat.
-double rawRead(const QString& path) {
-  QElapsedTimer t;
-  t.start();
+std::pair<double, double> rawRead(const QString& path) {
+  Stopwatch t;
   QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return 0;
+  if (!f.open(QIODevice::ReadOnly)) return {0, 0};
   QByteArray block(1 << 20, Qt::Uninitialized);
   qint64 total = 0;
   for (qint64 got; (got = f.read(block.data(), block.size())) > 0;) total += got;
-  return double(t.nsecsElapsed()) / 1e6;
+  return {t.ms(), t.cpuMs()};
 }
 
 }  // namespace
@@ -75,18 +94,17 @@ int main(int argc, char** argv) {
   writeYearFile(path, n);
   std::printf("year file: %d invoices, %lld bytes\n", n, QFile(path).size());
   rawRead(path);  // warms the page cache, as a second "Apri" finds it
-  const double raw = rawRead(path);
-  std::printf("raw read of the file: %.0f ms\n", raw);
+  const auto [raw, rawCpu] = rawRead(path);
+  std::printf("raw read of the file: %.0f ms (processor %.0f ms)\n", raw, rawCpu);
 
   TfrmStatistiche chart;
   chart.show();
   chart.txtAnno->setText(QStringLiteral("2024"));
-  QElapsedTimer t;
-  t.start();
+  Stopwatch t;
   chart.btnApriClick();
-  const double apri = double(t.nsecsElapsed()) / 1e6;
-  std::printf("chart \"Apri\": %.0f ms (%.2f x the raw read), March %s\n", apri, apri / raw,
-              qPrintable(chart.memMesi[2]->text()));
+  const double apri = t.ms(), apriCpu = t.cpuMs();
+  std::printf("chart \"Apri\": %.0f ms (%.2f x the raw read; processor %.0f ms, %.2f x) target 2x, March %s\n", apri,
+              apri / raw, apriCpu, apriCpu / rawCpu, qPrintable(chart.memMesi[2]->text()));
 
   // The invoice editor as the export finds it: its hidden lblFile holds the year file.
   QWidget editor;
@@ -97,16 +115,17 @@ int main(int argc, char** argv) {
   TfrmExpFatture exp(nullptr);
   t.restart();
   exp.show();  // fills the grid
-  const double fill = double(t.nsecsElapsed()) / 1e6;
-  std::printf("export grid fill: %d rows in %.0f ms (%.2f x the raw read)\n", exp.model()->rowCount(), fill, fill / raw);
+  const double fill = t.ms(), fillCpu = t.cpuMs();
+  std::printf("export grid fill: %d rows in %.0f ms (%.2f x the raw read; processor %.0f ms, %.2f x) target 3x\n",
+              exp.model()->rowCount(), fill, fill / raw, fillCpu, fillCpu / rawCpu);
 
   // The export command as the user runs it: Yes to exporting, No to opening the file.
   msg::setHandler([](msg::Kind, const QString& text) { return text == ExportForm::kAskExport; });
   t.restart();
   exp.cmdEsportaClick();
-  const double written = double(t.nsecsElapsed()) / 1e6;
-  std::printf("export file: %lld bytes written in %.0f ms\n",
-              QFile(programfolder::file(exp.params().exportFile)).size(), written);
+  const double written = t.ms(), writtenCpu = t.cpuMs();
+  std::printf("export file: %lld bytes written in %.0f ms (processor %.0f ms) target 5000 ms\n",
+              QFile(programfolder::file(exp.params().exportFile)).size(), written, writtenCpu);
   globals::clear();
   return 0;
 }

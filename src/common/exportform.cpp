@@ -8,7 +8,12 @@
 #include <QTableView>
 #include <QToolButton>
 
+#include <QVarLengthArray>
+
 #include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <numeric>
 
 #include "common/cardinput.h"
 #include "common/helpwindow.h"
@@ -16,6 +21,7 @@
 #include "common/ui.h"
 #include "core/archive.h"
 #include "core/programfolder.h"
+#include "core/text.h"
 #include "platform/messages.h"
 #include "platform/shell.h"
 
@@ -64,32 +70,129 @@ class ExportGridView : public QTableView {
 // --- ExportGridModel ------------------------------------------------------------------------------
 
 ExportGridModel::ExportGridModel(const QList<xlsexport::ExportColumn>& columns, QObject* parent)
-    : QAbstractTableModel(parent), columns_(columns) {}
+    : QAbstractTableModel(parent),
+      columns_(columns),
+      columnCount_(columns.size() + 1),
+      stride_(columns.size() + 2) {}
 
-void ExportGridModel::setRows(QList<QStringList> rows) {
+void ExportGridModel::beginRows(qsizetype reserve) {
   beginResetModel();
-  rows_ = std::move(rows);
-  endResetModel();
+  rows_ = 0;
+  bytes_.clear();
+  bounds_.clear();
+  texts_.clear();
+  bounds_.reserve(reserve * stride_);
 }
 
-QList<QStringList> ExportGridModel::exportRows() const {
+void ExportGridModel::appendRow(const QStringList& cells) {
+  const qsizetype r = rows_++;
+  bounds_.resize(rows_ * stride_);
+  QVarLengthArray<QByteArray, 32> encoded(columnCount_);
+  QVarLengthArray<QByteArrayView, 32> views(columnCount_);
+  for (qsizetype c = 0; c < columnCount_; ++c) {
+    const QString text = cells.value(c);
+    if (text::fitsCp1252(text))
+      encoded[c] = text::toCp1252(text);
+    else
+      texts_.insert(key(r, c), text);
+    views[c] = encoded[c];
+  }
+  setRowBytes(r, views.constData());
+}
+
+void ExportGridModel::reserveRows(qsizetype count) {
+  rows_ = count;
+  bounds_.resize(count * stride_, 0);
+}
+
+void ExportGridModel::setRowBytes(qsizetype r, const QByteArrayView* cells) {
+  qsizetype size = 0;
+  for (qsizetype c = 0; c < columnCount_; ++c) size += cells[c].size();
+  // Grown by resize(), which grows the block geometrically; appending piece by piece would copy it
+  // again and again.
+  const qsizetype at = bytes_.size();
+  bytes_.resize(at + size);
+  char* const base = bytes_.data();
+  char* d = base + at;
+  quint32* b = bounds_.data() + r * stride_;
+  *b++ = quint32(at);
+  for (qsizetype c = 0; c < columnCount_; ++c) {
+    if (!cells[c].isEmpty()) std::memcpy(d, cells[c].data(), std::size_t(cells[c].size()));
+    d += cells[c].size();
+    *b++ = quint32(d - base);
+  }
+}
+
+void ExportGridModel::commitRows() { endResetModel(); }
+
+void ExportGridModel::setRows(const QList<QStringList>& rows) {
+  beginRows(rows.size());
+  for (const QStringList& row : rows) appendRow(row);
+  commitRows();
+}
+
+QList<QStringList> ExportGridModel::rows() const {
   QList<QStringList> out;
-  out.reserve(rows_.size());
-  for (const QStringList& row : rows_) out.append(row.mid(1));
+  out.reserve(rows_);
+  for (qsizetype r = 0; r < rows_; ++r) {
+    QStringList row;
+    row.reserve(columnCount_);
+    for (qsizetype c = 0; c < columnCount_; ++c) row.append(cellText(int(r), int(c)));
+    out.append(std::move(row));
+  }
   return out;
+}
+
+QByteArrayView ExportGridModel::bytesOf(qsizetype row, qsizetype column) const {
+  const quint32* b = bounds_.constData() + row * stride_;
+  return QByteArrayView(bytes_.constData() + b[column], b[column + 1] - b[column]);
+}
+
+xlsexport::Cell ExportGridModel::cell(qsizetype row, qsizetype column) const {
+  if (!texts_.isEmpty()) {
+    const auto typed = texts_.constFind(key(row, column));
+    if (typed != texts_.cend()) return xlsexport::Cell(*typed);
+  }
+  return xlsexport::Cell::cp1252(bytesOf(row, column));
+}
+
+QString ExportGridModel::cellText(int row, int column) const {
+  if (row < 0 || row >= rows_ || column < 0 || column >= columnCount_) return QString();
+  const xlsexport::Cell c = cell(row, column);
+  return c.isBytes ? text::fromCp1252(c.bytes.data(), c.bytes.size()) : c.text.toString();
+}
+
+xlsexport::RowSource ExportGridModel::exportRows() const {
+  return {rows_, [this](qsizetype r, qsizetype c) { return cell(r, c + 1); }};
 }
 
 void ExportGridModel::sortByColumn(int column) {
   QCollator collator;
   collator.setCaseSensitivity(Qt::CaseInsensitive);
+  QList<QString> keys;
+  keys.reserve(rows_);
+  for (qsizetype r = 0; r < rows_; ++r) keys.append(cellText(int(r), column));
+  QList<qsizetype> order(rows_);
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(),
+                   [&](qsizetype a, qsizetype b) { return collator.compare(keys[a], keys[b]) < 0; });
+  QList<quint32> bounds;
+  bounds.reserve(bounds_.size());
+  QHash<quint64, QString> texts;
+  for (qsizetype to = 0; to < rows_; ++to) {
+    const qsizetype from = order[to];
+    for (qsizetype k = 0; k < stride_; ++k) bounds.append(bounds_[from * stride_ + k]);
+    if (texts_.isEmpty()) continue;
+    for (qsizetype c = 0; c < columnCount_; ++c)
+      if (const auto t = texts_.constFind(key(from, c)); t != texts_.cend()) texts.insert(key(to, c), *t);
+  }
   beginResetModel();
-  std::stable_sort(rows_.begin(), rows_.end(), [&](const QStringList& a, const QStringList& b) {
-    return collator.compare(a.value(column), b.value(column)) < 0;
-  });
+  bounds_ = std::move(bounds);
+  texts_ = std::move(texts);
   endResetModel();
 }
 
-int ExportGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
+int ExportGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_); }
 
 int ExportGridModel::columnCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : int(columns_.size()) + 1;
@@ -97,14 +200,12 @@ int ExportGridModel::columnCount(const QModelIndex& parent) const {
 
 QVariant ExportGridModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return QVariant();
-  return rows_.value(index.row()).value(index.column());
+  return cellText(index.row(), index.column());
 }
 
 bool ExportGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   if (!index.isValid() || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
-  QStringList& row = rows_[index.row()];
-  while (row.size() <= index.column()) row.append(QString());
-  row[index.column()] = value.toString();
+  texts_.insert(key(index.row(), index.column()), value.toString());
   emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
   return true;
 }
@@ -200,6 +301,34 @@ void ExportForm::formShow() {
   closeWithPlainBox(msg::kAccessError);
 }
 
+namespace {
+
+// A record field's bytes as the system reads the field back: stored, then trimmed. The blanks that
+// trimming removes are the same bytes in Windows-1252, so the bytes are trimmed before decoding.
+struct FieldBytes {
+  const char* data = nullptr;
+  qsizetype size = 0;
+};
+
+FieldBytes storedField(const RecordLayout& layout, const char* record, int i) {
+  if (i < 0) return {};
+  const char* p = record + layout.offset(i);
+  const int width = layout.field(i).width;
+  qsizetype n = 0;
+  if (layout.coding() == FieldCoding::Counted) {
+    n = std::min<int>(static_cast<unsigned char>(*p), width);
+    ++p;
+  } else {
+    const void* zero = std::memchr(p, 0, std::size_t(width) + 1);
+    n = zero ? static_cast<const char*>(zero) - p : width;
+  }
+  while (n > 0 && static_cast<unsigned char>(p[0]) <= 0x20) ++p, --n;
+  while (n > 0 && static_cast<unsigned char>(p[n - 1]) <= 0x20) --n;
+  return {p, n};
+}
+
+}  // namespace
+
 bool ExportForm::fillGrid() {
   const Params& p = params_;
   if (!p.layout) return false;
@@ -211,61 +340,85 @@ bool ExportForm::fillGrid() {
   if (count == 0) return true;  // the grid keeps its empty design rows
 
   // Each field's position is looked up once, not for every record: a record may have hundreds.
+  const qsizetype columns = p.columns.size();
   QList<QList<int>> fieldAt;
   for (const xlsexport::ExportColumn& c : p.columns) {
     fieldAt.append(QList<int>());
     for (const QString& f : c.fields) fieldAt.last().append(p.layout->indexOf(f));
   }
+  const RecordLayout& layout = *p.layout;
+  auto joined = [&](qsizetype c, const char* record) {
+    return xlsexport::gridTextAt(p.columns[c], [&](qsizetype k) {
+      const FieldBytes f = storedField(layout, record, fieldAt[c][k]);
+      return text::fromCp1252(f.data, f.size);
+    });
+  };
   auto cellsOf = [&](const Record& rec) {
     QStringList cells;
-    cells.reserve(p.columns.size() + 1);
-    for (qsizetype c = 0; c < p.columns.size(); ++c) {
+    cells.reserve(columns + 1);
+    for (qsizetype c = 0; c < columns; ++c) {
       const QList<int>& at = fieldAt[c];
-      if (at.size() == 1) {  // the common case, without joining
+      if (at.size() == 1)
         cells.append(at[0] < 0 ? QString() : rec.text(at[0]));
-        continue;
-      }
-      cells.append(xlsexport::gridTextAt(p.columns[c], [&](qsizetype k) {
-        return at[k] < 0 ? QString() : rec.text(at[k]);
-      }));
+      else
+        cells.append(joined(c, rec.bytes().constData()));
     }
     return cells;
+  };
+  // A row of an unfiltered member straight from the record's bytes: no text is decoded, no text
+  // is made per cell.
+  QVarLengthArray<QByteArrayView, 32> cells(columns + 1);
+  QVarLengthArray<QByteArray, 4> joins(columns);
+  auto setRowOf = [&](qint64 number, const char* record) {
+    char digits[24];
+    const auto [numberEnd, ec] = std::to_chars(digits, digits + sizeof digits, number);
+    cells[0] = QByteArrayView(digits, numberEnd - digits);
+    for (qsizetype c = 0; c < columns; ++c) {
+      if (fieldAt[c].size() == 1) {
+        const FieldBytes f = storedField(layout, record, fieldAt[c][0]);
+        cells[c + 1] = QByteArrayView(f.data, f.size);
+      } else {
+        joins[c] = text::toCp1252(joined(c, record));
+        cells[c + 1] = joins[c];
+      }
+    }
+    model_->setRowBytes(number - 1, cells.constData());
   };
 
   // Without a filter every record has its row from the start: a read that fails part-way leaves
   // the rows after it empty. With a filter rows are added as records are kept. Records are read in
   // blocks, a large archive as fast as the file itself.
-  QList<QStringList> rows;
-  if (!p.pick) rows.resize(count);
+  model_->beginRows(p.pick ? 0 : count);
+  if (!p.pick) model_->reserveRows(count);
   bool stopped = false;
   constexpr int kBlock = 128;
-  const int size = p.layout->size();
+  const int size = layout.size();
+  qint64 kept = 0;
   QByteArray block;
   for (qint64 first = 1; first <= count && !stopped;) {
     const int got = file.readMany(first, int(std::min<qint64>(kBlock, count - first + 1)), block);
     if (got == 0) break;
     for (int j = 0; j < got; ++j) {
       const qint64 i = first + j;
-      const Record rec(*p.layout, block.mid(qsizetype(j) * size, size));
-      QStringList cells = cellsOf(rec);
-      if (p.pick) {
-        const Pick pick = p.pick(rec, cells);
-        if (pick == Pick::Stop) {
-          stopped = true;
-          break;
-        }
-        if (pick == Pick::Skip) continue;
-        cells.prepend(QString::number(rows.size() + 1));
-        rows.append(std::move(cells));
-      } else {
-        cells.prepend(QString::number(i));
-        rows[i - 1] = std::move(cells);
+      if (!p.pick) {
+        setRowOf(i, block.constData() + qsizetype(j) * size);
+        continue;
       }
+      const Record rec(layout, block.mid(qsizetype(j) * size, size));
+      QStringList cells = cellsOf(rec);
+      const Pick pick = p.pick(rec, cells);
+      if (pick == Pick::Stop) {
+        stopped = true;
+        break;
+      }
+      if (pick == Pick::Skip) continue;
+      cells.prepend(QString::number(++kept));
+      model_->appendRow(cells);
     }
     first += got;
   }
   file.close();
-  model_->setRows(std::move(rows));
+  model_->commitRows();
   if (p.sortColumn >= 0 && !stopped) model_->sortByColumn(p.sortColumn);
   return true;
 }
@@ -276,9 +429,7 @@ void ExportForm::cmdEsportaClick() {
   // A cell still being typed is part of what the user sees: it goes into the file too.
   static_cast<ExportGridView*>(grdRecords_)->commitOpenEdit();
   const QString path = programfolder::file(params_.exportFile);
-  const QByteArray bytes =
-      xlsexport::build(params_.sheetName, xlsexport::fileColumns(params_.columns), model_->exportRows());
-  if (!xlsexport::writeFile(path, bytes)) {
+  if (!xlsexport::writeFile(path, params_.sheetName, xlsexport::fileColumns(params_.columns), model_->exportRows())) {
     msg::plain(this, kExportFailure);
     return;
   }

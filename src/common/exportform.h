@@ -3,6 +3,8 @@
 // and its export to a ".xls" file in the program folder, offered for opening afterwards. Members
 // differ only in their parameters; a member that needs more overrides fillGrid().
 #include <QAbstractTableModel>
+#include <QByteArrayView>
+#include <QHash>
 #include <QList>
 #include <QStringList>
 
@@ -28,12 +30,22 @@ class ExportGridModel : public QAbstractTableModel {
   ExportGridModel(const QList<xlsexport::ExportColumn>& columns, QObject* parent = nullptr);
 
   // Rows hold one text per grid column (column 0 included); short rows read as empty cells.
-  void setRows(QList<QStringList> rows);
-  const QList<QStringList>& rows() const { return rows_; }
-  // The texts of the exported columns (1 to N) of every row, as the file takes them.
-  QList<QStringList> exportRows() const;
+  void setRows(const QList<QStringList>& rows);
+  QList<QStringList> rows() const;
+  QString cellText(int row, int column) const;
+  // The exported columns (1 to N) of every row, as the file takes them, without copying a text.
+  xlsexport::RowSource exportRows() const;
   // Sorts whole rows by the text of one column, ignoring case, by the user's collation.
   void sortByColumn(int column);
+
+  // A fill of many rows: appendRow() adds one from the texts of its cells, or reserveRows() and
+  // setRowBytes() put each in its place (rows never set stay empty); then commitRows() shows them.
+  void beginRows(qsizetype reserve = 0);
+  void appendRow(const QStringList& cells);
+  void reserveRows(qsizetype count);
+  // Row r from the Windows-1252 bytes of its cells, one per grid column.
+  void setRowBytes(qsizetype r, const QByteArrayView* cells);
+  void commitRows();
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -46,8 +58,21 @@ class ExportGridModel : public QAbstractTableModel {
   static int columnNamed(const QAbstractItemModel* model, const QString& name);
 
  private:
+  // A large archive gives millions of cells: they are kept as the archive's own Windows-1252 bytes,
+  // one after another in one block, and a row is where its cells begin and end in it (stride_
+  // bounds a row: its start, then each cell's end). A typed cell, or one that Windows-1252 cannot
+  // hold, is kept aside as text.
+  quint64 key(qsizetype row, qsizetype column) const { return quint64(row) * quint64(columnCount_) + quint64(column); }
+  QByteArrayView bytesOf(qsizetype row, qsizetype column) const;
+  xlsexport::Cell cell(qsizetype row, qsizetype column) const;
+
   QList<xlsexport::ExportColumn> columns_;
-  QList<QStringList> rows_;
+  qsizetype columnCount_;
+  qsizetype stride_;
+  qsizetype rows_ = 0;
+  QByteArray bytes_;
+  QList<quint32> bounds_;
+  QHash<quint64, QString> texts_;
 };
 
 class ExportForm : public FormDialog {

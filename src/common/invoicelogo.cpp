@@ -27,12 +27,14 @@ QImage builtIn() {
   return image;
 }
 
-QImage load(const QImage& fallback) {
+QImage read(const QString& path, const QImage& fallback) {
   // The content decides the format, so a picture saved under the name by hand loads too.
-  QImageReader reader(programfolder::file(kFileName));
+  QImageReader reader(path);
   reader.setDecideFormatFromContent(true);
   const QImage image = reader.read();
   return image.isNull() ? fallback : image;
 }
+
+QImage load(const QImage& fallback) { return read(programfolder::file(kFileName), fallback); }
 
 }  // namespace invoicelogo

@@ -18,5 +18,7 @@ QImage builtIn();
 // or too large to decode.
 QImage load(const QImage& fallback);
 inline QImage load() { return load(builtIn()); }
+// Any picture file read the same way (the logo dialog's choice), or `fallback`.
+QImage read(const QString& path, const QImage& fallback);
 
 }  // namespace invoicelogo

@@ -2,31 +2,13 @@
 
 #include <QSaveFile>
 
+#include <cstring>
+
 #include "core/text.h"
 
 namespace xlsexport {
 
 namespace {
-
-// The file must stay one line and a value must stay inside its cell.
-void appendCell(QString& out, QStringView s) {
-  qsizetype plain = 0;  // start of the run of characters copied as they are
-  for (qsizetype i = 0; i < s.size(); ++i) {
-    QLatin1String replacement;
-    switch (s[i].unicode()) {
-      case '&': replacement = QLatin1String("&amp;"); break;
-      case '<': replacement = QLatin1String("&lt;"); break;
-      case '>': replacement = QLatin1String("&gt;"); break;
-      case '\r':
-      case '\n': replacement = QLatin1String(" "); break;
-      default: continue;
-    }
-    out += s.mid(plain, i - plain);
-    out += replacement;
-    plain = i + 1;
-  }
-  out += s.mid(plain);
-}
 
 const char* const kHead =
     "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
@@ -63,37 +45,153 @@ const char* const kAfterName =
 
 const char* const kTail = "</table></body></html>";
 
+QStringView trimmed(QStringView s) {
+  qsizetype b = 0, e = s.size();
+  while (b < e && s[b].unicode() <= 0x20) ++b;
+  while (e > b && s[e - 1].unicode() <= 0x20) --e;
+  return s.sliced(b, e - b);
+}
+
+// Blanks are the same bytes in Windows-1252.
+QByteArrayView trimmed(QByteArrayView s) {
+  qsizetype b = 0, e = s.size();
+  while (b < e && static_cast<unsigned char>(s[b]) <= 0x20) ++b;
+  while (e > b && static_cast<unsigned char>(s[e - 1]) <= 0x20) --e;
+  return s.sliced(b, e - b);
+}
+
+// The file's bytes, made in one buffer that is handed on in pieces when a sink is given (a large
+// export never exists whole in memory) and otherwise is the whole file.
+class Writer {
+ public:
+  explicit Writer(std::function<bool(const QByteArray&)> sink = {}) : sink_(std::move(sink)) {
+    if (sink_) buf_.reserve(kPiece + kPiece / 4);
+  }
+
+  // Grown by resize(), which grows the buffer geometrically also when no sink empties it.
+  void raw(QLatin1StringView s) {
+    const qsizetype at = buf_.size();
+    buf_.resize(at + s.size());
+    std::memcpy(buf_.data() + at, s.data(), std::size_t(s.size()));
+  }
+
+  // A text made safe for the file: it must stay one line, and a value must stay inside its cell.
+  // Windows-1252 agrees with Latin-1 from A0 on, so only the rare other characters need the table.
+  void text(QStringView s) {
+    const qsizetype at = buf_.size();
+    buf_.resize(at + s.size() * 5);  // "&amp;" is the longest a character becomes
+    char* const begin = buf_.data() + at;
+    char* d = begin;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+      const char16_t c = s[i].unicode();
+      if (c < 0x80) {
+        d = escaped(d, char(c));
+      } else if (c >= 0xA0 && c <= 0xFF) {
+        *d++ = char(c);
+      } else {
+        const qsizetype n = QChar::isHighSurrogate(c) && i + 1 < s.size() && s[i + 1].isLowSurrogate() ? 2 : 1;
+        const QByteArray b = text::toCp1252(s.sliced(i, n).toString());
+        *d++ = b.isEmpty() ? '?' : b[0];
+        i += n - 1;
+      }
+    }
+    buf_.resize(at + (d - begin));
+  }
+
+  // The same for Windows-1252 bytes, copied as they are but for the same replacements.
+  void bytes(QByteArrayView s) {
+    const qsizetype at = buf_.size();
+    buf_.resize(at + s.size() * 5);
+    char* const begin = buf_.data() + at;
+    char* d = begin;
+    for (const char c : s) d = escaped(d, c);
+    buf_.resize(at + (d - begin));
+  }
+
+  // False when the sink refused a piece.
+  bool flush(bool all) {
+    if (!sink_ || !ok_ || (!all && buf_.size() < kPiece)) return ok_;
+    ok_ = sink_(buf_);
+    buf_.resize(0);
+    return ok_;
+  }
+
+  QByteArray take() { return std::move(buf_); }
+
+ private:
+  static constexpr qsizetype kPiece = 1 << 20;
+  static char* put(char* d, const char* s) {
+    while (*s) *d++ = *s++;
+    return d;
+  }
+  static char* escaped(char* d, char c) {
+    switch (c) {
+      case '&': return put(d, "&amp;");
+      case '<': return put(d, "&lt;");
+      case '>': return put(d, "&gt;");
+      case '\r':
+      case '\n': *d++ = ' '; return d;
+      default: *d++ = c; return d;
+    }
+  }
+  std::function<bool(const QByteArray&)> sink_;
+  QByteArray buf_;
+  bool ok_ = true;
+};
+
+// The whole file through the writer; false when its sink failed.
+bool make(Writer& w, const QString& sheetName, const QList<Column>& columns, const RowSource& rows) {
+  w.raw(QLatin1StringView(kHead));
+  w.text(sheetName);
+  w.raw(QLatin1StringView(kAfterName));
+  w.raw(QLatin1StringView("<tr>"));
+  for (const Column& c : columns) {
+    w.raw(QLatin1StringView("<td style=\"text-align: left; font-weight: bold;\" width="));
+    const QByteArray width = QByteArray::number(c.width);
+    w.raw(QLatin1StringView(width));
+    w.raw(QLatin1StringView(">"));
+    w.text(c.header);
+    w.raw(QLatin1StringView("</td>"));
+  }
+  w.raw(QLatin1StringView("</tr>"));
+  const QLatin1StringView left("<td style=\"text-align: left;\">");
+  const QLatin1StringView right("<td style=\"text-align: right;\">");
+  const QLatin1StringView close("</td>");
+  for (qsizetype r = 0; r < rows.count; ++r) {
+    w.raw(QLatin1StringView("<tr>"));
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+      w.raw(columns[i].align == Align::Right ? right : left);
+      const Cell cell = rows.cell(r, i);
+      if (cell.isBytes)
+        w.bytes(trimmed(cell.bytes));
+      else
+        w.text(trimmed(cell.text));
+      w.raw(close);
+    }
+    w.raw(QLatin1StringView("</tr>"));
+    if (!w.flush(false)) return false;
+  }
+  w.raw(QLatin1StringView(kTail));
+  return w.flush(true);
+}
+
+RowSource sourceOf(const QList<QStringList>& rows) {
+  return {rows.size(), [&rows](qsizetype r, qsizetype c) {
+            const QStringList& row = rows[r];
+            return c < row.size() ? Cell(row[c]) : Cell();
+          }};
+}
+
 }  // namespace
 
 QByteArray build(const QString& sheetName, const QList<Column>& columns, const QList<QStringList>& rows) {
-  QString head = QLatin1String(kHead);
-  appendCell(head, sheetName);
-  head += QLatin1String(kAfterName);
-  head += QLatin1String("<tr>");
-  for (const Column& c : columns) {
-    head += QLatin1String("<td style=\"text-align: left; font-weight: bold;\" width=") + QString::number(c.width) +
-            QLatin1Char('>');
-    appendCell(head, c.header);
-    head += QLatin1String("</td>");
-  }
-  head += QLatin1String("</tr>");
-  QByteArray out = text::toCp1252(head);
-  // Row by row: a large archive never holds its whole export twice.
-  QString line;
-  for (const QStringList& row : rows) {
-    line.clear();
-    line += QLatin1String("<tr>");
-    for (qsizetype i = 0; i < columns.size(); ++i) {
-      line += columns[i].align == Align::Right ? QLatin1String("<td style=\"text-align: right;\">")
-                                               : QLatin1String("<td style=\"text-align: left;\">");
-      if (i < row.size()) appendCell(line, text::trim(row[i]));
-      line += QLatin1String("</td>");
-    }
-    line += QLatin1String("</tr>");
-    out += text::toCp1252(line);
-  }
-  out += kTail;
-  return out;
+  return buildFrom(sheetName, columns, sourceOf(rows));
+}
+
+QByteArray buildFrom(const QString& sheetName, const QList<Column>& columns, const RowSource& rows) {
+  Writer w;
+  make(w, sheetName, columns, rows);
+  return w.take();
 }
 
 bool writeFile(const QString& path, const QByteArray& bytes) {
@@ -103,6 +201,18 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
   f.setDirectWriteFallback(true);
   if (!f.open(QIODevice::WriteOnly)) return false;
   if (f.write(bytes) != bytes.size()) {
+    f.cancelWriting();
+    return false;
+  }
+  return f.commit();
+}
+
+bool writeFile(const QString& path, const QString& sheetName, const QList<Column>& columns, const RowSource& rows) {
+  QSaveFile f(path);
+  f.setDirectWriteFallback(true);
+  if (!f.open(QIODevice::WriteOnly)) return false;
+  Writer w([&f](const QByteArray& piece) { return f.write(piece) == piece.size(); });
+  if (!make(w, sheetName, columns, rows)) {
     f.cancelWriting();
     return false;
   }

@@ -2,9 +2,11 @@
 // The spreadsheet export file: an HTML table with the Office namespaces, saved with the ".xls"
 // extension so that spreadsheet programs open it as a worksheet. Every archive export writes it.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <functional>
 
@@ -25,9 +27,35 @@ struct Column {
 // value can neither break the table nor the one-line layout.
 QByteArray build(const QString& sheetName, const QList<Column>& columns, const QList<QStringList>& rows);
 
+// One cell as its owner keeps it: a text, or the Windows-1252 bytes of a text read from an archive,
+// which the file takes without decoding them.
+struct Cell {
+  Cell() = default;
+  Cell(QStringView text) : text(text) {}
+  static Cell cp1252(QByteArrayView bytes) {
+    Cell c;
+    c.bytes = bytes;
+    c.isBytes = true;
+    return c;
+  }
+  QStringView text;
+  QByteArrayView bytes;
+  bool isBytes = false;
+};
+
+// Rows as their owner keeps them, read one cell at a time: cell(r, c) is exported column c of row
+// r, valid until the next call. A large export is written without copying its rows.
+struct RowSource {
+  qsizetype count = 0;
+  std::function<Cell(qsizetype row, qsizetype column)> cell;
+};
+QByteArray buildFrom(const QString& sheetName, const QList<Column>& columns, const RowSource& rows);
+
 // Replaces the file at path with bytes. False when the file cannot be written; an existing file
 // is then left as it was.
 bool writeFile(const QString& path, const QByteArray& bytes);
+// The same with the file of build(), written as it is made rather than held whole in memory.
+bool writeFile(const QString& path, const QString& sheetName, const QList<Column>& columns, const RowSource& rows);
 
 // One column of an export window's grid and of its file, fed by one or more record fields.
 struct ExportColumn {

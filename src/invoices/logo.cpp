@@ -2,7 +2,6 @@
 
 #include <QBuffer>
 #include <QFileDialog>
-#include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -122,10 +121,7 @@ void TfrmLogo::btnSfogliaClick() {
                       QStringLiteral("Immagine Bitmap (*.bmp) (*.bmp)")});
   dlg.setDefaultSuffix(QStringLiteral("jpg"));
   if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return;
-  QImageReader reader(dlg.selectedFiles().constFirst());
-  reader.setDecideFormatFromContent(true);
-  const QImage image = reader.read();
-  hold(image.isNull() ? invoicelogo::builtIn() : image);
+  hold(invoicelogo::read(dlg.selectedFiles().constFirst(), invoicelogo::builtIn()));
 }
 
 void TfrmLogo::imgEuroClick() { hold(invoicelogo::builtIn()); }

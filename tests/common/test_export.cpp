@@ -237,6 +237,48 @@ class TestExport : public QObject {
     QCOMPARE(grid->model()->index(0, nome).data().toString(), QStringLiteral("Rossi"));
   }
 
+  // A cell typed longer, shorter or empty changes only itself: the other cells of its row and the
+  // other rows read as before, in the grid and in the file.
+  void typedCellsChangeOnlyThemselves() {
+    folder->write(client::kFileName, clientRecord(QStringLiteral("Rossi"), QStringLiteral("Via Po"), QStringLiteral("1"),
+                                                  QStringLiteral("06 1")) +
+                                         clientRecord(QStringLiteral("Bianchi"), QStringLiteral("Via Roma"), {},
+                                                      QStringLiteral("06 22")));
+    auto w = shown();
+    ExportGridModel* m = w->model();
+    const QList<QStringList> before = m->rows();
+    QCOMPARE(before, (QList<QStringList>{{"1", "Rossi", "Via Po 1", "06 1"}, {"2", "Bianchi", "Via Roma ", "06 22"}}));
+    for (const QString& typed : {QStringLiteral("06 123 456 789 è"), QStringLiteral("0"), QString()}) {
+      QVERIFY(m->setData(m->index(0, 3), typed));
+      QList<QStringList> expected = before;
+      expected[0][3] = typed;
+      QCOMPARE(m->rows(), expected);
+      QCOMPARE(m->index(0, 3).data().toString(), typed);
+      Answers answers({true, false});
+      w->cmdEsportaClick();
+      QCOMPARE(fileRows(folder->bytes(kFile)).value(1), (QStringList{"Rossi", "Via Po 1", typed.trimmed()}));
+      QCOMPARE(fileRows(folder->bytes(kFile)).value(2), (QStringList{"Bianchi", "Via Roma", "06 22"}));
+    }
+    QVERIFY(!m->setData(m->index(1, 2), QStringLiteral("x")));
+    QCOMPARE(m->index(5, 1).data().toString(), QString());
+  }
+
+  // Rows given as texts read back as given, a character outside Windows-1252 and a short row
+  // included; the file writes what the code page cannot hold as "?". Sorting moves whole rows.
+  void modelKeepsTheTextsItIsGiven() {
+    ExportGridModel m(columns());
+    m.setRows({{"1", "Citt\u00e0 \u20ac", "\u0109", "06"}, {"2", "Arezzo"}, {}});
+    QCOMPARE(m.rowCount(), 3);
+    QCOMPARE(m.rows(), (QList<QStringList>{{"1", "Citt\u00e0 \u20ac", "\u0109", "06"},
+                                           {"2", "Arezzo", "", ""},
+                                           {"", "", "", ""}}));
+    const QByteArray file = xlsexport::buildFrom(QStringLiteral("S"), xlsexport::fileColumns(columns()), m.exportRows());
+    QCOMPARE(fileRows(file).value(1), (QStringList{"Citt\u00e0 \u20ac", "?", "06"}));
+    m.sortByColumn(1);
+    QCOMPARE(m.rows().value(1), (QStringList{"2", "Arezzo", "", ""}));
+    QCOMPARE(m.rows().value(2), (QStringList{"1", "Citt\u00e0 \u20ac", "\u0109", "06"}));
+  }
+
   // Filtered members: only kept records get rows (numbered in file order), then whole rows are
   // sorted by the key column; a Stop keeps the rows so far, unsorted; nothing kept leaves no rows.
   void filteredMembersPickAndSort_data() {

@@ -92,6 +92,8 @@ class TestXlsExport : public QObject {
     QTest::newRow("accented letters") << QStringLiteral("Città è") << QByteArray("Citt\xe0 \xe8");
     QTest::newRow("euro sign") << QStringLiteral("\u20ac 5") << QByteArray("\x80 5");
     QTest::newRow("outside the code page") << QStringLiteral("\u0109") << QByteArray("?");
+    QTest::newRow("outside the plane") << QStringLiteral("a\U0001F600b") << QByteArray("a?b");
+    QTest::newRow("typographic quotes") << QStringLiteral("\u201cS\u00ec\u201d \u00a0\u00ff") << QByteArray("\x93S\xec\x94 \xa0\xff");
   }
   void cellText() {
     QFETCH(QString, value);
@@ -169,6 +171,31 @@ class TestXlsExport : public QObject {
     QVERIFY(xlsexport::writeFile(path, bytes));
     QCOMPARE(readAll(path), bytes);  // replaced whole, nothing of the longer old file left
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Anagrafica.xls")});
+  }
+
+  // Written as it is made: the same bytes as build(), over many pieces, with the rows read through
+  // their owner's accessor; a missing cell is empty.
+  void writeFileFromRows() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QList<QStringList> rows;
+    for (int r = 0; r < 20000; ++r)
+      rows.append({QStringLiteral("Rossi & Figli %1").arg(r), QStringLiteral("Citt\u00e0 <%1>").arg(r)});
+    rows.append({QStringLiteral("solo")});
+    const QList<Column> cols = {{QStringLiteral("Nome"), 350}, {QStringLiteral("Citt\u00e0"), 120, Align::Right}};
+    const xlsexport::RowSource source{rows.size(), [&](qsizetype r, qsizetype c) {
+                                        return c < rows[r].size() ? QStringView(rows[r][c]) : QStringView();
+                                      }};
+    const QByteArray expected = xlsexport::build(QStringLiteral("Foglio"), cols, rows);
+    QVERIFY(expected.size() > 2 * (1 << 20));
+    QCOMPARE(xlsexport::buildFrom(QStringLiteral("Foglio"), cols, source), expected);
+    const QString path = dir.filePath(QStringLiteral("Fatture.xls"));
+    QVERIFY(xlsexport::writeFile(path, QStringLiteral("Foglio"), cols, source));
+    QCOMPARE(readAll(path), expected);
+    QVERIFY(expected.endsWith("<td style=\"text-align: left;\">solo</td><td style=\"text-align: right;\"></td></tr>" +
+                              kTail));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Pratiche.xls")));
+    QVERIFY(!xlsexport::writeFile(dir.filePath(QStringLiteral("Pratiche.xls")), QStringLiteral("Foglio"), cols, source));
   }
 
   void writeFileFailures() {

@@ -116,6 +116,9 @@ class TestLogo : public QObject {
     QCOMPARE(dlg_->imgLogo->size(), QSize(297, 184));
     QCOMPARE(dlg_->picture(), invoicelogo::builtIn());
     QCOMPARE(dlg_->imgLogo->pixmap().size(), QSize(297, 184));
+    QVERIFY(dlg_->imgTemp->isHidden() && dlg_->imgBianco->isHidden());
+    QCOMPARE(dlg_->imgTemp->pixmap().size(), QSize(297, 184));
+    QCOMPARE(dlg_->imgBianco->pixmap().size(), QSize(2, 2));
     QCOMPARE(testing::tabChain(dlg_->btnApplica, 2), (QStringList{"btnApplica", "btnAnnulla", "btnSfoglia"}));
     QCOMPARE(dlg_->focusWidget(), dlg_->btnApplica);
     click(dlg_->btnApplica);

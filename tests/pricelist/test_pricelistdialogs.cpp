@@ -278,6 +278,28 @@ class TestPriceListDialogs : public QObject {
     QVERIFY(child<QCheckBox>(ed_->w, "chkNonErogabile")->isChecked());
   }
 
+  // An archive that cannot be read is not an empty one: the unavailable list and the export show
+  // the access message in a plain box and close, and the export writes nothing.
+  void unreadableArchiveCloses_data() {
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<QByteArray>("dialog");
+    QTest::newRow("unavailable list") << QByteArray("cmdNonErogabile") << QByteArray("frmNonErogabili");
+    QTest::newRow("export") << QByteArray("cmdEsporta") << QByteArray("frmExpListino");
+  }
+  void unreadableArchiveCloses() {
+    QFETCH(QByteArray, command);
+    QFETCH(QByteArray, dialog);
+    QVERIFY(QDir(ed_->folder.path()).mkdir(kFile));
+    ed_->click(command.constData());  // returns once the window has closed itself
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(!ed_->w->findChild<QWidget*>(QLatin1String(dialog)));
+    QCOMPARE(ed_->messages.seen.size(), 1);
+    QCOMPARE(ed_->messages.seen[0].kind, msg::Kind::Plain);
+    QCOMPARE(ed_->messages.seen[0].text, kAccess);
+    QVERIFY(QFileInfo(ed_->folder.file(kFile)).isDir());
+    QVERIFY(!ed_->folder.exists(QStringLiteral("Tariffario_Servizi.xls")));
+  }
+
   // Printed: the title and every line; an empty list prints the title and the footer only.
   void unavailablePrintout_data() {
     QTest::addColumn<bool>("empty");
