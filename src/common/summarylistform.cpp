@@ -146,32 +146,28 @@ SummaryListForm::Build SummaryListForm::BuildSummary() {
   QList<bool> added(p.totals.size(), false);
   QStringList lines;
   bool stopped = false;
-  const qint64 count = file.count();
-  QByteArray bytes;
-  for (qint64 i = 1; i <= count && !stopped; ++i) {
-    if (!file.read(i, bytes)) {
-      stopped = true;
-      break;
-    }
-    const Record rec(*p.layout, bytes);
+  QList<double> values;
+  const ListRead read = scanArchive(file, *p.layout, [&](const Record& rec, qint64) {
     Entry entry;
     const Step step = p.pick ? p.pick(rec, entry) : Step::Skip;
     if (step == Step::Stop) stopped = true;
-    if (step != Step::List) continue;
+    if (step != Step::List) return !stopped;
     // An amount that is no number leaves the whole record out: the totals cover exactly the lines.
-    QList<double> values;
+    values.clear();
     for (qsizetype t = 0; t < sums.size(); ++t) {
       const std::optional<double> v = amounts::read(entry.amounts.value(t));
       if (!v) break;
       values << *v;
     }
-    if (values.size() != sums.size()) continue;
+    if (values.size() != sums.size()) return true;
     lines << entry.line;
     for (qsizetype t = 0; t < sums.size(); ++t) {
       sums[t] += values[t];
       added[t] = true;
     }
-  }
+    return true;
+  });
+  if (read != ListRead::Done) stopped = true;
   file.close();
   if (p.sorted) sortListLines(lines);
   if (stopped) {
