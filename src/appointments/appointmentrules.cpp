@@ -1,11 +1,13 @@
 #include "appointments/appointmentrules.h"
 
 #include "core/clock.h"
+#include "core/layouts/appointment.h"
 #include "core/text.h"
 
+using text::appendPadded;
 using text::midCopy;
-using text::padToWidth;
 using text::trim;
+namespace f = appointment;
 
 QString AppointmentKey(const QString& data, const QString& oreApp, const QString& minutiApp) {
   const QString d = trim(data);
@@ -13,7 +15,7 @@ QString AppointmentKey(const QString& data, const QString& oreApp, const QString
 }
 
 QString AppointmentKey(const Record& appointment) {
-  return AppointmentKey(appointment.text(u"Data"), appointment.text(u"OreApp"), appointment.text(u"MinutiApp"));
+  return AppointmentKey(appointment.text(f::Data), appointment.text(f::OreApp), appointment.text(f::MinutiApp));
 }
 
 Imminence IsImminent(const QString& data, const QString& avviso, const QString& ottemperata, const QDate& today) {
@@ -26,23 +28,42 @@ Imminence IsImminent(const QString& data, const QString& avviso, const QString& 
 }
 
 Imminence IsImminent(const Record& appointment, const QDate& today) {
-  return IsImminent(appointment.text(u"Data"), appointment.text(u"Avviso"), appointment.text(u"Ottemperata"), today);
+  return IsImminent(appointment.text(f::Data), appointment.text(f::Avviso), appointment.text(f::Ottemperata), today);
 }
 
 namespace {
-// Key, date, time and reason in fixed columns, up to the contact's label.
+// Key, date, time and reason in fixed columns, up to the contact's label; built in one text, since
+// the agenda and the summary make one line per record of the archive.
 QString lineHead(const Record& a, int reasonWidth) {
-  return QStringLiteral("ID: ") + trim(AppointmentKey(a)) + QStringLiteral("  Data: ") + padToWidth(a.text(u"Data"), 10) +
-         QStringLiteral("  Ora: ") + padToWidth(a.text(u"Ora"), 5) + QStringLiteral("  ") +
-         padToWidth(a.text(u"Causale"), reasonWidth) + QStringLiteral("  Contatto: ");
+  QString out;
+  out.reserve(180);
+  out += QLatin1String("ID: ");
+  out += trim(AppointmentKey(a));
+  out += QLatin1String("  Data: ");
+  appendPadded(out, a.text(f::Data), 10);
+  out += QLatin1String("  Ora: ");
+  appendPadded(out, a.text(f::Ora), 5);
+  out += QLatin1String("  ");
+  appendPadded(out, a.text(f::Causale), reasonWidth);
+  out += QLatin1String("  Contatto: ");
+  return out;
 }
 }  // namespace
 
 QString AgendaListLine(const Record& a) {
-  return lineHead(a, 45) + padToWidth(a.text(u"Contatto"), 30) + QStringLiteral(" Cel. ") + trim(a.text(u"Cel"));
+  QString out = lineHead(a, 45);
+  appendPadded(out, a.text(f::Contatto), 30);
+  out += QLatin1String(" Cel. ");
+  out += a.text(f::Cel);
+  return out;
 }
 
 QString AppointmentSummaryLine(const Record& a) {
-  return lineHead(a, 40) + padToWidth(a.text(u"Contatto"), 24) + QStringLiteral("  Cel. ") + padToWidth(a.text(u"Cel"), 12) +
-         QStringLiteral("  \u20ac ") + trim(a.text(u"Importo"));
+  QString out = lineHead(a, 40);
+  appendPadded(out, a.text(f::Contatto), 24);
+  out += QLatin1String("  Cel. ");
+  appendPadded(out, a.text(f::Cel), 12);
+  out += QStringLiteral("  \u20ac ");
+  out += a.text(f::Importo);
+  return out;
 }

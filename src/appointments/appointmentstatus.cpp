@@ -1,22 +1,34 @@
 #include "appointments/appointmentstatus.h"
 
 #include "core/clock.h"
+#include "core/layouts/appointment.h"
 #include "core/text.h"
 
-bool IsToFulfil(const Record& rec) { return rec.text(u"Ottemperata") == flag::No; }
+namespace f = appointment;
+
+bool IsToFulfil(const Record& rec) { return rec.text(f::Ottemperata) == flag::No; }
 
 bool IsExpired(const Record& rec) {
   // The date first, for every record: only a readable past date lets the flag decide.
-  const QDate d = datetext::parse(rec.text(u"Data"));
+  const QDate d = datetext::parse(rec.text(f::Data));
   if (!d.isValid() || d >= appclock::today()) return false;
-  return rec.text(u"Ottemperata") == flag::No;
+  return rec.text(f::Ottemperata) == flag::No;
 }
 
-bool IsFulfilled(const Record& rec) { return rec.text(u"Ottemperata") == flag::Si; }
+bool IsFulfilled(const Record& rec) { return rec.text(f::Ottemperata) == flag::Si; }
 
 QString AppointmentListLine(const Record& rec) {
-  return QStringLiteral("Data: ") + text::padToWidth(rec.text(u"Data"), 10) + QStringLiteral("  Ora: ") +
-         text::padToWidth(rec.text(u"Ora"), 5) + QStringLiteral("  Causale: ") +
-         text::padToWidth(rec.text(u"Causale"), 54) + QStringLiteral("  Contatto: ") +
-         text::padToWidth(rec.text(u"Contatto"), 30) + QStringLiteral(" Cel. ") + rec.text(u"Cel");
+  QString out;
+  out.reserve(180);
+  out += QLatin1String("Data: ");
+  text::appendPadded(out, rec.text(f::Data), 10);
+  out += QLatin1String("  Ora: ");
+  text::appendPadded(out, rec.text(f::Ora), 5);
+  out += QLatin1String("  Causale: ");
+  text::appendPadded(out, rec.text(f::Causale), 54);
+  out += QLatin1String("  Contatto: ");
+  text::appendPadded(out, rec.text(f::Contatto), 30);
+  out += QLatin1String(" Cel. ");
+  out += rec.text(f::Cel);
+  return out;
 }

@@ -56,10 +56,10 @@ TfrmRiepCosti::TfrmRiepCosti(QWidget* owner)
           if (!scan->filter.matches(rec)) return Step::Skip;
           // The date is read only for a record that passed the filters; one that is no date is
           // left out and the build goes on.
-          const QDate date = datetext::parse(rec.text(u"Data"));
+          const QDate date = datetext::parse(rec.text(appointment::Data));
           if (!date.isValid() || date < scan->from || date > scan->to) return Step::Skip;
           entry.line = AppointmentSummaryLine(rec);
-          entry.amounts = {rec.text(u"Importo")};
+          entry.amounts = {rec.text(appointment::Importo)};
           return Step::List;
         };
         p.totals = {{"lblTotCosti", QStringLiteral("Totale importi: \u20ac")}};

@@ -16,8 +16,12 @@ bool RecordList::open(ArchiveFile& f) const {
 ListRead scanArchive(const RecordList& list, const std::function<bool(const Record&, qint64)>& visit) {
   ArchiveFile f;
   if (!list.open(f)) return ListRead::NoAccess;
+  return scanArchive(f, *list.layout, visit);
+}
+
+ListRead scanArchive(ArchiveFile& f, const RecordLayout& layout, const std::function<bool(const Record&, qint64)>& visit) {
   const qint64 n = f.count();
-  const int size = list.layout->size();
+  const int size = layout.size();
   // Blocks of records in one read each: a scan costs little more than reading the file.
   constexpr qint64 kBlock = 256;
   QByteArray block;
@@ -25,7 +29,7 @@ ListRead scanArchive(const RecordList& list, const std::function<bool(const Reco
     const int want = int(std::min(kBlock, n - i + 1));
     const int got = f.readMany(i, want, block);
     for (int k = 0; k < got; ++k, ++i)
-      if (!visit(Record(*list.layout, QByteArray(block.constData() + qsizetype(k) * size, size)), i)) return ListRead::Done;
+      if (!visit(Record(layout, QByteArray(block.constData() + qsizetype(k) * size, size)), i)) return ListRead::Done;
     if (got < want) return ListRead::ReadFailed;
   }
   return ListRead::Done;

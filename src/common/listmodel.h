@@ -36,6 +36,9 @@ enum class ListRead { Done, NoAccess, ReadFailed };
 // Reads every record of the list's archive in file order (a missing archive is created empty) until
 // visit returns false.
 ListRead scanArchive(const RecordList& list, const std::function<bool(const Record&, qint64 number)>& visit);
+// The same on an archive already open, which stays open.
+ListRead scanArchive(ArchiveFile& file, const RecordLayout& layout,
+                     const std::function<bool(const Record&, qint64 number)>& visit);
 
 // Reads every record in file order (a missing archive is created empty) and gives the line of
 // each one `accept` takes, and in `numbers` the record it was built from; the lines come back

@@ -7,6 +7,7 @@
 #include "common/outputpictures.h"
 #include "common/ui.h"
 #include "core/amounts.h"
+#include "core/archive.h"
 #include "core/text.h"
 #include "reports/listreport.h"
 
@@ -130,11 +131,15 @@ SummaryListForm::Build SummaryListForm::BuildSummary() {
   for (QLabel* l : totalLabels) l->setText(kZero);
   if (p.beforeBuild) p.beforeBuild();
 
-  RecordList source;
-  source.fileName = p.archive;
-  if (p.archivePath) source.pathNow = p.archivePath;
-  source.layout = p.layout;
+  ArchiveFile file;
+  const bool opened = p.layout && (p.archivePath ? file.openPath(p.archivePath(), p.layout->size())
+                                                 : file.open(p.archive, p.layout->size()));
   model_->clear();
+  if (!opened) {
+    lastBuild_ = Build::NoAccess;
+    if (p.noAccess) p.noAccess(*this);
+    return lastBuild_;
+  }
 
   // The sums grow record by record; nothing is painted while the build runs, so their labels are
   // written once, when it ends.
@@ -142,21 +147,20 @@ SummaryListForm::Build SummaryListForm::BuildSummary() {
   QList<bool> added(p.totals.size(), false);
   QStringList lines;
   bool stopped = false;
-  const ListRead read = scanArchive(source, [&](const Record& rec, qint64) {
+  QList<double> values;
+  const ListRead read = scanArchive(file, *p.layout, [&](const Record& rec, qint64) {
     Entry entry;
     const Step step = p.pick ? p.pick(rec, entry) : Step::Skip;
-    if (step == Step::Stop) {
-      stopped = true;
-      return false;
-    }
-    if (step != Step::List) return true;
+    if (step == Step::Stop) stopped = true;
+    if (step != Step::List) return !stopped;
     // An amount that is no number leaves the whole record out: the totals cover exactly the lines.
-    QList<double> values;
+    values.clear();
     for (qsizetype t = 0; t < sums.size(); ++t) {
       const std::optional<double> v = amounts::read(entry.amounts.value(t));
-      if (!v) return true;
+      if (!v) break;
       values << *v;
     }
+    if (values.size() != sums.size()) return true;
     lines << entry.line;
     for (qsizetype t = 0; t < sums.size(); ++t) {
       sums[t] += values[t];
@@ -164,12 +168,8 @@ SummaryListForm::Build SummaryListForm::BuildSummary() {
     }
     return true;
   });
-  if (read == ListRead::NoAccess) {
-    lastBuild_ = Build::NoAccess;
-    if (p.noAccess) p.noAccess(*this);
-    return lastBuild_;
-  }
-  if (read == ListRead::ReadFailed) stopped = true;
+  if (read != ListRead::Done) stopped = true;
+  file.close();
   if (p.sorted) sortListLines(lines);
   if (stopped) {
     model_->setLines(std::move(lines));

@@ -1,5 +1,6 @@
 #include "core/text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace text {
@@ -120,6 +121,14 @@ QString padToWidth(const QString& s, qsizetype n) {
   const QString t = trim(s);
   if (t.size() >= n) return t.left(n);
   return t + QString(n - t.size(), QLatin1Char(' '));
+}
+
+void appendPadded(QString& out, const QString& s, qsizetype n) {
+  if (n <= 0) return;
+  const QString t = trim(s);
+  const qsizetype k = std::min(t.size(), n);
+  out.append(t.constData(), k);
+  out.resize(out.size() + (n - k), QLatin1Char(' '));
 }
 
 bool isAllDigits(const QString& s) {

@@ -32,6 +32,9 @@ QString midCopy(const QString& s, qsizetype pos, qsizetype n);
 QString rightCopy(const QString& s, qsizetype n);
 // The trimmed text cut to n characters, or filled with blanks up to n.
 QString padToWidth(const QString& s, qsizetype n);
+// padToWidth(s, n) added to the end of out, without a text of its own (for list lines built by the
+// hundred thousand).
+void appendPadded(QString& out, const QString& s, qsizetype n);
 // True when every character is 0-9; an empty text counts as all digits.
 bool isAllDigits(const QString& s);
 

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPushButton>
 
@@ -85,8 +86,12 @@ QPixmap smallPicture(QSize s, QColor c, const QString& glyph) {
 QPixmap titlePicture(QSize s, const QString& words) {
   return ui::drawn(s, [=](QPainter& p) {
     QFont f(QStringLiteral("Verdana"));
-    f.setPixelSize(s.height() * 3 / 5);
     f.setBold(true);
+    // As large as the box allows, the words whole.
+    for (int px = s.height() * 3 / 5; px > 6; --px) {
+      f.setPixelSize(px);
+      if (QFontMetrics(f).horizontalAdvance(words) <= s.width() - 8) break;
+    }
     p.setFont(f);
     p.setPen(QColor(0x1F, 0x3F, 0x7F));
     p.drawText(QRectF(0, 0, s.width(), s.height()), Qt::AlignCenter, words);

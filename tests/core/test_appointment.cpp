@@ -40,6 +40,15 @@ class TestAppointmentRecord : public QObject {
         {"Ottemperata", 1262},
     };
     for (const auto& [name, offset] : offsets) QCOMPARE(l.offset(l.indexOf(QString::fromLatin1(name))), offset);
+    const std::pair<int, const char*> positions[] = {
+        {appointment::Data, "Data"},         {appointment::OreApp, "OreApp"}, {appointment::MinutiApp, "MinutiApp"},
+        {appointment::Ora, "Ora"},           {appointment::Avviso, "Avviso"}, {appointment::Tipologia, "Tipologia"},
+        {appointment::Causale, "Causale"},   {appointment::Dettagli, "Dettagli"}, {appointment::Contatto, "Contatto"},
+        {appointment::Tel, "Tel"},           {appointment::Cel, "Cel"},       {appointment::Email, "Email"},
+        {appointment::Luogo, "Luogo"},       {appointment::Importo, "Importo"}, {appointment::Note, "Note"},
+        {appointment::Ottemperata, "Ottemperata"},
+    };
+    for (const auto& [at, name] : positions) QCOMPARE(l.indexOf(QString::fromLatin1(name)), at);
     QCOMPARE(appointment::kFileName, QStringLiteral("Archivio_Appuntamenti.pro"));
   }
 

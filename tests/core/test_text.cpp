@@ -71,6 +71,11 @@ class TestText : public QObject {
     QCOMPARE(text::rightCopy(QStringLiteral("abcdef"), 2), QStringLiteral("ef"));
     QCOMPARE(text::padToWidth(QStringLiteral("  Rossi "), 8), QStringLiteral("Rossi   "));
     QCOMPARE(text::padToWidth(QStringLiteral("Bianchi Mario"), 7), QStringLiteral("Bianchi"));
+    QString line = QStringLiteral("Cel. ");
+    text::appendPadded(line, QStringLiteral(" 333 "), 5);
+    text::appendPadded(line, QStringLiteral("Bianchi Mario"), 7);
+    text::appendPadded(line, QStringLiteral("x"), 0);
+    QCOMPARE(line, QStringLiteral("Cel. 333  Bianchi"));
     QVERIFY(text::isAllDigits(QString()));
     QVERIFY(text::isAllDigits(QStringLiteral("0123456789")));
     QVERIFY(!text::isAllDigits(QStringLiteral("12a")));

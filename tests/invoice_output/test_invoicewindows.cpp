@@ -232,6 +232,27 @@ class TestInvoiceWindows : public QObject {
     QVERIFY(qGray(page.pixel(dots(60), y)) > 200);
   }
 
+  // In Fattura.pdf, too, a 400 x 100 Logo.bmp takes 77 x 19.25 mm from the logo box's top-left
+  // corner and leaves the rest of the box white.
+  void pdfLogoFromTheTopLeft() {
+    QImage red(400, 100, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QVERIFY(red.save(folder->file(invoicelogo::kFileName), "BMP"));
+    messages->answer = false;
+    QVERIFY(inDialog("frmCrea_PDF_Fat", [](QWidget* w) {
+      click(w, "btnStampa");
+      click(w, "btnAnnulla");
+    }));
+    const QImage page = pdftools::page(fattura(), 100);
+    QVERIFY(!page.isNull());
+    // millimetres from the logo box's corner (3, 4) of the printable area
+    auto grey = [&](double x, double y) { return qGray(page.pixel(qRound((13 + x) * 100 / 25.4), qRound((14 + y) * 100 / 25.4))); };
+    QVERIFY(grey(1, 1) < 128);
+    QVERIFY(grey(76, 18) < 128);
+    QCOMPARE(grey(1, 21), 255);
+    QCOMPARE(grey(76, 37), 255);
+  }
+
   // No keeps the dialog open; a second "Crea PDF" writes the file anew and asks again; Annulla then
   // closes without writing.
   void noKeepsTheDialogOpen() {

@@ -15,8 +15,7 @@
 #include "core/clock.h"
 #include "core/layouts/invoice.h"
 #include "core/record.h"
-#include "invoices/fatture.h"
-#include "testsupport.h"
+#include "editorsession.h"
 
 using testing::child;
 
@@ -32,7 +31,7 @@ const QStringList kAmounts07 = {"txtImporto07", "txtTotImponibile", "txtTotImpos
 
 class TestFattureInput : public QObject {
   Q_OBJECT
-  std::unique_ptr<testing::Session> s_;
+  std::unique_ptr<EditorSession> s_;
   TfrmFatture* ed_ = nullptr;
 
   QLineEdit* edit(const QString& name) { return child<QLineEdit>(ed_, qPrintable(name)); }
@@ -67,15 +66,11 @@ class TestFattureInput : public QObject {
 
  private slots:
   void init() {
-    s_ = std::make_unique<testing::Session>();
+    s_ = std::make_unique<EditorSession>();
     appclock::fixForTesting(QDateTime(QDate(2026, 1, 3), QTime(9, 30)));
-    ed_ = dynamic_cast<TfrmFatture*>(testing::App::window(QStringLiteral("frmFatture")));
+    ed_ = s_->ed;
     QVERIFY(ed_);
-    for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
-    ed_->openYear(s_->folder.file(QStringLiteral("2025.fat")), QStringLiteral("2025"));
-    ed_->show();
-    ed_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(ed_));
+    QVERIFY(s_->open());
   }
   void cleanup() {
     QVERIFY(s_->messages.seen.isEmpty());

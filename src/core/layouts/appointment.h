@@ -33,4 +33,10 @@ inline const RecordLayout& layout() {
 
 inline const QString kFileName = QStringLiteral("Archivio_Appuntamenti.pro");
 
+// The fields by position, for readers that go through every record of the archive.
+enum Field : int {
+  Data, OreApp, MinutiApp, Ora, Avviso, Tipologia, Causale, Dettagli, Contatto, Tel, Cel, Email, Luogo, Importo, Note,
+  Ottemperata
+};
+
 }  // namespace appointment
