@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <limits>
 #include <numeric>
 
 #include "common/cardinput.h"
@@ -84,9 +85,8 @@ void ExportGridModel::beginRows(qsizetype reserve) {
   bounds_.reserve(reserve * stride_);
 }
 
-void ExportGridModel::appendRow(const QStringList& cells) {
-  const qsizetype r = rows_++;
-  bounds_.resize(rows_ * stride_);
+bool ExportGridModel::appendRow(const QStringList& cells) {
+  const qsizetype r = rows_;
   QVarLengthArray<QByteArray, 32> encoded(columnCount_);
   QVarLengthArray<QByteArrayView, 32> views(columnCount_);
   for (qsizetype c = 0; c < columnCount_; ++c) {
@@ -97,7 +97,14 @@ void ExportGridModel::appendRow(const QStringList& cells) {
       texts_.insert(key(r, c), text);
     views[c] = encoded[c];
   }
-  setRowBytes(r, views.constData());
+  bounds_.resize((r + 1) * stride_);
+  if (setRowBytes(r, views.constData())) {
+    rows_ = r + 1;
+    return true;
+  }
+  for (qsizetype c = 0; c < columnCount_; ++c) texts_.remove(key(r, c));
+  bounds_.resize(r * stride_);
+  return false;
 }
 
 void ExportGridModel::reserveRows(qsizetype count) {
@@ -105,12 +112,13 @@ void ExportGridModel::reserveRows(qsizetype count) {
   bounds_.resize(count * stride_, 0);
 }
 
-void ExportGridModel::setRowBytes(qsizetype r, const QByteArrayView* cells) {
+bool ExportGridModel::setRowBytes(qsizetype r, const QByteArrayView* cells) {
   qsizetype size = 0;
   for (qsizetype c = 0; c < columnCount_; ++c) size += cells[c].size();
+  const qsizetype at = bytes_.size();
+  if (at + size > qsizetype(std::numeric_limits<quint32>::max())) return false;
   // Grown by resize(), which grows the block geometrically; appending piece by piece would copy it
   // again and again.
-  const qsizetype at = bytes_.size();
   bytes_.resize(at + size);
   char* const base = bytes_.data();
   char* d = base + at;
@@ -121,6 +129,7 @@ void ExportGridModel::setRowBytes(qsizetype r, const QByteArrayView* cells) {
     d += cells[c].size();
     *b++ = quint32(d - base);
   }
+  return true;
 }
 
 void ExportGridModel::commitRows() { endResetModel(); }
@@ -382,7 +391,7 @@ bool ExportForm::fillGrid() {
         cells[c + 1] = joins[c];
       }
     }
-    model_->setRowBytes(number - 1, cells.constData());
+    return model_->setRowBytes(number - 1, cells.constData());
   };
 
   // Without a filter every record has its row from the start: a read that fails part-way leaves
@@ -401,8 +410,9 @@ bool ExportForm::fillGrid() {
     for (int j = 0; j < got; ++j) {
       const qint64 i = first + j;
       if (!p.pick) {
-        setRowOf(i, block.constData() + qsizetype(j) * size);
-        continue;
+        if (setRowOf(i, block.constData() + qsizetype(j) * size)) continue;
+        stopped = true;  // the grid holds all it can; the rows after stay empty
+        break;
       }
       const Record rec(layout, block.mid(qsizetype(j) * size, size));
       QStringList cells = cellsOf(rec);
@@ -413,7 +423,10 @@ bool ExportForm::fillGrid() {
       }
       if (pick == Pick::Skip) continue;
       cells.prepend(QString::number(++kept));
-      model_->appendRow(cells);
+      if (!model_->appendRow(cells)) {
+        stopped = true;
+        break;
+      }
     }
     first += got;
   }

@@ -40,11 +40,12 @@ class ExportGridModel : public QAbstractTableModel {
 
   // A fill of many rows: appendRow() adds one from the texts of its cells, or reserveRows() and
   // setRowBytes() put each in its place (rows never set stay empty); then commitRows() shows them.
+  // Both refuse a row, false, once the cells would pass the 4 GiB that a grid holds.
   void beginRows(qsizetype reserve = 0);
-  void appendRow(const QStringList& cells);
+  bool appendRow(const QStringList& cells);
   void reserveRows(qsizetype count);
   // Row r from the Windows-1252 bytes of its cells, one per grid column.
-  void setRowBytes(qsizetype r, const QByteArrayView* cells);
+  bool setRowBytes(qsizetype r, const QByteArrayView* cells);
   void commitRows();
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
