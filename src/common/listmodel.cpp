@@ -29,7 +29,9 @@ ListRead scanArchive(ArchiveFile& f, const RecordLayout& layout, const std::func
     const int want = int(std::min(kBlock, n - i + 1));
     const int got = f.readMany(i, want, block);
     for (int k = 0; k < got; ++k, ++i)
-      if (!visit(Record(layout, QByteArray(block.constData() + qsizetype(k) * size, size)), i)) return ListRead::Done;
+      // A view into the block, not a copy of it: the record lives only for its visit.
+      if (!visit(Record(layout, QByteArray::fromRawData(block.constData() + qsizetype(k) * size, size)), i))
+        return ListRead::Done;
     if (got < want) return ListRead::ReadFailed;
   }
   return ListRead::Done;

@@ -34,7 +34,7 @@ struct RecordList {
 enum class ListRead { Done, NoAccess, ReadFailed };
 
 // Reads every record of the list's archive in file order (a missing archive is created empty) until
-// visit returns false.
+// visit returns false. The record given to visit lives only for that call: keep its texts, not it.
 ListRead scanArchive(const RecordList& list, const std::function<bool(const Record&, qint64 number)>& visit);
 // The same on an archive already open, which stays open.
 ListRead scanArchive(ArchiveFile& file, const RecordLayout& layout,

@@ -143,6 +143,19 @@ class TestAgenda : public QObject {
     QVERIFY(!App::window(QStringLiteral("frmAvvio"))->isHidden());
   }
 
+  // A restore from minimised is no show by code: nothing is read again, nothing sounds.
+  void restoreDoesNotReload() {
+    withAlarm();
+    write({appt("10/03/2024")});
+    showAgenda();
+    sound->clear();
+    write({appt("10/03/2024"), appt("09/03/2024")});
+    agenda->showMinimized();
+    agenda->showNormal();
+    QVERIFY(sound->events().isEmpty());
+    QCOMPARE(agenda->model()->rowCount(), 1);
+  }
+
   void withoutAlarmFileNothingPlays() {
     write({appt("10/03/2024")});
     showAgenda();

@@ -379,6 +379,21 @@ class TestRiepCosti : public QObject {
     });
   }
 
+  // Enter in the find field does nothing: only Trova finds.
+  void enterDoesNotFind() {
+    write({appt("01/03/2024", "09:00", "Mario Rossi", "1,00"), appt("02/03/2024", "09:00", "Anna Bianchi", "1,00")});
+    choose("01", "Marzo", "31", "Marzo");
+    openSummary([](TfrmRiepCosti& s) {
+      s.txtTrova->setText(QStringLiteral("bianchi"));
+      s.txtTrova->setFocus();
+      QTest::keyClick(s.txtTrova, Qt::Key_Return);
+      QCOMPARE(s.lstRecords->selectedRow(), -1);
+      QVERIFY(s.isVisible());
+      s.btnTrova->click();
+      QCOMPARE(s.lstRecords->selectedRow(), 1);
+    });
+  }
+
   void help() { QCOMPARE(helptexts::paragraphs(appointmenthelp::summary()).size(), 4); }
 };
 
