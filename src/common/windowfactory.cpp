@@ -2,11 +2,7 @@
 
 #include <QDialog>
 #include <QHash>
-#include <QPushButton>
 #include <memory>
-
-#include "common/forms.h"
-#include "common/ui.h"
 
 namespace windows {
 namespace {
@@ -19,17 +15,6 @@ QHash<QString, Factory>& factories() {
 void registerFactory(const QString& name, Factory make) { factories().insert(name, std::move(make)); }
 
 bool isRegistered(const QString& name) { return factories().contains(name); }
-
-void registerStandIn(const QString& name, const QString& caption, const QList<std::pair<QString, QString>>& labels) {
-  if (isRegistered(name)) return;
-  registerFactory(name, [name, caption, labels](QWidget* owner) -> QDialog* {
-    auto* d = new FormDialog(owner, qPrintable(name), caption, QSize(862, 560));
-    for (const auto& [label, text] : labels) ui::hiddenLabel(d->container(), qPrintable(label), text);
-    QObject::connect(ui::button(d->container(), "btnChiudi", QRect(732, 508, 114, 36), QStringLiteral("Chiudi")), &QPushButton::clicked, d,
-                     &QDialog::reject);
-    return d;
-  });
-}
 
 QDialog* create(const QString& name, QWidget* owner) {
   const auto it = factories().constFind(name);

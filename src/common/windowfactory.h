@@ -17,11 +17,6 @@ using Factory = std::function<QDialog*(QWidget* owner)>;
 void registerFactory(const QString& name, Factory make);
 bool isRegistered(const QString& name);
 
-// Until a window is built, a stand-in answers to its name: an empty dialog with its instance name,
-// its caption, the hidden labels its opener sets (name and design text) and a "Chiudi" button. It is
-// registered only while no factory of that name is, and a later registerFactory replaces it.
-void registerStandIn(const QString& name, const QString& caption, const QList<std::pair<QString, QString>>& labels = {});
-
 // A fresh window `name` owned by `owner`, or nullptr when no factory is registered.
 QDialog* create(const QString& name, QWidget* owner);
 

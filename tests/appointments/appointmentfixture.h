@@ -22,11 +22,7 @@ using Fields = QList<QPair<QString, QString>>;
 constexpr int kSize = 1265;
 inline const QString kFile = QStringLiteral("Archivio_Appuntamenti.pro");
 
-inline QByteArray record(const Fields& fields) {
-  Record r(appointment::layout());
-  for (const auto& [name, value] : fields) r.setText(name, value);
-  return r.bytes();
-}
+inline QByteArray record(const Fields& fields) { return testing::recordBytes(appointment::layout(), fields); }
 
 inline void writeAppointments(const testing::ProgramFolder& folder, const QList<Fields>& appointments) {
   QByteArray all;

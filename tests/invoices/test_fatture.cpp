@@ -382,18 +382,16 @@ class TestFatture : public QObject {
         {"cmdSospese", "frmSospeseFat"},   {"cmdStampa", "frmStampaFat"}, {"cmdTrova", "frmTrovaFatture"},
         {"cmdAnteprima", "frmAnteprimaFat"}, {"cmdPDF", "frmCrea_PDF_Fat"}, {"impMag03", "frmImportaMagazzinoFat"}};
     for (const auto& [command, window] : commands) {
-      if (windows::isRegistered(QLatin1String(window))) {
-        QString name;
-        testing::onNextModal([&name](QWidget* w) {
-          name = w->objectName() + QLatin1Char(' ') + ui::textOf(w->findChild<QWidget*>(QStringLiteral("lblMemory")));
-          w->close();
-        });
-        click(command);
-        if (QLatin1String(command) == QLatin1String("impMag03")) QCOMPARE(name, QStringLiteral("frmImportaMagazzinoFat fat_art_03"));
-        if (QLatin1String(command) == QLatin1String("cmdTrova")) QVERIFY(name.endsWith(QLatin1String(" fatture")));
-      } else {
-        click(command);  // a window not built yet: nothing happens
-      }
+      QVERIFY2(windows::isRegistered(QLatin1String(window)), window);
+      QString name;
+      testing::onNextModal([&name](QWidget* w) {
+        name = w->objectName() + QLatin1Char(' ') + ui::textOf(w->findChild<QWidget*>(QStringLiteral("lblMemory")));
+        w->close();
+      });
+      click(command);
+      QVERIFY2(name.startsWith(QLatin1String(window) + QLatin1Char(' ')), qPrintable(name));
+      if (QLatin1String(command) == QLatin1String("impMag03")) QCOMPARE(name, QStringLiteral("frmImportaMagazzinoFat fat_art_03"));
+      if (QLatin1String(command) == QLatin1String("cmdTrova")) QVERIFY(name.endsWith(QLatin1String(" fatture")));
       QVERIFY(messages_->seen.isEmpty());
       QVERIFY(ed_->isVisible());
     }
