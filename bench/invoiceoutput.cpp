@@ -5,10 +5,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <ctime>
 
+#include "benchsupport.h"
 #include "common/forms.h"
 #include "core/layouts/invoice.h"
 #include "core/programfolder.h"
@@ -71,14 +71,10 @@ struct Stopwatch {
   double cpuMs() const { return cpuNow() - cpu0; }
 };
 
-// Every byte of the file, in large blocks: the floor that no reader can beat.
+// The shared plain read, with its processor time beside the wall time.
 std::pair<double, double> rawRead(const QString& path) {
   Stopwatch t;
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return {0, 0};
-  QByteArray block(1 << 20, Qt::Uninitialized);
-  qint64 total = 0;
-  for (qint64 got; (got = f.read(block.data(), block.size())) > 0;) total += got;
+  bench::plainRead(path);
   return {t.ms(), t.cpuMs()};
 }
 
@@ -86,14 +82,10 @@ std::pair<double, double> rawRead(const QString& path) {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  const int n = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100000;
-  QTemporaryDir dir;
-  programfolder::setPathForTesting(dir.path());
+  // The run warms the page cache, as a second "Apri" finds it.
+  const bench::Run run(argc, argv, QStringLiteral("2024.fat"), &writeYearFile);
+  const QString& path = run.path;
   msg::setHandler([](msg::Kind, const QString&) { return false; });
-  const QString path = programfolder::file(QStringLiteral("2024.fat"));
-  writeYearFile(path, n);
-  std::printf("year file: %d invoices, %lld bytes\n", n, QFile(path).size());
-  rawRead(path);  // warms the page cache, as a second "Apri" finds it
   const auto [raw, rawCpu] = rawRead(path);
   std::printf("raw read of the file: %.0f ms (processor %.0f ms)\n", raw, rawCpu);
 

@@ -4,7 +4,7 @@
 
 #include "common/invoicelogo.h"
 #include "common/ui.h"
-#include "reports/invoicereport.h"
+#include "invoice_output/invoicepage.h"
 
 namespace invoicedoc {
 

@@ -43,11 +43,11 @@ QStringList column(const ExportForm& w, int c) {
 
 class TestAgenda : public QObject {
   Q_OBJECT
-  std::unique_ptr<ProgramFolder> folder;
-  std::unique_ptr<Messages> messages;
-  std::unique_ptr<Shell> shell;
-  std::unique_ptr<Sound> sound;
-  std::unique_ptr<App> app;
+  std::unique_ptr<Sound> sound;  // before the session: the agenda takes its player at creation
+  std::unique_ptr<Session> session;  // folder, messages, shell and the app's windows
+  ProgramFolder* folder = nullptr;
+  Messages* messages = nullptr;
+  Shell* shell = nullptr;
   TfrmAgenda* agenda = nullptr;
 
   void write(const QList<Fields>& list) { appointmenttest::writeAppointments(*folder, list); }
@@ -74,20 +74,17 @@ class TestAgenda : public QObject {
  private slots:
   void init() {
     appclock::fixForTesting(QDateTime(QDate(2024, 3, 10), QTime(12, 0)));
-    folder = std::make_unique<ProgramFolder>();
-    messages = std::make_unique<Messages>();
-    shell = std::make_unique<Shell>();
     sound = std::make_unique<Sound>();
-    app = std::make_unique<App>();
+    session = std::make_unique<Session>();
+    folder = &session->folder;
+    messages = &session->messages;
+    shell = &session->shell;
     agenda = qobject_cast<TfrmAgenda*>(App::window(QStringLiteral("frmAgenda")));
     QVERIFY(agenda);
   }
   void cleanup() {
-    app.reset();
+    session.reset();
     sound.reset();
-    shell.reset();
-    messages.reset();
-    folder.reset();
     appclock::fixForTesting(QDateTime());
   }
 

@@ -57,10 +57,10 @@ QStringList cellTags(const QByteArray& bytes, int row) {
 
 class TestExpFatture : public QObject {
   Q_OBJECT
-  std::unique_ptr<ProgramFolder> folder;
-  std::unique_ptr<App> app;
-  std::unique_ptr<Shell> shell;
-  std::unique_ptr<Messages> messages;
+  std::unique_ptr<Session> session;  // folder, messages, shell and the app's windows
+  ProgramFolder* folder = nullptr;
+  Messages* messages = nullptr;
+  Shell* shell = nullptr;
   QWidget* editor = nullptr;
 
   std::unique_ptr<TfrmExpFatture> shown() {
@@ -76,20 +76,17 @@ class TestExpFatture : public QObject {
 
  private slots:
   void init() {
-    folder = std::make_unique<ProgramFolder>();
-    app = std::make_unique<App>();
-    shell = std::make_unique<Shell>();
-    messages = std::make_unique<Messages>();
+    session = std::make_unique<Session>();
+    folder = &session->folder;
+    messages = &session->messages;
+    shell = &session->shell;
     editor = App::window(QStringLiteral("frmFatture"));
     QVERIFY(editor);
     // As the invoice menu leaves it: the full path, with blanks that the export trims.
     child<QLabel>(editor, "lblFile")->setText(QLatin1Char(' ') + folder->file(kYear) + QLatin1Char(' '));
   }
   void cleanup() {
-    messages.reset();
-    shell.reset();
-    app.reset();
-    folder.reset();
+    session.reset();
   }
 
   // The editor opens it by name.

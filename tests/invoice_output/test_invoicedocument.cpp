@@ -8,7 +8,7 @@
 #include "common/invoicelogo.h"
 #include "editorstandin.h"
 #include "invoice_output/invoicedocument.h"
-#include "reports/invoicereport.h"
+#include "invoice_output/invoicepage.h"
 #include "reports/render.h"
 #include "testsupport.h"
 

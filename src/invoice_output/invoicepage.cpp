@@ -1,4 +1,4 @@
-#include "reports/invoicereport.h"
+#include "invoice_output/invoicepage.h"
 
 namespace report {
 
