@@ -31,9 +31,9 @@ const QString kYear = QStringLiteral("Attenzione: indicare l'anno solare utilizz
 
 class TestRiepCosti : public QObject {
   Q_OBJECT
-  std::unique_ptr<ProgramFolder> folder;
-  std::unique_ptr<Messages> messages;
-  std::unique_ptr<App> app;
+  std::unique_ptr<Session> session;  // folder, messages, shell and the app's windows
+  ProgramFolder* folder = nullptr;
+  Messages* messages = nullptr;
   TfrmMenuRiepCosti* menu = nullptr;
 
   void write(const QList<Fields>& list) { appointmenttest::writeAppointments(*folder, list); }
@@ -61,17 +61,15 @@ class TestRiepCosti : public QObject {
  private slots:
   void init() {
     appclock::fixForTesting(QDateTime(QDate(2024, 6, 1), QTime(12, 0)));
-    folder = std::make_unique<ProgramFolder>();
-    messages = std::make_unique<Messages>();
-    app = std::make_unique<App>();
+    session = std::make_unique<Session>();
+    folder = &session->folder;
+    messages = &session->messages;
     menu = qobject_cast<TfrmMenuRiepCosti*>(App::window(QStringLiteral("frmMenuRiepCosti")));
     QVERIFY(menu);
     menu->show();
   }
   void cleanup() {
-    app.reset();
-    messages.reset();
-    folder.reset();
+    session.reset();
     appclock::fixForTesting(QDateTime());
   }
 
