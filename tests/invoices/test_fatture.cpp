@@ -41,9 +41,9 @@ QByteArray record(const QString& number, const QString& client, const QList<QPai
 
 class TestFatture : public QObject {
   Q_OBJECT
-  std::unique_ptr<testing::ProgramFolder> folder_;
-  std::unique_ptr<testing::Messages> messages_;
-  std::unique_ptr<testing::App> app_;
+  std::unique_ptr<testing::Session> session_;  // folder, messages, shell and the app's windows
+  testing::ProgramFolder* folder_ = nullptr;
+  testing::Messages* messages_ = nullptr;
   TfrmFatture* ed_ = nullptr;
 
   QLineEdit* edit(const char* name) { return child<QLineEdit>(ed_, name); }
@@ -73,18 +73,16 @@ class TestFatture : public QObject {
 
  private slots:
   void init() {
-    folder_ = std::make_unique<testing::ProgramFolder>();
-    messages_ = std::make_unique<testing::Messages>();
-    app_ = std::make_unique<testing::App>();
+    session_ = std::make_unique<testing::Session>();
+    folder_ = &session_->folder;
+    messages_ = &session_->messages;
     ed_ = dynamic_cast<TfrmFatture*>(testing::App::window(QStringLiteral("frmFatture")));
     QVERIFY(ed_);
     appclock::fixForTesting(QDateTime(QDate(2026, 1, 3), QTime(9, 30)));
   }
   void cleanup() {
     appclock::fixForTesting(QDateTime());
-    app_.reset();
-    messages_.reset();
-    folder_.reset();
+    session_.reset();
   }
 
   void issuerDefaultsComeAndGo() {
