@@ -214,7 +214,7 @@ QString TfrmAgenda::calendarDate() const { return datetext::date(calAppuntamenti
 
 ListRead TfrmAgenda::loadList() {
   const QDate today = appclock::today();
-  QStringList lines;
+  ListLines lines;
   const ListRead read = readListLines(
       imminentList(), [today](const Record& rec) { return IsImminent(rec, today) == Imminence::Imminent; }, lines);
   // An archive that cannot be opened keeps the list it had: it is not an archive without appointments.

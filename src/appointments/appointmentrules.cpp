@@ -1,10 +1,13 @@
 #include "appointments/appointmentrules.h"
 
+#include <QVarLengthArray>
+
+#include <algorithm>
+
 #include "core/clock.h"
 #include "core/layouts/appointment.h"
 #include "core/text.h"
 
-using text::appendPadded;
 using text::midCopy;
 using text::trim;
 namespace f = appointment;
@@ -32,38 +35,62 @@ Imminence IsImminent(const Record& appointment, const QDate& today) {
 }
 
 namespace {
-// Key, date, time and reason in fixed columns, up to the contact's label; built in one text, since
-// the agenda and the summary make one line per record of the archive.
+
+// trim(AppointmentKey(a)) appended to `out`, with no texts of its own: the lines of the agenda and
+// of the summary are built one per record of the archive.
+void appendKey(QString& out, const Record& a) {
+  const qsizetype from = out.size();
+  a.appendText(out, f::Data);
+  const QVarLengthArray<QChar, 32> date(out.constBegin() + from, out.constEnd());
+  out.truncate(from);
+  const auto piece = [&](qsizetype pos, qsizetype n) {  // midCopy on the trimmed date
+    if (pos <= date.size()) out.append(date.constData() + pos - 1, std::min(n, date.size() - pos + 1));
+  };
+  piece(7, 4);
+  piece(4, 2);
+  piece(1, 2);
+  a.appendText(out, f::OreApp);
+  a.appendText(out, f::MinutiApp);
+  qsizetype lead = from;
+  while (lead < out.size() && out.at(lead).unicode() <= 0x20) ++lead;
+  out.remove(from, lead - from);
+  qsizetype end = out.size();
+  while (end > from && out.at(end - 1).unicode() <= 0x20) --end;
+  out.truncate(end);
+}
+
+// Key, date, time and reason in fixed columns, up to the contact's label.
 QString lineHead(const Record& a, int reasonWidth) {
   QString out;
-  out.reserve(180);
+  out.reserve(192);
   out += QLatin1String("ID: ");
-  out += trim(AppointmentKey(a));
+  appendKey(out, a);
   out += QLatin1String("  Data: ");
-  appendPadded(out, a.text(f::Data), 10);
+  a.appendPadded(out, f::Data, 10);
   out += QLatin1String("  Ora: ");
-  appendPadded(out, a.text(f::Ora), 5);
+  a.appendPadded(out, f::Ora, 5);
   out += QLatin1String("  ");
-  appendPadded(out, a.text(f::Causale), reasonWidth);
+  a.appendPadded(out, f::Causale, reasonWidth);
   out += QLatin1String("  Contatto: ");
   return out;
 }
+
 }  // namespace
 
 QString AgendaListLine(const Record& a) {
   QString out = lineHead(a, 45);
-  appendPadded(out, a.text(f::Contatto), 30);
+  a.appendPadded(out, f::Contatto, 30);
   out += QLatin1String(" Cel. ");
-  out += a.text(f::Cel);
+  a.appendText(out, f::Cel);
   return out;
 }
 
 QString AppointmentSummaryLine(const Record& a) {
   QString out = lineHead(a, 40);
-  appendPadded(out, a.text(f::Contatto), 24);
+  a.appendPadded(out, f::Contatto, 24);
   out += QLatin1String("  Cel. ");
-  appendPadded(out, a.text(f::Cel), 12);
-  out += QStringLiteral("  \u20ac ");
-  out += a.text(f::Importo);
+  a.appendPadded(out, f::Cel, 12);
+  out += QStringView(u"  \u20ac ");
+  a.appendText(out, f::Importo);
   return out;
 }

@@ -30,7 +30,7 @@ void LinesView::selectRow(int row) {
   scrollTo(i);
 }
 
-void LinesView::showLines(QStringList lines, QList<qint64> numbers) {
+void LinesView::showLines(ListLines lines, QList<qint64> numbers) {
   model_->setLines(std::move(lines), std::move(numbers));
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -43,6 +43,6 @@ void LinesView::findNext(QWidget* window, const QString& typed, QString& lastFin
   }
   if (selectedRow() < 0) selectRow(0);
   const QString find = text::lowerAscii(typed);
-  selectRow(findNextLine(model_->lines(), selectedRow(), find, lastFind));
+  selectRow(findNextLine(model_->store(), selectedRow(), find, lastFind));
   lastFind = find;
 }

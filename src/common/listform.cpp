@@ -67,7 +67,7 @@ int RecordListDialog::selectedRow() const { return lines_->selectedRow(); }
 
 void RecordListDialog::selectRow(int row) { lines_->selectRow(row); }
 
-void RecordListDialog::showLines(QStringList lines, QList<qint64> numbers) {
+void RecordListDialog::showLines(ListLines lines, QList<qint64> numbers) {
   lines_->showLines(std::move(lines), std::move(numbers));
 }
 
@@ -136,7 +136,7 @@ void FilteredListForm::formShow() {
 
 void FilteredListForm::FillFilteredList() {
   resetFind();
-  QStringList lines;
+  ListLines lines;
   QList<qint64> numbers;
   unreadable_ = readListLines(recordList(), filter_, lines, &numbers) == ListRead::NoAccess;
   showLines(std::move(lines), std::move(numbers));

@@ -38,7 +38,7 @@ class RecordListDialog : public FormDialog {
 
   // The lines into the list (in the order given) with the record number of each, item width and
   // scroll bars as after a fill.
-  void showLines(QStringList lines, QList<qint64> numbers);
+  void showLines(ListLines lines, QList<qint64> numbers);
   void selectRow(int row);
   // LastFindText and the find box emptied, the list at line 0.
   void resetFind();

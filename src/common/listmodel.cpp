@@ -3,7 +3,7 @@
 #include <QSize>
 
 #include <algorithm>
-#include <numeric>
+#include <vector>
 
 #include "core/archive.h"
 #include "core/text.h"
@@ -22,8 +22,9 @@ ListRead scanArchive(const RecordList& list, const std::function<bool(const Reco
 ListRead scanArchive(ArchiveFile& f, const RecordLayout& layout, const std::function<bool(const Record&, qint64)>& visit) {
   const qint64 n = f.count();
   const int size = layout.size();
-  // Blocks of records in one read each: a scan costs little more than reading the file.
-  constexpr qint64 kBlock = 256;
+  // Blocks of records in one read each, a scan costing little more than reading the file; small
+  // enough to stay in the processor's cache while their records are looked at.
+  const qint64 kBlock = std::max<qint64>(1, 256 * 1024 / size);
   QByteArray block;
   for (qint64 i = 1; i <= n;) {
     const int want = int(std::min(kBlock, n - i + 1));
@@ -37,9 +38,9 @@ ListRead scanArchive(ArchiveFile& f, const RecordLayout& layout, const std::func
   return ListRead::Done;
 }
 
-ListRead readListLines(const RecordList& list, const std::function<bool(const Record&)>& accept, QStringList& lines,
+ListRead readListLines(const RecordList& list, const std::function<bool(const Record&)>& accept, ListLines& lines,
                        QList<qint64>* numbers) {
-  lines.clear();
+  lines = ListLines();
   if (numbers) numbers->clear();
   const ListRead r = scanArchive(list, [&](const Record& rec, qint64 n) {
     if (!accept(rec)) return true;
@@ -66,32 +67,107 @@ bool readListRecord(const RecordList& list, qint64 n, QByteArray& bytes) {
   return n > 0 && list.open(f) && f.read(n, bytes);
 }
 
-void sortListLines(QStringList& lines, QList<qint64>* numbers) {
-  if (!numbers) {
-    std::stable_sort(lines.begin(), lines.end(),
-                     [](const QString& a, const QString& b) { return text::compareListText(a, b) < 0; });
-    return;
+namespace {
+
+char16_t foldListChar(char16_t c) { return (c >= 'a' && c <= 'z') ? char16_t(c - 32) : c; }
+
+// Eight folded characters of a line from some column, packed so that comparing the numbers
+// compares the texts there; a line that ends packs zeros.
+struct SortKey {
+  quint64 high = 0;
+  quint64 low = 0;
+  int index = 0;
+  bool ended = false;  // the line ends within the eight characters
+};
+
+void setKey(SortKey& k, const ListLines::View& line, qsizetype from) {
+  k.high = k.low = 0;
+  k.ended = line.size < from + 8;
+  for (int j = 0; j < 8; ++j) {
+    const qsizetype at = from + j;
+    const quint64 c = at < line.size ? foldListChar(line.at(at)) : 0;
+    (j < 4 ? k.high : k.low) |= c << (16 * (3 - (j % 4)));
   }
-  QList<int> order(lines.size());
-  std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(),
-                   [&](int a, int b) { return text::compareListText(lines.at(a), lines.at(b)) < 0; });
-  QStringList sortedLines;
+}
+
+int compareLines(const ListLines::View& a, const ListLines::View& b) {
+  const qsizetype n = std::min(a.size, b.size);
+  for (qsizetype i = 0; i < n; ++i) {
+    const char16_t x = foldListChar(a.at(i)), y = foldListChar(b.at(i));
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return a.size == b.size ? 0 : (a.size < b.size ? -1 : 1);
+}
+
+// Sorts keys[begin, end), whose lines agree before column `from`, eight characters at a time: the
+// keys of one run are a small array, and the lines are touched once per eight characters.
+void sortRun(std::vector<SortKey>& keys, std::size_t begin, std::size_t end, qsizetype from, const ListLines& lines) {
+  // Columns every line of the run has alike decide nothing: the keys start after them.
+  const ListLines::View head = lines.view(keys[begin].index);
+  qsizetype shared = head.size;
+  for (std::size_t i = begin + 1; i < end && shared > from; ++i) {
+    const ListLines::View l = lines.view(keys[i].index);
+    const qsizetype m = std::min(shared, l.size);
+    qsizetype c = from;
+    if (l.bytes && head.bytes)
+      while (c < m && l.bytes[c] == head.bytes[c]) ++c;
+    else
+      while (c < m && l.at(c) == head.at(c)) ++c;
+    shared = c;
+  }
+  from = std::max(from, shared);
+  for (std::size_t i = begin; i < end; ++i) setKey(keys[i], lines.view(keys[i].index), from);
+  const auto first = keys.begin() + std::ptrdiff_t(begin), last = keys.begin() + std::ptrdiff_t(end);
+  std::stable_sort(first, last, [](const SortKey& a, const SortKey& b) {
+    return a.high != b.high ? a.high < b.high : a.low < b.low;
+  });
+  for (std::size_t i = begin; i < end;) {
+    std::size_t j = i + 1;
+    bool ended = keys[i].ended;
+    while (j < end && keys[j].high == keys[i].high && keys[j].low == keys[i].low) ended |= keys[j++].ended;
+    if (j - i > 1) {
+      if (!ended) {
+        sortRun(keys, i, j, from + 8, lines);
+      } else {
+        // A line ends here: a zero character and an end pack alike, so the whole lines decide.
+        std::stable_sort(keys.begin() + std::ptrdiff_t(i), keys.begin() + std::ptrdiff_t(j),
+                         [&](const SortKey& a, const SortKey& b) {
+                           return compareLines(lines.view(a.index), lines.view(b.index)) < 0;
+                         });
+      }
+    }
+    i = j;
+  }
+}
+
+}  // namespace
+
+void sortListLines(ListLines& lines, QList<qint64>* numbers) {
+  const qsizetype n = lines.size();
+  if (n < 2) return;
+  std::vector<SortKey> keys(static_cast<std::size_t>(n));
+  for (qsizetype i = 0; i < n; ++i) keys[std::size_t(i)].index = int(i);
+  sortRun(keys, 0, keys.size(), 0, lines);
+  std::vector<int> order(keys.size());
+  for (std::size_t k = 0; k < keys.size(); ++k) order[k] = keys[k].index;
+  lines.reorder(order);
+  if (!numbers) return;
   QList<qint64> sortedNumbers;
-  sortedLines.reserve(lines.size());
-  sortedNumbers.reserve(lines.size());
-  for (int i : order) {
-    sortedLines.append(lines.at(i));
-    sortedNumbers.append(numbers->value(i));
-  }
-  lines = std::move(sortedLines);
+  sortedNumbers.reserve(n);
+  for (int i : order) sortedNumbers.append(numbers->value(i));
   *numbers = std::move(sortedNumbers);
 }
 
-int findNextLine(const QStringList& lines, int selected, const QString& find, const QString& lastFind) {
+int findNextLine(const ListLines& lines, int selected, const QString& find, const QString& lastFind) {
   const int n = int(lines.size());
   if (n == 0 || find.isEmpty()) return -1;
-  auto holds = [&](int i) { return text::lowerAscii(lines.at(i)).contains(find); };
+  QString line;
+  auto holds = [&](int i) {
+    lines.copyTo(i, line);
+    for (QChar& c : line)
+      if (c.unicode() >= 'A' && c.unicode() <= 'Z') c = QChar(c.unicode() + 32);
+    return line.contains(find);
+  };
   int start = std::clamp(selected, 0, n - 1);
   if (find != lastFind) {
     start = 0;
@@ -105,7 +181,64 @@ int findNextLine(const QStringList& lines, int selected, const QString& find, co
   return -1;
 }
 
-void ListLinesModel::setLines(QStringList lines, QList<qint64> numbers) {
+ListLines::ListLines(const QStringList& lines) {
+  for (const QString& l : lines) append(l);
+}
+
+void ListLines::append(const QString& line) {
+  // Blocks of 1 MB hold the lines whole; a longer line gets a block of its own.
+  constexpr qsizetype kBlock = 1 << 20;
+  const qsizetype n = line.size();
+  if (blocks_.empty() || used_ + n > blocks_.back().size()) {
+    blocks_.emplace_back(std::max(kBlock, n), Qt::Uninitialized);
+    used_ = 0;
+  }
+  if (!text::encodeCp1252(line, blocks_.back().data() + used_)) {
+    spans_.push_back({-1, qint32(aside_.size()), qint32(n)});
+    aside_.append(line);
+    return;
+  }
+  spans_.push_back({qint32(blocks_.size() - 1), qint32(used_), qint32(n)});
+  used_ += n;
+}
+
+ListLines::View ListLines::view(qsizetype i) const {
+  const Span& s = spans_[std::size_t(i)];
+  if (s.block < 0) return {nullptr, aside_.at(s.offset).constData(), s.size};
+  return {blocks_[std::size_t(s.block)].constData() + s.offset, nullptr, s.size};
+}
+
+QString ListLines::at(qsizetype i) const {
+  QString out;
+  copyTo(i, out);
+  return out;
+}
+
+void ListLines::copyTo(qsizetype i, QString& out) const {
+  const Span& s = spans_[std::size_t(i)];
+  if (s.block < 0) {
+    out = aside_.at(s.offset);
+    return;
+  }
+  out.resize(0);
+  text::appendCp1252(out, blocks_[std::size_t(s.block)].constData() + s.offset, s.size);
+}
+
+QStringList ListLines::toStringList() const {
+  QStringList out;
+  out.reserve(size());
+  for (qsizetype i = 0; i < size(); ++i) out.append(at(i));
+  return out;
+}
+
+void ListLines::reorder(const std::vector<int>& order) {
+  std::vector<Span> spans;
+  spans.reserve(order.size());
+  for (int i : order) spans.push_back(spans_[std::size_t(i)]);
+  spans_ = std::move(spans);
+}
+
+void ListLinesModel::setLines(ListLines lines, QList<qint64> numbers) {
   beginResetModel();
   lines_ = std::move(lines);
   numbers_ = std::move(numbers);

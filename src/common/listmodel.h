@@ -5,8 +5,10 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 #include "core/record.h"
+#include "core/text.h"
 
 class ArchiveFile;
 
@@ -30,6 +32,45 @@ struct RecordList {
   bool open(ArchiveFile& f) const;
 };
 
+// The lines of a list, kept in the archives' code page one after another: 100,000 lines of 150
+// characters take some 15 MB in a few blocks, not 100,000 texts of 400 bytes. A line the code page
+// cannot hold is kept aside as it is. Every line reads back exactly as it was added.
+class ListLines {
+ public:
+  ListLines() = default;
+  explicit ListLines(const QStringList& lines);
+
+  void append(const QString& line);
+  qsizetype size() const { return qsizetype(spans_.size()); }
+  bool isEmpty() const { return spans_.empty(); }
+  QString at(qsizetype i) const;
+  // Line i into `out`, reusing its room: what a pass over every line uses.
+  void copyTo(qsizetype i, QString& out) const;
+  QStringList toStringList() const;
+  // Line k becomes the line that was at order[k].
+  void reorder(const std::vector<int>& order);
+
+  // Line i's characters without a text of their own: code-page bytes or the line kept aside.
+  struct View {
+    const char* bytes = nullptr;
+    const QChar* wide = nullptr;
+    qsizetype size = 0;
+    char16_t at(qsizetype k) const { return bytes ? text::cp1252Char(static_cast<unsigned char>(bytes[k])) : wide[k].unicode(); }
+  };
+  View view(qsizetype i) const;
+
+ private:
+  struct Span {
+    qint32 block;  // -1: kept aside, `offset` its index there
+    qint32 offset;
+    qint32 size;
+  };
+  std::vector<QByteArray> blocks_;
+  qsizetype used_ = 0;  // of the last block
+  QStringList aside_;
+  std::vector<Span> spans_;
+};
+
 // How a fill ended: Done, or the lines read before the archive failed.
 enum class ListRead { Done, NoAccess, ReadFailed };
 
@@ -43,7 +84,7 @@ ListRead scanArchive(ArchiveFile& file, const RecordLayout& layout,
 // Reads every record in file order (a missing archive is created empty) and gives the line of
 // each one `accept` takes, and in `numbers` the record it was built from; the lines come back
 // sorted when the list is sorted.
-ListRead readListLines(const RecordList& list, const std::function<bool(const Record&)>& accept, QStringList& lines,
+ListRead readListLines(const RecordList& list, const std::function<bool(const Record&)>& accept, ListLines& lines,
                        QList<qint64>* numbers = nullptr);
 
 // The search's test of a record: every criterion that is not blank after trimming occurs, as
@@ -64,12 +105,12 @@ bool readListRecord(const RecordList& list, qint64 n, QByteArray& bytes);
 
 // The list order: a-z folded to A-Z, by character code, shorter first; stable. `numbers`, when
 // given, moves with its lines.
-void sortListLines(QStringList& lines, QList<qint64>* numbers = nullptr);
+void sortListLines(ListLines& lines, QList<qint64>* numbers = nullptr);
 
 // The next line holding `find` (lower-cased as typed), starting as Trova does: a text new since
 // `lastFind` starts with line 0, the same text moves on from `selected` and wraps, testing
 // `selected` last. -1 when no line holds it; an empty text is found nowhere.
-int findNextLine(const QStringList& lines, int selected, const QString& find, const QString& lastFind);
+int findNextLine(const ListLines& lines, int selected, const QString& find, const QString& lastFind);
 
 // The list's lines, shown in one fixed-pitch font at the item width of the pattern.
 class ListLinesModel : public QAbstractListModel {
@@ -79,9 +120,11 @@ class ListLinesModel : public QAbstractListModel {
 
   explicit ListLinesModel(QObject* parent = nullptr) : QAbstractListModel(parent) {}
   // The lines and the record number each was built from (none: 0 for every line).
-  void setLines(QStringList lines, QList<qint64> numbers = {});
+  void setLines(ListLines lines, QList<qint64> numbers = {});
   void clear() { setLines({}); }
-  const QStringList& lines() const { return lines_; }
+  const ListLines& store() const { return lines_; }
+  // Every line as a text of its own, for a printout.
+  QStringList lines() const { return lines_.toStringList(); }
   qint64 number(int row) const { return numbers_.value(row); }
   void setItemHeight(int h) { itemHeight_ = h; }
   void setItemWidth(int w) { itemWidth_ = w; }
@@ -90,7 +133,7 @@ class ListLinesModel : public QAbstractListModel {
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
  private:
-  QStringList lines_;
+  ListLines lines_;
   QList<qint64> numbers_;
   int itemHeight_ = 20;
   int itemWidth_ = kItemWidth;

@@ -103,7 +103,7 @@ void SearchForm::MultiFilterSearch() {
   CriteriaFilter filter;
   for (int i = 0; i < criteria.size(); ++i) filter.add(fields_.at(i), criteria.at(i)->text());
   lblConta->setText(QString::number(filter.count()));
-  QStringList lines;
+  ListLines lines;
   QList<qint64> numbers;
   const ListRead read = readListLines(
       recordList(), [&filter](const Record& rec) { return filter.matches(rec); }, lines, &numbers);

@@ -145,7 +145,7 @@ SummaryListForm::Build SummaryListForm::BuildSummary() {
   // written once, when it ends.
   QList<double> sums(p.totals.size(), 0.0);
   QList<bool> added(p.totals.size(), false);
-  QStringList lines;
+  ListLines lines;
   bool stopped = false;
   QList<double> values;
   const ListRead read = scanArchive(file, *p.layout, [&](const Record& rec, qint64) {
@@ -161,7 +161,7 @@ SummaryListForm::Build SummaryListForm::BuildSummary() {
       values << *v;
     }
     if (values.size() != sums.size()) return true;
-    lines << entry.line;
+    lines.append(entry.line);
     for (qsizetype t = 0; t < sums.size(); ++t) {
       sums[t] += values[t];
       added[t] = true;

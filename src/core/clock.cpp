@@ -31,13 +31,25 @@ QString today() { return date(appclock::today()); }
 QString nowTime() { return time(appclock::now().time()); }
 
 QDate parse(const QString& s) {
-  const QStringList parts = text::trim(s).split(QLatin1Char('/'));
-  if (parts.size() != 3) return {};
-  const auto digits = [](const QString& p, int min, int max) {
-    return p.size() >= min && p.size() <= max && text::isAllDigits(p);
-  };
-  if (!digits(parts[0], 1, 2) || !digits(parts[1], 1, 2) || !digits(parts[2], 4, 4)) return {};
-  return QDate(parts[2].toInt(), parts[1].toInt(), parts[0].toInt());
+  // By hand, not by splitting: the summaries and the agenda parse a date per record.
+  QStringView t(s);
+  while (!t.isEmpty() && t.front().unicode() <= 0x20) t = t.mid(1);
+  while (!t.isEmpty() && t.back().unicode() <= 0x20) t.chop(1);
+  int parts[3] = {0, 0, 0};
+  int widths[3] = {0, 0, 0};
+  int k = 0;
+  for (const QChar c : t) {
+    if (c == QLatin1Char('/')) {
+      if (++k > 2) return {};
+    } else if (c.unicode() >= '0' && c.unicode() <= '9') {
+      if (++widths[k] > 4) return {};
+      parts[k] = parts[k] * 10 + (c.unicode() - '0');
+    } else {
+      return {};
+    }
+  }
+  if (k != 2 || widths[0] < 1 || widths[0] > 2 || widths[1] < 1 || widths[1] > 2 || widths[2] != 4) return {};
+  return QDate(parts[2], parts[1], parts[0]);
 }
 
 bool isValid(const QString& s) { return parse(s).isValid(); }

@@ -1,5 +1,6 @@
 #include "core/record.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/text.h"
@@ -54,15 +55,50 @@ QString readZeroTerminated(const char* src, int width) { return text::trim(store
 Record::Record(const RecordLayout& layout) : layout_(&layout), bytes_(layout.size(), '\0') {}
 
 Record::Record(const RecordLayout& layout, QByteArray bytes) : layout_(&layout), bytes_(std::move(bytes)) {
-  bytes_.resize(layout.size(), '\0');
+  // Resizing detaches even at the same size, which would copy a view into a read block.
+  if (bytes_.size() != layout.size()) bytes_.resize(layout.size(), '\0');
 }
 
-QString Record::text(int i) const { return text::trim(storedText(i)); }
 
 QString Record::storedText(int i) const {
   const char* p = bytes_.constData() + layout_->offset(i);
   const int w = layout_->field(i).width;
   return layout_->coding() == FieldCoding::Counted ? field::storedCounted(p, w) : field::storedZeroTerminated(p, w);
+}
+
+QByteArrayView Record::trimmedBytes(int i) const {
+  const char* p = bytes_.constData() + layout_->offset(i);
+  const int w = layout_->field(i).width;
+  qsizetype len = 0;
+  if (layout_->coding() == FieldCoding::Counted) {
+    len = std::min<int>(static_cast<unsigned char>(*p++), w);
+  } else {
+    const void* z = std::memchr(p, 0, std::size_t(w) + 1);
+    len = z ? static_cast<const char*>(z) - p : w;
+  }
+  // Blanks and controls are the bytes below 0x21 in the code page too, so trimming the bytes
+  // trims the text.
+  while (len > 0 && static_cast<unsigned char>(*p) <= 0x20) ++p, --len;
+  while (len > 0 && static_cast<unsigned char>(p[len - 1]) <= 0x20) --len;
+  return QByteArrayView(p, len);
+}
+
+QString Record::text(int i) const {
+  const QByteArrayView b = trimmedBytes(i);
+  return text::fromCp1252(b.data(), b.size());
+}
+
+void Record::appendText(QString& out, int i) const {
+  const QByteArrayView b = trimmedBytes(i);
+  text::appendCp1252(out, b.data(), b.size());
+}
+
+void Record::appendPadded(QString& out, int i, qsizetype width) const {
+  if (width <= 0) return;
+  const QByteArrayView b = trimmedBytes(i);
+  const qsizetype k = std::min(b.size(), width);
+  text::appendCp1252(out, b.data(), k);
+  out.resize(out.size() + (width - k), QLatin1Char(' '));
 }
 
 QString Record::text(QStringView name) const {

@@ -1,6 +1,7 @@
 #pragma once
 // Fixed-size records of the archive files: fields one after another in declared order, no gaps.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <array>
@@ -88,11 +89,18 @@ class Record {
   QString text(QStringView name) const;
   // The text as stored, not trimmed: what search criteria are matched against.
   QString storedText(int i) const;
+  // The read-back text appended to `out`, with no text of its own between: what list lines are
+  // built of, one per record of an archive.
+  void appendText(QString& out, int i) const;
+  // The same, cut or filled with blanks to `width` characters.
+  void appendPadded(QString& out, int i, qsizetype width) const;
   // Stored as the system writes: Counted fields trimmed, ZeroTerminated as given; cut to the width.
   void setText(int i, const QString& value);
   void setText(QStringView name, const QString& value);
 
  private:
+  QByteArrayView trimmedBytes(int i) const;
+
   const RecordLayout* layout_;
   QByteArray bytes_;
 };

@@ -6,19 +6,12 @@
 namespace text {
 namespace {
 
-// 0x80-0x9F of Windows-1252; 0 marks the five bytes the code page leaves undefined, which stand
-// for the control characters of the same code so that every byte survives a read and a write.
-constexpr std::array<char16_t, 32> kHigh = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
 // The byte of a character, -1 when the code page cannot hold it.
 int byteOf(char32_t c) {
   if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return int(c);
-  if (c <= 0x9F) return kHigh[c - 0x80] == 0 ? int(c) : -1;
-  for (std::size_t i = 0; i < kHigh.size(); ++i)
-    if (kHigh[i] != 0 && kHigh[i] == c) return int(0x80 + i);
+  if (c <= 0x9F) return kCp1252High[c - 0x80] == 0 ? int(c) : -1;
+  for (int i = 0; i < 32; ++i)
+    if (kCp1252High[i] != 0 && kCp1252High[i] == c) return 0x80 + i;
   return -1;
 }
 
@@ -50,6 +43,20 @@ QByteArray toCp1252(const QString& s) {
   return out;
 }
 
+bool encodeCp1252(QStringView s, char* out) {
+  for (const QChar ch : s) {
+    const char16_t c = ch.unicode();
+    if (c < 0x80) {
+      *out++ = static_cast<char>(c);
+      continue;
+    }
+    const int b = ch.isSurrogate() ? -1 : byteOf(c);
+    if (b < 0) return false;
+    *out++ = static_cast<char>(b);
+  }
+  return true;
+}
+
 bool isCp1252(QChar c) { return !c.isSurrogate() && byteOf(c.unicode()) >= 0; }
 
 bool fitsCp1252(const QString& s) {
@@ -59,15 +66,17 @@ bool fitsCp1252(const QString& s) {
 }
 
 QString fromCp1252(const char* data, qsizetype size) {
-  QString out(size, Qt::Uninitialized);
-  QChar* d = out.data();
-  for (qsizetype i = 0; i < size; ++i) {
-    const auto b = static_cast<unsigned char>(data[i]);
-    char16_t c = b;
-    if (b >= 0x80 && b <= 0x9F) c = kHigh[b - 0x80] ? kHigh[b - 0x80] : b;
-    d[i] = QChar(c);
-  }
+  QString out(size, Qt::Uninitialized);  // an empty text, never a null one
+  out.truncate(0);
+  appendCp1252(out, data, size);
   return out;
+}
+
+void appendCp1252(QString& out, const char* data, qsizetype size) {
+  const qsizetype at = out.size();
+  out.resize(at + size);
+  QChar* d = out.data() + at;
+  for (qsizetype i = 0; i < size; ++i) d[i] = QChar(cp1252Char(static_cast<unsigned char>(data[i])));
 }
 
 QString trim(const QString& s) {

@@ -9,7 +9,20 @@ namespace text {
 // Windows-1252; a character the code page cannot hold becomes '?'.
 QByteArray toCp1252(const QString& s);
 QString fromCp1252(const char* data, qsizetype size);
+void appendCp1252(QString& out, const char* data, qsizetype size);
 inline QString fromCp1252(const QByteArray& b) { return fromCp1252(b.constData(), b.size()); }
+// The characters of bytes 0x80-0x9F; 0 for the five the code page leaves undefined, which stand for
+// the control characters of the same code so that every byte survives a read and a write.
+inline constexpr char16_t kCp1252High[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+inline char16_t cp1252Char(unsigned char b) {
+  return (b >= 0x80 && b <= 0x9F && kCp1252High[b - 0x80]) ? kCp1252High[b - 0x80] : char16_t(b);
+}
+// The bytes of s written to out (s.size() of them); false, with out left undefined, when the code
+// page cannot hold one of its characters.
+bool encodeCp1252(QStringView s, char* out);
 // Every byte 00-FF decodes to a character that encodes back to the same byte.
 // True when the code page holds the character (half of a surrogate pair never is).
 bool isCp1252(QChar c);

@@ -42,21 +42,21 @@ RecordList archive(const QString& printTitle) {
 QString InvoiceListLine(const Record& rec) {
   const invoicelist::Fields& f = invoicelist::fields();
   QString line;
-  line.reserve(150);
-  const auto padded = [&line](const QString& t, qsizetype n) {
-    line += QStringView(t).left(n);
-    if (t.size() < n) line.resize(line.size() + n - t.size(), u' ');
-  };
+  line.reserve(160);
   line += QLatin1String("Fatt. n. ");
   // Number and date are joined first and only then cut: a long number pushes the date out.
-  padded(rec.text(f.numFatt) + QLatin1String(" del ") + rec.text(f.data), 25);
+  const qsizetype joined = line.size();
+  rec.appendText(line, f.numFatt);
+  line += QLatin1String(" del ");
+  rec.appendText(line, f.data);
+  line.resize(joined + 25, u' ');
   line += QLatin1String("  ");
-  padded(rec.text(f.cliente), 35);
+  rec.appendPadded(line, f.cliente, 35);
   line += QLatin1String("  P.I. ");
-  padded(rec.text(f.ivaCliente), 11);
+  rec.appendPadded(line, f.ivaCliente, 11);
   line += QLatin1String("  Rif. ");
-  padded(rec.text(f.riferimenti), 35);
-  line += QStringLiteral("  Tot. \u20ac ");
-  line += rec.text(f.totFattura);
+  rec.appendPadded(line, f.riferimenti, 35);
+  line += QStringView(u"  Tot. \u20ac ");
+  rec.appendText(line, f.totFattura);
   return line;
 }

@@ -136,14 +136,14 @@ SummaryListForm::Params InvoiceSummaryForm::params(InvoiceSummaryForm* self, Per
     const QString date = rec.text(f.data);
     if (date.isEmpty()) return Step::Skip;
     // Month and year by position: a date without leading zeros has neither where they are looked for.
-    const QString d = date + QString(10, u' ');
+    // A piece past the end of a short date would be blanks, which its trimming takes away.
     if (!scan->titled) {
       self->titTipologia->setText(scan->title);
       scan->titled = true;
     }
-    if (period != Period::Year && text::trim(periodOf(text::midCopy(d, 4, 2), period)) != scan->chosen)
+    if (period != Period::Year && text::trim(periodOf(text::midCopy(date, 4, 2), period)) != scan->chosen)
       return Step::Skip;
-    if (text::trim(text::midCopy(d, 7, 4)) != scan->year) return Step::Skip;
+    if (text::trim(text::midCopy(date, 7, 4)) != scan->year) return Step::Skip;
     entry.line = InvoiceListLine(rec);
     entry.amounts = {rec.text(f.totImponibile), rec.text(f.totImposta), rec.text(f.totEsente), rec.text(f.totFattura)};
     return Step::List;

@@ -154,6 +154,10 @@ class TestAmounts : public QObject {
     QTest::addRow("blank inside") << QStringLiteral("05/ 3/2024") << QString();
     QTest::addRow("sign") << QStringLiteral("+5/03/2024") << QString();
     QTest::addRow("dashes") << QStringLiteral("05-03-2024") << QString();
+    QTest::addRow("five-digit year") << QStringLiteral("05/03/20245") << QString();
+    QTest::addRow("four parts") << QStringLiteral("1/05/03/2024") << QString();
+    QTest::addRow("empty month") << QStringLiteral("05//2024") << QString();
+    QTest::addRow("slash after") << QStringLiteral("05/03/2024/") << QString();
     QTest::addRow("letters") << QStringLiteral("ieri") << QString();
     QTest::addRow("empty") << QString() << QString();
   }

@@ -9,6 +9,7 @@
 #include "core/layouts/client.h"
 #include "core/programfolder.h"
 #include "core/record.h"
+#include "core/text.h"
 
 class TestArchive : public QObject {
   Q_OBJECT
@@ -89,6 +90,53 @@ class TestArchive : public QObject {
     QCOMPARE(r.text(0), QStringLiteral("Rossi"));
     r.setText(1, QStringLiteral("a\r\nbcdef"));
     QCOMPARE(r.bytes().mid(11, 6), QByteArray("a\r\nbc\0", 6));
+  }
+
+  // List lines are built by appending fields: each piece reads as text() does, cut or filled to
+  // its width like padToWidth, in both codings.
+  void fieldsAppendAsTheyRead_data() {
+    QTest::addColumn<int>("coding");
+    QTest::addColumn<QByteArray>("field");  // the 13 bytes of a 12-character field
+    QTest::addColumn<QString>("text");
+    const auto counted = [](const QByteArray& t) { return (char(t.size()) + t).leftJustified(13, '\0'); };
+    const auto zero = [](const QByteArray& t) { return t.leftJustified(13, '\0'); };
+    QTest::addRow("counted, blanks and controls") << 0 << counted(" \t Rossi\x01 ") << QStringLiteral("Rossi");
+    QTest::addRow("counted, euro at the edges") << 0 << counted("\x80 x \x80") << QStringLiteral("\u20ac x \u20ac");
+    QTest::addRow("counted, non-breaking space kept") << 0 << counted("\xA0x") << QStringLiteral("\u00a0x");
+    QTest::addRow("counted, length over the width") << 0 << QByteArray("\xC8" "abcdefghijkl", 13) << QStringLiteral("abcdefghijkl");
+    QTest::addRow("counted, empty") << 0 << counted("") << QString();
+    QTest::addRow("zero-terminated, blanks") << 1 << zero("  Verdi  ") << QStringLiteral("Verdi");
+    QTest::addRow("zero-terminated, no terminator") << 1 << QByteArray("abcdefghijkl\x81", 13) << QStringLiteral("abcdefghijkl");
+    QTest::addRow("zero-terminated, undefined byte") << 1 << zero("\x81" "ab") << QStringLiteral("\u0081ab");
+  }
+  void fieldsAppendAsTheyRead() {
+    QFETCH(int, coding);
+    QFETCH(QByteArray, field);
+    QFETCH(QString, text);
+    static constexpr Layout<1> c{{{{"F", 12}}}, FieldCoding::Counted};
+    static constexpr Layout<1> z{{{{"F", 12}}}, FieldCoding::ZeroTerminated};
+    const RecordLayout layout(coding == 0 ? c : z);
+    const Record r(layout, field);
+    QCOMPARE(r.text(0), text);
+    QCOMPARE(r.text(0), text::trim(r.storedText(0)));
+    for (int width : {0, 3, 12, 20}) {
+      QString line = QStringLiteral("> ");
+      r.appendPadded(line, 0, width);
+      QCOMPARE(line, QStringLiteral("> ") + (width ? text::padToWidth(text, width) : QString()));
+    }
+    QString line = QStringLiteral("> ");
+    r.appendText(line, 0);
+    QCOMPARE(line, QStringLiteral("> ") + text);
+  }
+
+  // A record over a block read at once looks at the block; a scan copies nothing.
+  void recordOverABlockIsAView() {
+    const QByteArray block(3 * 10, 'x');
+    static constexpr Layout<1> l{{{{"F", 9}}}, FieldCoding::ZeroTerminated};
+    const RecordLayout layout(l);
+    const Record r(layout, QByteArray::fromRawData(block.constData() + 10, 10));
+    QCOMPARE(r.bytes().constData(), block.constData() + 10);
+    QCOMPARE(r.text(0), QStringLiteral("xxxxxxxxx"));
   }
 
   void countsWholeRecordsAndAppends() {

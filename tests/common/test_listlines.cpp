@@ -1,0 +1,74 @@
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <algorithm>
+
+#include "common/listmodel.h"
+#include "core/text.h"
+
+class TestListLines : public QObject {
+  Q_OBJECT
+
+  static QStringList reference(QStringList lines) {
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const QString& a, const QString& b) { return text::compareListText(a, b) < 0; });
+    return lines;
+  }
+
+ private slots:
+  // Lines come back exactly as added, those the code page cannot hold too, in any order given.
+  void linesReadBackAsAdded() {
+    const QStringList in{QStringLiteral("Tot. \u20ac 12,50"), QString(), QStringLiteral("\u0081 undefined byte"),
+                         QStringLiteral("fuori \u2192 codice"), QStringLiteral("astral \U0001F600"),
+                         QString(3 << 20, u'x')};  // longer than a block
+    ListLines lines(in);
+    QCOMPARE(lines.size(), in.size());
+    QCOMPARE(lines.toStringList(), in);
+    lines.reorder({5, 3, 0, 1, 4, 2});
+    QCOMPARE(lines.toStringList(), (QStringList{in[5], in[3], in[0], in[1], in[4], in[2]}));
+  }
+
+  // The list order over lines that share long beginnings, end where others go on, hold a zero
+  // character where another ends, differ only in case or sit outside the code page: the same as a
+  // stable sort by compareListText, the record numbers moving with their lines.
+  void sortsAsTheListOrder() {
+    const QStringList alphabet{QStringLiteral("a"), QStringLiteral("A"), QStringLiteral("b"), QStringLiteral(" "),
+                               QString(QChar(0)), QStringLiteral("\u20ac"), QStringLiteral("\u00e8"),
+                               QStringLiteral("\u2192"), QStringLiteral("Z")};
+    QRandomGenerator random(7);
+    for (int round = 0; round < 40; ++round) {
+      const QString shared = QStringLiteral("ID: 2024").left(random.bounded(9)) + QString(random.bounded(12), u'x');
+      QStringList in;
+      for (int i = 0; i < 300; ++i) {
+        QString l = shared;
+        for (int n = random.bounded(14); n > 0; --n) l += alphabet.at(random.bounded(alphabet.size()));
+        in << l;
+      }
+      ListLines lines(in);
+      QList<qint64> numbers;
+      for (qsizetype i = 0; i < in.size(); ++i) numbers << i + 1;
+      sortListLines(lines, &numbers);
+      const QStringList expected = reference(in);
+      QCOMPARE(lines.toStringList(), expected);
+      // Equal lines keep their first order, so every number still names its own line.
+      QList<qint64> seen;
+      for (qsizetype k = 0; k < numbers.size(); ++k) {
+        QCOMPARE(in.at(numbers.at(k) - 1), expected.at(k));
+        if (k > 0 && expected.at(k) == expected.at(k - 1)) QVERIFY(numbers.at(k) > numbers.at(k - 1));
+      }
+    }
+  }
+
+  void findsInTheStore() {
+    const ListLines lines(QStringList{QStringLiteral("Rossi \u20ac 10"), QStringLiteral("Verdi"),
+                                      QStringLiteral("ROSSI \u2192")});
+    QCOMPARE(findNextLine(lines, 0, QStringLiteral("rossi"), QString()), 0);
+    QCOMPARE(findNextLine(lines, 0, QStringLiteral("rossi"), QStringLiteral("rossi")), 2);
+    QCOMPARE(findNextLine(lines, 2, QStringLiteral("\u2192"), QStringLiteral("\u2192")), 2);
+    QCOMPARE(findNextLine(lines, 0, QStringLiteral("\u20ac 10"), QString()), 0);
+    QCOMPARE(findNextLine(lines, 0, QStringLiteral("bianchi"), QString()), -1);
+  }
+};
+
+QTEST_GUILESS_MAIN(TestListLines)
+#include "test_listlines.moc"
