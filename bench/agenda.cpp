@@ -1,5 +1,5 @@
-// The agenda, its month grid and the appointment summary over a generated archive of 100,000
-// appointments, beside a warm plain read of the same file.
+// The agenda, its month grid and the appointment summary (median of three builds) over a generated
+// archive of 100,000 appointments, beside a warm plain read of the same file.
 // Usage: QT_QPA_PLATFORM=offscreen bench_agenda [records]
 #include <QApplication>
 #include <QCalendarWidget>
@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
   for (const QString& contact : {QString(), QStringLiteral("rossi")}) {
     criteria.txtCliente->setText(contact);
     TfrmRiepCosti summary(&criteria);
-    ms = bench::timed([&] { summary.BuildSummary(); });
+    ms = bench::median([&] { summary.BuildSummary(); });
     const QString what = contact.isEmpty() ? QStringLiteral("summary of 2024, no filter")
                                            : QStringLiteral("summary of 2024, contact \"%1\"").arg(contact);
     bench::report(qPrintable(what), ms, base, int(summary.model()->rowCount()), "< 1000 ms, <= 3x");

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -41,6 +42,16 @@ double timed(F&& f) {
   return double(t.nsecsElapsed()) / 1e6;
 }
 
+// The middle time of three runs of a step that can be repeated: a shared machine slows single
+// runs now and then, in the yardstick as much as in the step.
+template <typename F>
+double median(F&& f) {
+  double t[3];
+  for (double& v : t) v = timed(f);
+  std::sort(t, t + 3);
+  return t[1];
+}
+
 inline void report(const char* what, double ms, double base, int items, const char* target) {
   std::printf("%-44s %8.0f ms  %5.2fx plain read  %7d lines  (target %s)\n", what, ms, ms / base, items, target);
 }
@@ -61,8 +72,8 @@ struct Run {
     write(path, n);
     std::printf("archive: %d records, %lld bytes\n", n, QFile(path).size());
     plainRead(path);  // warms the page cache
-    base = plainRead(path);
-    std::printf("%-44s %8.0f ms\n", "plain read of the file (warm)", base);
+    base = median([this] { plainRead(path); });
+    std::printf("%-44s %8.0f ms  (median of 3)\n", "plain read of the file (warm)", base);
   }
 };
 

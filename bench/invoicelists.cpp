@@ -1,5 +1,5 @@
 // The unpaid invoices, the invoice search and the annual summary over a generated year file of
-// 100,000 invoices, each set against a warm plain read of the same file.
+// 100,000 invoices, each the median of three runs set against a warm plain read of the same file.
 // Usage: QT_QPA_PLATFORM=offscreen bench_invoicelists [invoices]
 #include <QApplication>
 #include <QFile>
@@ -54,21 +54,21 @@ int main(int argc, char** argv) {
   globals::add(&editor);
 
   int listed = 0;
-  double ms = bench::timed([&] {
+  double ms = bench::median([&] {
     TfrmSospeseFat w(&editor);
     w.FillFilteredList();
     listed = w.model()->rowCount();
   });
   bench::report("unpaid invoices", ms, base, listed, "<= 2x");
 
-  ms = bench::timed([&] {
+  ms = bench::median([&] {
     TfrmTrovaFatture w(&editor);
     w.MultiFilterSearch();
     listed = w.model()->rowCount();
   });
   bench::report("search, no criterion", ms, base, listed, "<= 2x");
 
-  ms = bench::timed([&] {
+  ms = bench::median([&] {
     TfrmTrovaFatture w(&editor);
     w.criteria.at(2)->setText(QStringLiteral("rossi"));
     w.criteria.at(4)->setText(QStringLiteral("roma"));
@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
   });
   bench::report("search, client \"rossi\" and town \"roma\"", ms, base, listed, "<= 2x");
 
-  ms = bench::timed([&] {
+  ms = bench::median([&] {
     TfrmRiepAnnuale w(&editor);
     w.BuildInvoiceSummary();
     listed = w.model()->rowCount();

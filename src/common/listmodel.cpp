@@ -3,6 +3,9 @@
 #include <QSize>
 
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "core/archive.h"
@@ -19,21 +22,108 @@ ListRead scanArchive(const RecordList& list, const std::function<bool(const Reco
   return scanArchive(f, *list.layout, visit);
 }
 
+namespace {
+
+// Reads the blocks of a scan one ahead on a thread of its own, so that a scan of a large archive
+// costs the longer of reading and looking at the records, not both. The file is the reader's alone
+// while it runs.
+class ReadAhead {
+ public:
+  struct Block {
+    QByteArray bytes;
+    qint64 first = 0;  // its first record
+    int want = 0;
+    int got = 0;
+  };
+
+  ReadAhead(ArchiveFile& f, qint64 count, qint64 perBlock) : file_(f), count_(count), perBlock_(perBlock) {
+    worker_ = std::thread([this] { run(); });
+  }
+  ~ReadAhead() {
+    {
+      const std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    changed_.notify_all();
+    worker_.join();
+  }
+
+  // The next block in file order, the one handed out before given back; nullptr after the last.
+  const Block* next() {
+    std::unique_lock lock(mutex_);
+    if (handedOut_ >= 0) {
+      full_[handedOut_ % 2] = false;
+      changed_.notify_all();
+    }
+    const int slot = ++handedOut_ % 2;
+    changed_.wait(lock, [&] { return full_[slot] || (finished_ && handedOut_ >= blocksRead_); });
+    return full_[slot] ? &blocks_[slot] : nullptr;
+  }
+
+ private:
+  void run() {
+    for (qint64 first = 1, b = 0; first <= count_; ++b) {
+      const int slot = int(b % 2);
+      {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return stop_ || !full_[slot]; });
+        if (stop_) break;
+      }
+      Block& block = blocks_[slot];
+      block.first = first;
+      block.want = int(std::min(perBlock_, count_ - first + 1));
+      block.got = file_.readMany(first, block.want, block.bytes);
+      first += block.want;
+      const std::lock_guard lock(mutex_);
+      full_[slot] = true;
+      ++blocksRead_;
+      changed_.notify_all();
+      if (block.got < block.want) break;  // the scan ends on this block
+    }
+    const std::lock_guard lock(mutex_);
+    finished_ = true;
+    changed_.notify_all();
+  }
+
+  ArchiveFile& file_;
+  const qint64 count_;
+  const qint64 perBlock_;
+  Block blocks_[2];
+  bool full_[2] = {false, false};
+  int handedOut_ = -1;
+  int blocksRead_ = 0;
+  bool finished_ = false;
+  bool stop_ = false;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::thread worker_;
+};
+
+}  // namespace
+
 ListRead scanArchive(ArchiveFile& f, const RecordLayout& layout, const std::function<bool(const Record&, qint64)>& visit) {
   const qint64 n = f.count();
   const int size = layout.size();
   // Blocks of records in one read each, a scan costing little more than reading the file; small
   // enough to stay in the processor's cache while their records are looked at.
-  const qint64 kBlock = std::max<qint64>(1, 256 * 1024 / size);
-  QByteArray block;
-  for (qint64 i = 1; i <= n;) {
-    const int want = int(std::min(kBlock, n - i + 1));
-    const int got = f.readMany(i, want, block);
-    for (int k = 0; k < got; ++k, ++i)
+  const qint64 perBlock = std::max<qint64>(1, 256 * 1024 / size);
+  const auto visitBlock = [&](const char* bytes, qint64 first, int got) {
+    for (int k = 0; k < got; ++k)
       // A view into the block, not a copy of it: the record lives only for its visit.
-      if (!visit(Record(layout, QByteArray::fromRawData(block.constData() + qsizetype(k) * size, size)), i))
-        return ListRead::Done;
-    if (got < want) return ListRead::ReadFailed;
+      if (!visit(Record(layout, QByteArray::fromRawData(bytes + qsizetype(k) * size, size)), first + k)) return false;
+    return true;
+  };
+  if (n <= perBlock) {  // one read: no reader of its own
+    QByteArray block;
+    const int want = int(n);
+    const int got = n > 0 ? f.readMany(1, want, block) : 0;
+    if (!visitBlock(block.constData(), 1, got)) return ListRead::Done;
+    return got < want ? ListRead::ReadFailed : ListRead::Done;
+  }
+  ReadAhead reader(f, n, perBlock);
+  while (const ReadAhead::Block* b = reader.next()) {
+    if (!visitBlock(b->bytes.constData(), b->first, b->got)) return ListRead::Done;
+    if (b->got < b->want) return ListRead::ReadFailed;
   }
   return ListRead::Done;
 }
@@ -117,9 +207,11 @@ void sortRun(std::vector<SortKey>& keys, std::size_t begin, std::size_t end, qsi
   }
   from = std::max(from, shared);
   for (std::size_t i = begin; i < end; ++i) setKey(keys[i], lines.view(keys[i].index), from);
+  // Equal keys keep the order of their lines, as a stable sort would, without its extra buffer.
   const auto first = keys.begin() + std::ptrdiff_t(begin), last = keys.begin() + std::ptrdiff_t(end);
-  std::stable_sort(first, last, [](const SortKey& a, const SortKey& b) {
-    return a.high != b.high ? a.high < b.high : a.low < b.low;
+  std::sort(first, last, [](const SortKey& a, const SortKey& b) {
+    if (a.high != b.high) return a.high < b.high;
+    return a.low != b.low ? a.low < b.low : a.index < b.index;
   });
   for (std::size_t i = begin; i < end;) {
     std::size_t j = i + 1;
@@ -130,10 +222,11 @@ void sortRun(std::vector<SortKey>& keys, std::size_t begin, std::size_t end, qsi
         sortRun(keys, i, j, from + 8, lines);
       } else {
         // A line ends here: a zero character and an end pack alike, so the whole lines decide.
-        std::stable_sort(keys.begin() + std::ptrdiff_t(i), keys.begin() + std::ptrdiff_t(j),
-                         [&](const SortKey& a, const SortKey& b) {
-                           return compareLines(lines.view(a.index), lines.view(b.index)) < 0;
-                         });
+        std::sort(keys.begin() + std::ptrdiff_t(i), keys.begin() + std::ptrdiff_t(j),
+                  [&](const SortKey& a, const SortKey& b) {
+                    const int c = compareLines(lines.view(a.index), lines.view(b.index));
+                    return c != 0 ? c < 0 : a.index < b.index;
+                  });
       }
     }
     i = j;
@@ -232,10 +325,22 @@ QStringList ListLines::toStringList() const {
 }
 
 void ListLines::reorder(const std::vector<int>& order) {
-  std::vector<Span> spans;
-  spans.reserve(order.size());
-  for (int i : order) spans.push_back(spans_[std::size_t(i)]);
-  spans_ = std::move(spans);
+  // In place, one cycle of the permutation at a time.
+  std::vector<bool> placed(order.size());
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    if (placed[i]) continue;
+    const Span first = spans_[i];
+    for (std::size_t j = i;;) {
+      placed[j] = true;
+      const auto k = std::size_t(order[j]);
+      if (k == i) {
+        spans_[j] = first;
+        break;
+      }
+      spans_[j] = spans_[k];
+      j = k;
+    }
+  }
 }
 
 void ListLinesModel::setLines(ListLines lines, QList<qint64> numbers) {

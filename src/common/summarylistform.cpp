@@ -41,6 +41,7 @@ SummaryListForm::SummaryListForm(QWidget* owner, Params params)
   setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   setWindowState(Qt::WindowMaximized);
   model_->setItemWidth(params_.itemWidth);
+  Q_ASSERT(params_.totals.size() <= kMaxTotals);
 
   panContainer = container();
   QWidget* p = panContainer;
@@ -156,7 +157,7 @@ SummaryListForm::Build SummaryListForm::BuildSummary() {
     // An amount that is no number leaves the whole record out: the totals cover exactly the lines.
     values.clear();
     for (qsizetype t = 0; t < sums.size(); ++t) {
-      const std::optional<double> v = amounts::read(entry.amounts.value(t));
+      const std::optional<double> v = amounts::read(entry.amounts[std::size_t(t)]);
       if (!v) break;
       values << *v;
     }

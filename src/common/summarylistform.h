@@ -9,6 +9,7 @@
 #include <QList>
 #include <QPushButton>
 
+#include <array>
 #include <functional>
 
 #include "common/forms.h"
@@ -23,10 +24,12 @@ class PictureButton;
 class SummaryListForm : public FormDialog {
   Q_OBJECT
  public:
+  // The most totals a member shows.
+  static constexpr int kMaxTotals = 4;
   // What one record gives: a line and one amount text per total, in the order of the totals.
   struct Entry {
     QString line;
-    QStringList amounts;
+    std::array<QString, kMaxTotals> amounts;
   };
   // List the record, leave it out, or end the build there.
   enum class Step { List, Skip, Stop };
