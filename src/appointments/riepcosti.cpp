@@ -62,6 +62,7 @@ TfrmRiepCosti::TfrmRiepCosti(QWidget* owner)
           entry.amounts = {rec.text(appointment::Importo)};
           return Step::List;
         };
+        p.pickOnAnyThread = true;  // the record and the criteria read before the build, nothing else
         p.totals = {{"lblTotCosti", QStringLiteral("Totale importi: \u20ac")}};
         p.periodName = "lblIntervallo";
         p.periodCaption = QStringLiteral("Intervallo selezionato:");

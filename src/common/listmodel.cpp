@@ -3,6 +3,7 @@
 #include <QSize>
 
 #include <algorithm>
+#include <memory>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -36,7 +37,8 @@ class ReadAhead {
     int got = 0;
   };
 
-  ReadAhead(ArchiveFile& f, qint64 count, qint64 perBlock) : file_(f), count_(count), perBlock_(perBlock) {
+  ReadAhead(ArchiveFile& f, qint64 first, qint64 last, qint64 perBlock)
+      : file_(f), first_(first), last_(last), perBlock_(perBlock) {
     worker_ = std::thread([this] { run(); });
   }
   ~ReadAhead() {
@@ -62,7 +64,7 @@ class ReadAhead {
 
  private:
   void run() {
-    for (qint64 first = 1, b = 0; first <= count_; ++b) {
+    for (qint64 first = first_, b = 0; first <= last_; ++b) {
       const int slot = int(b % 2);
       {
         std::unique_lock lock(mutex_);
@@ -71,7 +73,7 @@ class ReadAhead {
       }
       Block& block = blocks_[slot];
       block.first = first;
-      block.want = int(std::min(perBlock_, count_ - first + 1));
+      block.want = int(std::min(perBlock_, last_ - first + 1));
       block.got = file_.readMany(first, block.want, block.bytes);
       first += block.want;
       const std::lock_guard lock(mutex_);
@@ -86,7 +88,8 @@ class ReadAhead {
   }
 
   ArchiveFile& file_;
-  const qint64 count_;
+  const qint64 first_;
+  const qint64 last_;
   const qint64 perBlock_;
   Block blocks_[2];
   bool full_[2] = {false, false};
@@ -101,8 +104,12 @@ class ReadAhead {
 
 }  // namespace
 
-ListRead scanArchive(ArchiveFile& f, const RecordLayout& layout, const std::function<bool(const Record&, qint64)>& visit) {
-  const qint64 n = f.count();
+ListRead scanArchive(ArchiveFile& f, const RecordLayout& layout, const std::function<bool(const Record&, qint64)>& visit,
+                     qint64 from, qint64 last) {
+  const qint64 count = f.count();
+  if (last < 0 || last > count) last = count;
+  from = std::max<qint64>(from, 1);
+  const qint64 n = std::max<qint64>(0, last - from + 1);  // records to read, the first being `from`
   const int size = layout.size();
   // Blocks of records in one read each, a scan costing little more than reading the file; small
   // enough to stay in the processor's cache while their records are looked at.
@@ -116,11 +123,11 @@ ListRead scanArchive(ArchiveFile& f, const RecordLayout& layout, const std::func
   if (n <= perBlock) {  // one read: no reader of its own
     QByteArray block;
     const int want = int(n);
-    const int got = n > 0 ? f.readMany(1, want, block) : 0;
-    if (!visitBlock(block.constData(), 1, got)) return ListRead::Done;
+    const int got = n > 0 ? f.readMany(from, want, block) : 0;
+    if (!visitBlock(block.constData(), from, got)) return ListRead::Done;
     return got < want ? ListRead::ReadFailed : ListRead::Done;
   }
-  ReadAhead reader(f, n, perBlock);
+  ReadAhead reader(f, from, last, perBlock);
   while (const ReadAhead::Block* b = reader.next()) {
     if (!visitBlock(b->bytes.constData(), b->first, b->got)) return ListRead::Done;
     if (b->got < b->want) return ListRead::ReadFailed;
@@ -163,11 +170,11 @@ char16_t foldListChar(char16_t c) { return (c >= 'a' && c <= 'z') ? char16_t(c -
 
 // Eight folded characters of a line from some column, packed so that comparing the numbers
 // compares the texts there; a line that ends packs zeros.
-struct SortKey {
-  quint64 high = 0;
-  quint64 low = 0;
-  int index = 0;
-  bool ended = false;  // the line ends within the eight characters
+struct SortKey {  // left unset when made: a long list's keys are first written by its threads
+  quint64 high;
+  quint64 low;
+  int index;
+  bool ended;  // the line ends within the eight characters
 };
 
 void setKey(SortKey& k, const ListLines::View& line, qsizetype from) {
@@ -189,13 +196,17 @@ int compareLines(const ListLines::View& a, const ListLines::View& b) {
   return a.size == b.size ? 0 : (a.size < b.size ? -1 : 1);
 }
 
-// Sorts keys[begin, end), whose lines agree before column `from`, eight characters at a time: the
-// keys of one run are a small array, and the lines are touched once per eight characters.
-void sortRun(std::vector<SortKey>& keys, std::size_t begin, std::size_t end, qsizetype from, const ListLines& lines) {
-  // Columns every line of the run has alike decide nothing: the keys start after them.
-  const ListLines::View head = lines.view(keys[begin].index);
+bool keyOrder(const SortKey& a, const SortKey& b) {
+  // Equal keys keep the order of their lines, as a stable sort would, without its extra buffer.
+  if (a.high != b.high) return a.high < b.high;
+  return a.low != b.low ? a.low < b.low : a.index < b.index;
+}
+
+// The first column from `from` on where the lines of keys[begin, end) stop agreeing with the first.
+qsizetype sharedUpTo(const SortKey* keys, std::size_t begin, std::size_t end, qsizetype from,
+                     const ListLines& lines, const ListLines::View& head) {
   qsizetype shared = head.size;
-  for (std::size_t i = begin + 1; i < end && shared > from; ++i) {
+  for (std::size_t i = begin; i < end && shared > from; ++i) {
     const ListLines::View l = lines.view(keys[i].index);
     const qsizetype m = std::min(shared, l.size);
     qsizetype c = from;
@@ -205,14 +216,13 @@ void sortRun(std::vector<SortKey>& keys, std::size_t begin, std::size_t end, qsi
       while (c < m && l.at(c) == head.at(c)) ++c;
     shared = c;
   }
-  from = std::max(from, shared);
-  for (std::size_t i = begin; i < end; ++i) setKey(keys[i], lines.view(keys[i].index), from);
-  // Equal keys keep the order of their lines, as a stable sort would, without its extra buffer.
-  const auto first = keys.begin() + std::ptrdiff_t(begin), last = keys.begin() + std::ptrdiff_t(end);
-  std::sort(first, last, [](const SortKey& a, const SortKey& b) {
-    if (a.high != b.high) return a.high < b.high;
-    return a.low != b.low ? a.low < b.low : a.index < b.index;
-  });
+  return std::max(from, shared);
+}
+
+void sortRun(SortKey* keys, std::size_t begin, std::size_t end, qsizetype from, const ListLines& lines);
+
+// keys[begin, end), in key order at column `from`: each run of equal keys put in the list order.
+void sortTies(SortKey* keys, std::size_t begin, std::size_t end, qsizetype from, const ListLines& lines) {
   for (std::size_t i = begin; i < end;) {
     std::size_t j = i + 1;
     bool ended = keys[i].ended;
@@ -222,7 +232,7 @@ void sortRun(std::vector<SortKey>& keys, std::size_t begin, std::size_t end, qsi
         sortRun(keys, i, j, from + 8, lines);
       } else {
         // A line ends here: a zero character and an end pack alike, so the whole lines decide.
-        std::sort(keys.begin() + std::ptrdiff_t(i), keys.begin() + std::ptrdiff_t(j),
+        std::sort(keys + i, keys + j,
                   [&](const SortKey& a, const SortKey& b) {
                     const int c = compareLines(lines.view(a.index), lines.view(b.index));
                     return c != 0 ? c < 0 : a.index < b.index;
@@ -233,16 +243,63 @@ void sortRun(std::vector<SortKey>& keys, std::size_t begin, std::size_t end, qsi
   }
 }
 
+// Sorts keys[begin, end), whose lines agree before column `from`, eight characters at a time: the
+// keys of one run are a small array, and the lines are touched once per eight characters. Columns
+// every line of the run has alike decide nothing: the keys start after them.
+void sortRun(SortKey* keys, std::size_t begin, std::size_t end, qsizetype from, const ListLines& lines) {
+  from = sharedUpTo(keys, begin + 1, end, from, lines, lines.view(keys[begin].index));
+  for (std::size_t i = begin; i < end; ++i) setKey(keys[i], lines.view(keys[i].index), from);
+  std::sort(keys + begin, keys + end, keyOrder);
+  sortTies(keys, begin, end, from, lines);
+}
+
 }  // namespace
+
+void runInParallel(int parts, const std::function<void(int part)>& work) {
+  std::vector<std::thread> threads;
+  for (int k = 0; k + 1 < parts; ++k) threads.emplace_back(work, k);
+  if (parts > 0) work(parts - 1);
+  for (std::thread& t : threads) t.join();
+}
+
+int parallelParts(qint64 items, qint64 perPart) {
+  const auto cores = qint64(std::max(1u, std::thread::hardware_concurrency()));
+  return int(std::clamp<qint64>(items / std::max<qint64>(1, perPart), 1, std::min<qint64>(cores, 8)));
+}
 
 void sortListLines(ListLines& lines, QList<qint64>* numbers) {
   const qsizetype n = lines.size();
   if (n < 2) return;
-  std::vector<SortKey> keys(static_cast<std::size_t>(n));
-  for (qsizetype i = 0; i < n; ++i) keys[std::size_t(i)].index = int(i);
-  sortRun(keys, 0, keys.size(), 0, lines);
-  std::vector<int> order(keys.size());
-  for (std::size_t k = 0; k < keys.size(); ++k) order[k] = keys[k].index;
+  const auto size = std::size_t(n);
+  const std::unique_ptr<SortKey[]> owned(new SortKey[size]);
+  SortKey* keys = owned.get();
+  // A long list is keyed and sorted in stretches at once; the stretches' keys, merged, are one
+  // run, whose ties are settled in stretches again, each cut where a key changes.
+  const int parts = parallelParts(n, 32768);
+  std::vector<std::size_t> cuts(std::size_t(parts) + 1);
+  for (int k = 0; k <= parts; ++k) cuts[std::size_t(k)] = size * std::size_t(k) / std::size_t(parts);
+  const ListLines::View head = lines.view(0);
+  std::vector<qsizetype> shared(static_cast<std::size_t>(parts));
+  runInParallel(parts, [&](int k) {
+    for (std::size_t i = cuts[std::size_t(k)]; i < cuts[std::size_t(k) + 1]; ++i) keys[i].index = int(i);
+    shared[std::size_t(k)] = sharedUpTo(keys, cuts[std::size_t(k)], cuts[std::size_t(k) + 1], 0, lines, head);
+  });
+  const qsizetype from = *std::min_element(shared.begin(), shared.end());
+  runInParallel(parts, [&](int k) {
+    const std::size_t begin = cuts[std::size_t(k)], end = cuts[std::size_t(k) + 1];
+    for (std::size_t i = begin; i < end; ++i) setKey(keys[i], lines.view(keys[i].index), from);
+    std::sort(keys + begin, keys + end, keyOrder);
+  });
+  for (int k = 1; k < parts; ++k)
+    std::inplace_merge(keys, keys + cuts[std::size_t(k)], keys + cuts[std::size_t(k) + 1], keyOrder);
+  for (int k = 1; k < parts; ++k) {
+    std::size_t& c = cuts[std::size_t(k)];
+    c = std::max(c, cuts[std::size_t(k) - 1]);
+    while (c > 0 && c < size && keys[c].high == keys[c - 1].high && keys[c].low == keys[c - 1].low) ++c;
+  }
+  runInParallel(parts, [&](int k) { sortTies(keys, cuts[std::size_t(k)], cuts[std::size_t(k) + 1], from, lines); });
+  std::vector<int> order(size);
+  for (std::size_t k = 0; k < size; ++k) order[k] = keys[k].index;
   lines.reorder(order);
   if (!numbers) return;
   QList<qint64> sortedNumbers;
@@ -293,6 +350,23 @@ void ListLines::append(const QString& line) {
   }
   spans_.push_back({qint32(blocks_.size() - 1), qint32(used_), qint32(n)});
   used_ += n;
+}
+
+void ListLines::appendAll(ListLines&& other) {
+  const auto blockBase = qint32(blocks_.size());
+  const auto asideBase = qint32(aside_.size());
+  for (Span s : other.spans_) {
+    if (s.block < 0)
+      s.offset += asideBase;
+    else
+      s.block += blockBase;
+    spans_.push_back(s);
+  }
+  for (QByteArray& b : other.blocks_) blocks_.push_back(std::move(b));
+  aside_ += other.aside_;
+  // New lines go to the last block taken over, or on after these when there was none.
+  if (!other.blocks_.empty()) used_ = other.used_;
+  other = ListLines();
 }
 
 ListLines::View ListLines::view(qsizetype i) const {

@@ -49,6 +49,9 @@ class ListLines {
   QStringList toStringList() const;
   // Line k becomes the line that was at order[k].
   void reorder(const std::vector<int>& order);
+  // The lines of `other` after these, taken over without a copy.
+  void appendAll(ListLines&& other);
+  void reserve(qsizetype lines) { spans_.reserve(std::size_t(lines)); }
 
   // Line i's characters without a text of their own: code-page bytes or the line kept aside.
   struct View {
@@ -77,9 +80,11 @@ enum class ListRead { Done, NoAccess, ReadFailed };
 // Reads every record of the list's archive in file order (a missing archive is created empty) until
 // visit returns false. The record given to visit lives only for that call: keep its texts, not it.
 ListRead scanArchive(const RecordList& list, const std::function<bool(const Record&, qint64 number)>& visit);
-// The same on an archive already open, which stays open.
+// The same on an archive already open, which stays open; records first to last only, when given
+// (last -1: to the end).
 ListRead scanArchive(ArchiveFile& file, const RecordLayout& layout,
-                     const std::function<bool(const Record&, qint64 number)>& visit);
+                     const std::function<bool(const Record&, qint64 number)>& visit, qint64 first = 1,
+                     qint64 last = -1);
 
 // Reads every record in file order (a missing archive is created empty) and gives the line of
 // each one `accept` takes, and in `numbers` the record it was built from; the lines come back
@@ -106,6 +111,12 @@ bool readListRecord(const RecordList& list, qint64 n, QByteArray& bytes);
 // The list order: a-z folded to A-Z, by character code, shorter first; stable. `numbers`, when
 // given, moves with its lines.
 void sortListLines(ListLines& lines, QList<qint64>* numbers = nullptr);
+
+// Runs work(0) .. work(parts - 1) at once, each on a thread of its own (the last on the caller's),
+// and returns when all have ended.
+void runInParallel(int parts, const std::function<void(int part)>& work);
+// How many parts `items` make at `perPart` each (one at least), up to one per core and eight.
+int parallelParts(qint64 items, qint64 perPart);
 
 // The next line holding `find` (lower-cased as typed), starting as Trova does: a text new since
 // `lastFind` starts with line 0, the same text moves on from `selected` and wraps, testing

@@ -3,11 +3,14 @@
 #include <QGridLayout>
 #include <QHash>
 
+#include <vector>
+
 #include "common/helpwindow.h"
 #include "common/outputpictures.h"
 #include "common/ui.h"
 #include "core/amounts.h"
 #include "core/archive.h"
+#include "core/programfolder.h"
 #include "core/text.h"
 #include "reports/listreport.h"
 
@@ -132,8 +135,9 @@ SummaryListForm::Build SummaryListForm::BuildSummary() {
   for (QLabel* l : totalLabels) l->setText(kZero);
   if (p.beforeBuild) p.beforeBuild();
 
+  const QString path = p.archivePath ? p.archivePath() : QString();
   ArchiveFile file;
-  const bool opened = p.layout && (p.archivePath ? file.openPath(p.archivePath(), p.layout->size())
+  const bool opened = p.layout && (p.archivePath ? file.openPath(path, p.layout->size())
                                                  : file.open(p.archive, p.layout->size()));
   model_->clear();
   if (!opened) {
@@ -142,35 +146,79 @@ SummaryListForm::Build SummaryListForm::BuildSummary() {
     return lastBuild_;
   }
 
-  // The sums grow record by record; nothing is painted while the build runs, so their labels are
-  // written once, when it ends.
-  QList<double> sums(p.totals.size(), 0.0);
-  QList<bool> added(p.totals.size(), false);
-  ListLines lines;
-  bool stopped = false;
-  QList<double> values;
-  const ListRead read = scanArchive(file, *p.layout, [&](const Record& rec, qint64) {
-    Entry entry;
-    const Step step = p.pick ? p.pick(rec, entry) : Step::Skip;
-    if (step == Step::Stop) stopped = true;
-    if (step != Step::List) return !stopped;
-    // An amount that is no number leaves the whole record out: the totals cover exactly the lines.
-    values.clear();
-    for (qsizetype t = 0; t < sums.size(); ++t) {
-      const std::optional<double> v = amounts::read(entry.amounts[std::size_t(t)]);
-      if (!v) break;
-      values << *v;
-    }
-    if (values.size() != sums.size()) return true;
-    lines.append(entry.line);
-    for (qsizetype t = 0; t < sums.size(); ++t) {
-      sums[t] += values[t];
-      added[t] = true;
-    }
-    return true;
-  });
-  if (read != ListRead::Done) stopped = true;
+  // What a stretch of the archive gives: its lines, the amounts of each line in a row, and how the
+  // stretch ended.
+  struct Part {
+    ListLines lines;
+    std::vector<double> amounts;
+    bool stopped = false;
+    ListRead read = ListRead::Done;
+  };
+  const qsizetype totals = p.totals.size();
+  const auto scanPart = [&](Part& part, ArchiveFile& f, qint64 first, qint64 last) {
+    part.read = scanArchive(
+        f, *p.layout,
+        [&](const Record& rec, qint64) {
+          Entry entry;
+          const Step step = p.pick ? p.pick(rec, entry) : Step::Skip;
+          if (step == Step::Stop) part.stopped = true;
+          if (step != Step::List) return !part.stopped;
+          // An amount that is no number leaves the whole record out: the totals cover exactly the lines.
+          double values[kMaxTotals];
+          for (qsizetype t = 0; t < totals; ++t) {
+            const std::optional<double> v = amounts::read(entry.amounts[std::size_t(t)]);
+            if (!v) return true;
+            values[t] = *v;
+          }
+          part.lines.append(entry.line);
+          part.amounts.insert(part.amounts.end(), values, values + totals);
+          return true;
+        },
+        first, last);
+  };
+
+  // A large archive read by a pick that may run anywhere is cut into stretches read at once, one
+  // per thread.
+  const qint64 count = file.count();
+  const int threads = p.pickOnAnyThread ? parallelParts(count * p.layout->size(), 4 << 20) : 1;
+  std::vector<Part> parts(static_cast<std::size_t>(threads));
+  if (threads == 1) {
+    scanPart(parts[0], file, 1, count);
+  } else {
+    const QString full = path.isEmpty() ? programfolder::file(p.archive) : path;
+    runInParallel(threads, [&](int k) {
+      ArchiveFile f;
+      if (!f.openPath(full, p.layout->size())) {
+        parts[std::size_t(k)].read = ListRead::ReadFailed;
+        return;
+      }
+      scanPart(parts[std::size_t(k)], f, count * k / threads + 1, count * (k + 1) / threads);
+    });
+  }
   file.close();
+
+  // The sums grow line by line in file order; nothing is painted while the build runs, so their
+  // labels are written once, when it ends. A stretch that ended the build ends it for those after.
+  QList<double> sums(totals, 0.0);
+  QList<bool> added(totals, false);
+  bool stopped = false;
+  std::vector<ListLines> kept;
+  for (Part& part : parts) {
+    for (std::size_t i = 0; i < part.amounts.size(); ++i) {
+      sums[qsizetype(i) % totals] += part.amounts[i];
+      added[qsizetype(i) % totals] = true;
+    }
+    kept.push_back(std::move(part.lines));
+    if (part.stopped || part.read != ListRead::Done) {
+      stopped = true;
+      break;
+    }
+  }
+  ListLines lines;
+  qsizetype listed = 0;
+  for (const ListLines& l : kept) listed += l.size();
+  lines.reserve(listed);
+  for (ListLines& l : kept) lines.appendAll(std::move(l));
   if (p.sorted) sortListLines(lines);
   if (stopped) {
     model_->setLines(std::move(lines));

@@ -58,6 +58,9 @@ class SummaryListForm : public FormDialog {
 
     std::function<void()> beforeBuild{};  // runs as the build starts (titles, filter counts)
     std::function<Step(const Record&, Entry&)> pick{};
+    // The pick reads only its record and what beforeBuild prepared, and touches no window: a large
+    // archive is then read in parts on several threads at once.
+    bool pickOnAnyThread = false;
     bool sorted = true;  // by line text; false: file order
     int itemWidth = ListLinesModel::kItemWidth;
 

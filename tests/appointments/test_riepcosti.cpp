@@ -297,6 +297,26 @@ class TestRiepCosti : public QObject {
     });
   }
 
+  // An archive of several megabytes is read in stretches at once: the summary is still every
+  // listed record once, in key order, with the total of exactly those.
+  void largeArchiveListsEveryRecordOnce() {
+    QList<Fields> list;
+    const auto two = [](int v) { return QString::number(v).rightJustified(2, u'0'); };
+    for (int i = 0; i < 8000; ++i) {
+      const QString date = two(1 + i % 28) + (i % 10 == 0 ? QStringLiteral("/04/2024") : QStringLiteral("/03/2024"));
+      list << appt(date, two(i / 28 % 24) + u':' + two(i / 672 % 60), QStringLiteral("Mario Rossi"),
+                   i % 50 == 25 ? QStringLiteral("abc") : QStringLiteral("0,10"));
+    }
+    write(list);
+    choose("01", "Marzo", "31", "Marzo");
+    openSummary([](TfrmRiepCosti& s) {
+      const QStringList l = lines(s);
+      QCOMPARE(l.size(), 8000 - 800 - 160);  // April and unreadable amounts left out
+      for (qsizetype k = 1; k < l.size(); ++k) QVERIFY(l.at(k - 1).left(16) < l.at(k).left(16));
+      QCOMPARE(s.lblTotCosti->text(), QStringLiteral("704,00"));
+    });
+  }
+
   void unreadableArchive() {
     QVERIFY(QDir(folder->path()).mkdir(appointmenttest::kFile));
     choose("01", "Marzo", "31", "Marzo");

@@ -12,10 +12,21 @@
 class TestListLines : public QObject {
   Q_OBJECT
 
-  static QStringList reference(QStringList lines) {
-    std::stable_sort(lines.begin(), lines.end(),
+  // sortListLines against a stable sort by compareListText, the record numbers moving with their
+  // lines: equal lines keep their first order, so every number still names its own line.
+  static void sortsAsReference(const QStringList& in) {
+    QStringList expected = in;
+    std::stable_sort(expected.begin(), expected.end(),
                      [](const QString& a, const QString& b) { return text::compareListText(a, b) < 0; });
-    return lines;
+    ListLines lines(in);
+    QList<qint64> numbers;
+    for (qsizetype i = 0; i < in.size(); ++i) numbers << i + 1;
+    sortListLines(lines, &numbers);
+    QCOMPARE(lines.toStringList(), expected);
+    for (qsizetype k = 0; k < numbers.size(); ++k) {
+      QCOMPARE(in.at(numbers.at(k) - 1), expected.at(k));
+      if (k > 0 && expected.at(k) == expected.at(k - 1)) QVERIFY(numbers.at(k) > numbers.at(k - 1));
+    }
   }
 
  private slots:
@@ -32,8 +43,7 @@ class TestListLines : public QObject {
   }
 
   // The list order over lines that share long beginnings, end where others go on, hold a zero
-  // character where another ends, differ only in case or sit outside the code page: the same as a
-  // stable sort by compareListText, the record numbers moving with their lines.
+  // character where another ends, differ only in case or sit outside the code page.
   void sortsAsTheListOrder() {
     const QStringList alphabet{QStringLiteral("a"), QStringLiteral("A"), QStringLiteral("b"), QStringLiteral(" "),
                                QString(QChar(0)), QStringLiteral("\u20ac"), QStringLiteral("\u00e8"),
@@ -47,18 +57,8 @@ class TestListLines : public QObject {
         for (int n = random.bounded(14); n > 0; --n) l += alphabet.at(random.bounded(alphabet.size()));
         in << l;
       }
-      ListLines lines(in);
-      QList<qint64> numbers;
-      for (qsizetype i = 0; i < in.size(); ++i) numbers << i + 1;
-      sortListLines(lines, &numbers);
-      const QStringList expected = reference(in);
-      QCOMPARE(lines.toStringList(), expected);
-      // Equal lines keep their first order, so every number still names its own line.
-      QList<qint64> seen;
-      for (qsizetype k = 0; k < numbers.size(); ++k) {
-        QCOMPARE(in.at(numbers.at(k) - 1), expected.at(k));
-        if (k > 0 && expected.at(k) == expected.at(k - 1)) QVERIFY(numbers.at(k) > numbers.at(k - 1));
-      }
+      sortsAsReference(in);
+      if (QTest::currentTestFailed()) return;
     }
   }
 
@@ -98,6 +98,16 @@ class TestListLines : public QObject {
     QCOMPARE(seen, all.mid(0, 700));
     QCOMPARE(scan(0, 1000, seen), ListRead::ReadFailed);
     QCOMPARE(seen, all.mid(0, 1000));
+  }
+
+  // A list long enough to be sorted in stretches at once, with runs of equal keys across the
+  // stretches' ends, sorts as the whole list would.
+  void longListSortsAsOne() {
+    QRandomGenerator random(11);
+    QStringList in;
+    for (int i = 0; i < 70000; ++i)
+      in << QStringLiteral("ID: 2024%1 tail %2").arg(random.bounded(40), 2, 10, QLatin1Char('0')).arg(random.bounded(500));
+    sortsAsReference(in);
   }
 
   void findsInTheStore() {
