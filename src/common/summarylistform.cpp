@@ -152,6 +152,7 @@ SummaryListForm::Build SummaryListForm::BuildSummary() {
     ListLines lines;
     std::vector<double> amounts;
     bool stopped = false;
+    bool marked = false;
     ListRead read = ListRead::Done;
   };
   const qsizetype totals = p.totals.size();
@@ -161,6 +162,7 @@ SummaryListForm::Build SummaryListForm::BuildSummary() {
         [&](const Record& rec, qint64) {
           Entry entry;
           const Step step = p.pick ? p.pick(rec, entry) : Step::Skip;
+          part.marked = part.marked || entry.marked;
           if (step == Step::Stop) part.stopped = true;
           if (step != Step::List) return !part.stopped;
           // An amount that is no number leaves the whole record out: the totals cover exactly the lines.
@@ -202,8 +204,10 @@ SummaryListForm::Build SummaryListForm::BuildSummary() {
   QList<double> sums(totals, 0.0);
   QList<bool> added(totals, false);
   bool stopped = false;
+  bool marked = false;
   std::vector<ListLines> kept;
   for (Part& part : parts) {
+    marked = marked || part.marked;
     for (std::size_t i = 0; i < part.amounts.size(); ++i) {
       sums[qsizetype(i) % totals] += part.amounts[i];
       added[qsizetype(i) % totals] = true;
@@ -214,6 +218,7 @@ SummaryListForm::Build SummaryListForm::BuildSummary() {
       break;
     }
   }
+  if (p.afterScan) p.afterScan(marked);
   ListLines lines;
   qsizetype listed = 0;
   for (const ListLines& l : kept) listed += l.size();

@@ -30,6 +30,7 @@ class SummaryListForm : public FormDialog {
   struct Entry {
     QString line;
     std::array<QString, kMaxTotals> amounts;
+    bool marked = false;  // listed or not, the record calls for the member's side step (afterScan)
   };
   // List the record, leave it out, or end the build there.
   enum class Step { List, Skip, Stop };
@@ -61,6 +62,9 @@ class SummaryListForm : public FormDialog {
     // The pick reads only its record and what beforeBuild prepared, and touches no window: a large
     // archive is then read in parts on several threads at once.
     bool pickOnAnyThread = false;
+    // Runs on the window's thread once the archive is read: whether a record the build kept was
+    // marked (a title set at every dated record, say).
+    std::function<void(bool marked)> afterScan{};
     bool sorted = true;  // by line text; false: file order
     int itemWidth = ListLinesModel::kItemWidth;
 

@@ -65,7 +65,6 @@ struct Scan {
   QString year;
   QString chosen;  // the chosen period, trimmed and lower-cased
   QString title;
-  bool titled = false;
 };
 
 }  // namespace
@@ -121,7 +120,6 @@ SummaryListForm::Params InvoiceSummaryForm::params(InvoiceSummaryForm* self, Per
   p.titleCaption = QStringLiteral("Tipologia riepilogo:");
   p.titleText = t.initialTitle;
   p.beforeBuild = [self, scan, period, built = t.builtTitle] {
-    scan->titled = false;
     if (period == Period::Year) {
       scan->year = invoicelist::editorLabel(QStringLiteral("lblAnno"));
       scan->title = built + scan->year;
@@ -131,22 +129,23 @@ SummaryListForm::Params InvoiceSummaryForm::params(InvoiceSummaryForm* self, Per
       scan->title = built + text::lowerAscii(self->cboSelezione->currentText()) + QLatin1Char(' ') + scan->year;
     }
   };
-  p.pick = [self, scan, period](const Record& rec, Entry& entry) {
+  p.pick = [scan, period](const Record& rec, Entry& entry) {
     const invoicelist::Fields& f = invoicelist::fields();
     const QString date = rec.text(f.data);
     if (date.isEmpty()) return Step::Skip;
+    entry.marked = true;  // the title is set at every dated record
     // Month and year by position: a date without leading zeros has neither where they are looked for.
     // A piece past the end of a short date would be blanks, which its trimming takes away.
-    if (!scan->titled) {
-      self->titTipologia->setText(scan->title);
-      scan->titled = true;
-    }
     if (period != Period::Year && text::trim(periodOf(text::midCopy(date, 4, 2), period)) != scan->chosen)
       return Step::Skip;
     if (text::trim(text::midCopy(date, 7, 4)) != scan->year) return Step::Skip;
     entry.line = InvoiceListLine(rec);
     entry.amounts = {rec.text(f.totImponibile), rec.text(f.totImposta), rec.text(f.totEsente), rec.text(f.totFattura)};
     return Step::List;
+  };
+  p.pickOnAnyThread = true;  // the record and what beforeBuild read, nothing else
+  p.afterScan = [self, scan](bool dated) {
+    if (dated) self->titTipologia->setText(scan->title);
   };
   p.sorted = false;
   p.itemWidth = 1400;

@@ -374,6 +374,36 @@ class TestInvoiceLists : public QObject {
     QCOMPARE(a->panInfo->text(), QStringLiteral("Il presente riepilogo contiene 2 fatture proforma."));
   }
 
+  // A year file of several megabytes is read in stretches at once: the summary still lists each
+  // included invoice once in file order, totals exactly those, and sets its title only when some
+  // invoice of the file is dated, wherever it lies.
+  void largeYearFileSummary() {
+    QList<Fields> records;
+    QStringList listed;
+    for (int i = 1; i <= 2000; ++i) {
+      Fields f = invoiceFields(QString::number(i), i % 7 ? QStringLiteral("05/03/2024") : QStringLiteral("05/03/2023"),
+                               QStringLiteral("Rossi"), QStringLiteral("No"));
+      if (i % 11 == 0) f = with(f, "TotImposta", "");
+      else if (i % 7) listed << QString::number(i);
+      records << f;
+    }
+    write(records);
+    auto a = summary<TfrmRiepAnnuale>();
+    QCOMPARE(numbersOf(a->model()->lines()), listed);
+    QCOMPARE(a->lblTotImposta->text(), QStringLiteral("\u20ac %1,00").arg(22 * listed.size()));
+    QCOMPARE(a->panInfo->text(), QStringLiteral("Il presente riepilogo contiene %1 fatture proforma.").arg(listed.size()));
+    QCOMPARE(a->titTipologia->text(), QStringLiteral("Fatture proforma emesse nell'anno 2024"));
+
+    for (Fields& f : records) f = with(f, "Data", "");
+    write(records);
+    QCOMPARE(summary<TfrmRiepAnnuale>()->titTipologia->text(), QStringLiteral("Fatture proforma emesse nell'anno solare."));
+    records.last() = with(records.last(), "Data", "01/01/2020");
+    write(records);
+    auto last = summary<TfrmRiepAnnuale>();
+    QCOMPARE(last->titTipologia->text(), QStringLiteral("Fatture proforma emesse nell'anno 2024"));
+    QCOMPARE(last->model()->rowCount(), 0);
+  }
+
   void emptySummaryPrintsWithoutAQuestion() {
     FakePrintDialog printer(pdf());
     auto a = summary<TfrmRiepAnnuale>();
