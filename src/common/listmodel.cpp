@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "core/archive.h"
+#include "core/programfolder.h"
 #include "core/text.h"
+
+QString RecordList::path() const { return pathNow ? pathNow() : programfolder::file(archive()); }
 
 bool RecordList::open(ArchiveFile& f) const {
   if (!layout) return false;
@@ -135,16 +138,51 @@ ListRead scanArchive(ArchiveFile& f, const RecordLayout& layout, const std::func
   return ListRead::Done;
 }
 
+std::vector<ListRead> scanInStretches(ArchiveFile& file, const QString& path, const RecordLayout& layout, qint64 count,
+                                      int parts, const std::function<bool(int, const Record&, qint64)>& visit) {
+  std::vector<ListRead> ends(static_cast<std::size_t>(std::max(parts, 1)), ListRead::Done);
+  if (ends.size() == 1) {
+    ends[0] = scanArchive(file, layout, [&](const Record& rec, qint64 n) { return visit(0, rec, n); }, 1, count);
+    return ends;
+  }
+  runInParallel(parts, [&](int k) {
+    ArchiveFile own;
+    if (!own.openPath(path, layout.size())) {
+      ends[std::size_t(k)] = ListRead::ReadFailed;
+      return;
+    }
+    ends[std::size_t(k)] = scanArchive(
+        own, layout, [&](const Record& rec, qint64 n) { return visit(k, rec, n); }, count * k / parts + 1,
+        count * (k + 1) / parts);
+  });
+  return ends;
+}
+
 ListRead readListLines(const RecordList& list, const std::function<bool(const Record&)>& accept, ListLines& lines,
                        QList<qint64>* numbers) {
   lines = ListLines();
   if (numbers) numbers->clear();
-  const ListRead r = scanArchive(list, [&](const Record& rec, qint64 n) {
-    if (!accept(rec)) return true;
-    lines.append(list.line(rec));
-    if (numbers) numbers->append(n);
-    return true;
-  });
+  ArchiveFile f;
+  if (!list.open(f)) return ListRead::NoAccess;
+  const qint64 count = f.count();
+  const int parts = list.anyThread ? parallelParts(count * list.layout->size(), 4 << 20) : 1;
+  std::vector<ListLines> partLines(static_cast<std::size_t>(parts));
+  std::vector<QList<qint64>> partNumbers(static_cast<std::size_t>(parts));
+  const std::vector<ListRead> ends =
+      scanInStretches(f, parts > 1 ? list.path() : QString(), *list.layout, count, parts,
+                      [&](int k, const Record& rec, qint64 n) {
+                        if (!accept(rec)) return true;
+                        partLines[std::size_t(k)].append(list.line(rec));
+                        if (numbers) partNumbers[std::size_t(k)].append(n);
+                        return true;
+                      });
+  // The stretches in order, up to one whose read failed: the lines read before a failure.
+  ListRead r = ListRead::Done;
+  for (std::size_t k = 0; k < ends.size() && r == ListRead::Done; ++k) {
+    lines.appendAll(std::move(partLines[k]));
+    if (numbers) *numbers += partNumbers[k];
+    r = ends[k];
+  }
   if (list.sorted) sortListLines(lines, numbers);
   return r;
 }

@@ -27,7 +27,13 @@ struct RecordList {
   QString tag;  // the caller tag that target's hand-back requires; empty: none (the flagged lists)
   std::function<void(const Record& rec, qint64 number, const QString& tag)> handBack;
 
+  // The list's line and every accept test its windows give read only the record: a large archive
+  // is then read in stretches on several threads at once.
+  bool anyThread = false;
+
   QString archive() const { return fileNameNow ? fileNameNow() : fileName; }
+  // The archive's full path, as open() finds it.
+  QString path() const;
   // Opens the archive for reading, creating a missing one empty.
   bool open(ArchiveFile& f) const;
 };
@@ -85,6 +91,13 @@ ListRead scanArchive(const RecordList& list, const std::function<bool(const Reco
 ListRead scanArchive(ArchiveFile& file, const RecordLayout& layout,
                      const std::function<bool(const Record&, qint64 number)>& visit, qint64 first = 1,
                      qint64 last = -1);
+
+// Reads records 1 to `count` of the archive open as `file` (at `path`) in `parts` stretches at
+// once, each on a thread of its own with the archive opened again, visit(part, record, number)
+// seeing the records of its stretch in file order; one part reads on the caller's thread from
+// `file`. How each stretch ended, in order: a stretch that could not be opened ends read failed.
+std::vector<ListRead> scanInStretches(ArchiveFile& file, const QString& path, const RecordLayout& layout, qint64 count,
+                                      int parts, const std::function<bool(int part, const Record&, qint64 number)>& visit);
 
 // Reads every record in file order (a missing archive is created empty) and gives the line of
 // each one `accept` takes, and in `numbers` the record it was built from; the lines come back

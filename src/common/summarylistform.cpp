@@ -146,57 +146,39 @@ SummaryListForm::Build SummaryListForm::BuildSummary() {
     return lastBuild_;
   }
 
-  // What a stretch of the archive gives: its lines, the amounts of each line in a row, and how the
-  // stretch ended.
+  // What a stretch of the archive gives: its lines, the amounts of each line in a row, whether the
+  // pick ended the build there and whether it marked a record.
   struct Part {
     ListLines lines;
     std::vector<double> amounts;
     bool stopped = false;
     bool marked = false;
-    ListRead read = ListRead::Done;
   };
   const qsizetype totals = p.totals.size();
-  const auto scanPart = [&](Part& part, ArchiveFile& f, qint64 first, qint64 last) {
-    part.read = scanArchive(
-        f, *p.layout,
-        [&](const Record& rec, qint64) {
-          Entry entry;
-          const Step step = p.pick ? p.pick(rec, entry) : Step::Skip;
-          part.marked = part.marked || entry.marked;
-          if (step == Step::Stop) part.stopped = true;
-          if (step != Step::List) return !part.stopped;
-          // An amount that is no number leaves the whole record out: the totals cover exactly the lines.
-          double values[kMaxTotals];
-          for (qsizetype t = 0; t < totals; ++t) {
-            const std::optional<double> v = amounts::read(entry.amounts[std::size_t(t)]);
-            if (!v) return true;
-            values[t] = *v;
-          }
-          part.lines.append(entry.line);
-          part.amounts.insert(part.amounts.end(), values, values + totals);
-          return true;
-        },
-        first, last);
-  };
-
-  // A large archive read by a pick that may run anywhere is cut into stretches read at once, one
-  // per thread.
+  // A large archive read by a pick that may run anywhere is cut into stretches read at once.
   const qint64 count = file.count();
   const int threads = p.pickOnAnyThread ? parallelParts(count * p.layout->size(), 4 << 20) : 1;
   std::vector<Part> parts(static_cast<std::size_t>(threads));
-  if (threads == 1) {
-    scanPart(parts[0], file, 1, count);
-  } else {
-    const QString full = path.isEmpty() ? programfolder::file(p.archive) : path;
-    runInParallel(threads, [&](int k) {
-      ArchiveFile f;
-      if (!f.openPath(full, p.layout->size())) {
-        parts[std::size_t(k)].read = ListRead::ReadFailed;
-        return;
-      }
-      scanPart(parts[std::size_t(k)], f, count * k / threads + 1, count * (k + 1) / threads);
-    });
-  }
+  const QString full = threads == 1 ? QString() : path.isEmpty() ? programfolder::file(p.archive) : path;
+  const std::vector<ListRead> ends =
+      scanInStretches(file, full, *p.layout, count, threads, [&](int k, const Record& rec, qint64) {
+        Part& part = parts[std::size_t(k)];
+        Entry entry;
+        const Step step = p.pick ? p.pick(rec, entry) : Step::Skip;
+        part.marked = part.marked || entry.marked;
+        if (step == Step::Stop) part.stopped = true;
+        if (step != Step::List) return !part.stopped;
+        // An amount that is no number leaves the whole record out: the totals cover exactly the lines.
+        double values[kMaxTotals];
+        for (qsizetype t = 0; t < totals; ++t) {
+          const std::optional<double> v = amounts::read(entry.amounts[std::size_t(t)]);
+          if (!v) return true;
+          values[t] = *v;
+        }
+        part.lines.append(entry.line);
+        part.amounts.insert(part.amounts.end(), values, values + totals);
+        return true;
+      });
   file.close();
 
   // The sums grow line by line in file order; nothing is painted while the build runs, so their
@@ -206,14 +188,15 @@ SummaryListForm::Build SummaryListForm::BuildSummary() {
   bool stopped = false;
   bool marked = false;
   std::vector<ListLines> kept;
-  for (Part& part : parts) {
+  for (std::size_t k = 0; k < parts.size(); ++k) {
+    Part& part = parts[k];
     marked = marked || part.marked;
     for (std::size_t i = 0; i < part.amounts.size(); ++i) {
       sums[qsizetype(i) % totals] += part.amounts[i];
       added[qsizetype(i) % totals] = true;
     }
     kept.push_back(std::move(part.lines));
-    if (part.stopped || part.read != ListRead::Done) {
+    if (part.stopped || ends[k] != ListRead::Done) {
       stopped = true;
       break;
     }

@@ -32,6 +32,7 @@ RecordList archive(const QString& printTitle) {
   l.layout = &invoice::layout();
   l.line = &InvoiceListLine;
   l.sorted = false;
+  l.anyThread = true;  // the line and the unpaid and search tests read only the invoice
   l.printTitle = printTitle;
   l.target = QStringLiteral("frmFatture");
   return l;

@@ -175,6 +175,28 @@ class TestInvoiceLists : public QObject {
     QCOMPARE(editorText("txtNote"), QStringLiteral("terza"));
   }
 
+  // A year file of several megabytes is read in stretches at once: the unpaid list and a search
+  // still give each invoice once in file order, and each line hands back its own record.
+  void largeYearFileLists() {
+    QList<Fields> records;
+    QStringList unpaid, rossi;
+    for (int i = 1; i <= 2000; ++i) {
+      const bool paid = i % 3 == 0;
+      const QString client = i % 5 ? QStringLiteral("Bianchi") : QStringLiteral("Rossi");
+      records << invoiceFields(QString::number(i), QStringLiteral("05/03/2024"), client, paid ? flag::Si : QStringLiteral("No"));
+      if (!paid) unpaid << QString::number(i);
+      if (i % 5 == 0) rossi << QString::number(i);
+    }
+    write(records);
+    auto w = shown<TfrmSospeseFat>();
+    QCOMPARE(numbersOf(w->model()->lines()), unpaid);
+    fixture::doubleClick(*w, 1000);
+    QCOMPARE(editorText("lblPosizione"), unpaid.at(1000));
+    QCOMPARE(editorText("txtNumFatt"), unpaid.at(1000));
+    auto found = search({{"txtCliente", "rossi"}});
+    QCOMPARE(numbersOf(found->model()->lines()), rossi);
+  }
+
   void emptyUnpaidList() {
     FakePrintDialog printer(pdf());
     auto w = shown<TfrmSospeseFat>();
