@@ -10,6 +10,7 @@ RecordList archive(const QString& printTitle) {
   list.fileName = appointment::kFileName;
   list.layout = &appointment::layout();
   list.line = &AppointmentListLine;
+  list.anyThread = true;  // the line, the status rules and the search read only the appointment
   list.printTitle = printTitle;
   list.target = QStringLiteral("frmArchivio_Scadenze");
   return list;
