@@ -51,15 +51,30 @@ SearchForm::SearchForm(QWidget* owner, Params params)
                                      "stop:0 #B0C4DE, stop:1 #FFFFFF); }"));
   ui::label(area, "imgDecoro", QRect(10, 20, 110, 110), QString())->setPixmap(magnifier(QSize(110, 110)));
 
+  // Two columns, row after row; a wide criterion takes a row of its own. Rows close up when there
+  // are more than five, so that all stay above the buttons.
+  QList<QPoint> places;  // column (0, 1, or -1 for both) and row of each criterion
+  int row = 0, column = 0;
+  for (const Criterion& c : params.criteria) {
+    if (c.wide || column == 2) {
+      row += column > 0 ? 1 : 0;
+      column = 0;
+    }
+    places << QPoint(c.wide ? -1 : column, row);
+    column = c.wide ? 2 : column + 1;
+  }
+  const int pitch = row + 1 > 5 ? 64 : 74;
   const RecordLayout* layout = recordList().layout;
   for (int i = 0; i < params.criteria.size(); ++i) {
     const Criterion& c = params.criteria.at(i);
-    const int x = i % 2 == 0 ? 140 : 486;
-    const int y = 92 + (i / 2) * 74;
+    const QPoint place = places.at(i);
+    const int x = place.x() == 1 ? 486 : 140;
+    const int width = place.x() < 0 ? 676 : 330;
+    const int y = 92 + place.y() * pitch;
     const QString field = QLatin1String(c.field);
-    ui::label(panAvvio, c.labelName ? c.labelName : qPrintable(QStringLiteral("lbl") + field), QRect(x, y, 330, 22),
+    ui::label(panAvvio, c.labelName ? c.labelName : qPrintable(QStringLiteral("lbl") + field), QRect(x, y, width, 22),
               c.label, ui::verdana(12));
-    QLineEdit* e = ui::edit(panAvvio, c.edit, QRect(x, y + 24, 330, 32));
+    QLineEdit* e = ui::edit(panAvvio, c.edit, QRect(x, y + 24, width, 32));
     QFrame* rect = input::focusRect(e);
     if (c.highlight) rect->setObjectName(QLatin1String(c.highlight));
     criteria << e;

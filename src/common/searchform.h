@@ -19,6 +19,7 @@ struct Criterion {
   const char* field;  // "Nome"
   const char* highlight = nullptr;
   const char* labelName = nullptr;
+  bool wide = false;  // across both columns, in a row of its own
 };
 
 class SearchForm : public RecordListDialog {

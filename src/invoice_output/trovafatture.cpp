@@ -18,8 +18,8 @@ SearchForm::Params params() {
                            {"txtPagamento", QStringLiteral("Pagamento:"), "Pagamento"},
                            {"txtIvaCliente", QStringLiteral("Partita IVA:"), "IvaCliente"},
                            {"txtCodFiscCliente", QStringLiteral("Codice fiscale:"), "CodFiscCliente"},
-                           {"txtRiferimenti", QStringLiteral("Riferimenti:"), "Riferimenti"},
-                           {"txtNote", QStringLiteral("Note:"), "Note"},
+                           {"txtRiferimenti", QStringLiteral("Riferimenti:"), "Riferimenti", nullptr, nullptr, true},
+                           {"txtNote", QStringLiteral("Note:"), "Note", nullptr, nullptr, true},
                        },
                        QStringLiteral(" schede.")};
   p.countStart = QStringLiteral("Il presente elenco contiene ");

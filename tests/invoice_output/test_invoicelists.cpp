@@ -285,6 +285,18 @@ class TestInvoiceLists : public QObject {
       w->criteria.at(i)->setFocus();
       QVERIFY(eff->isVisible());
     }
+    // Two columns of four rows; 9 and 10 below them across both, every row above the buttons.
+    const auto at = [&](int i) { return w->criteria.at(i)->geometry(); };
+    QCOMPARE(at(1).top(), at(0).top());
+    QVERIFY(at(2).top() > at(0).top());
+    QCOMPARE(at(7).top(), at(6).top());
+    for (int i : {8, 9}) {
+      QCOMPARE(at(i).left(), at(0).left());
+      QCOMPARE(at(i).right(), at(1).right());
+    }
+    QVERIFY(at(8).top() > at(6).bottom());
+    QVERIFY(at(9).top() > at(8).bottom());
+    QVERIFY(at(9).bottom() < w->btnCerca->geometry().top());
   }
 
   void searchHandsBackOnlyUnderItsTag() {
