@@ -18,6 +18,7 @@
 
 #include "common/cardinput.h"
 #include "common/helpwindow.h"
+#include "common/listmodel.h"
 #include "common/outputpictures.h"
 #include "common/ui.h"
 #include "core/archive.h"
@@ -310,34 +311,6 @@ void ExportForm::formShow() {
   closeWithPlainBox(msg::kAccessError);
 }
 
-namespace {
-
-// A record field's bytes as the system reads the field back: stored, then trimmed. The blanks that
-// trimming removes are the same bytes in Windows-1252, so the bytes are trimmed before decoding.
-struct FieldBytes {
-  const char* data = nullptr;
-  qsizetype size = 0;
-};
-
-FieldBytes storedField(const RecordLayout& layout, const char* record, int i) {
-  if (i < 0) return {};
-  const char* p = record + layout.offset(i);
-  const int width = layout.field(i).width;
-  qsizetype n = 0;
-  if (layout.coding() == FieldCoding::Counted) {
-    n = std::min<int>(static_cast<unsigned char>(*p), width);
-    ++p;
-  } else {
-    const void* zero = std::memchr(p, 0, std::size_t(width) + 1);
-    n = zero ? static_cast<const char*>(zero) - p : width;
-  }
-  while (n > 0 && static_cast<unsigned char>(p[0]) <= 0x20) ++p, --n;
-  while (n > 0 && static_cast<unsigned char>(p[n - 1]) <= 0x20) --n;
-  return {p, n};
-}
-
-}  // namespace
-
 bool ExportForm::fillGrid() {
   const Params& p = params_;
   if (!p.layout) return false;
@@ -358,8 +331,8 @@ bool ExportForm::fillGrid() {
   const RecordLayout& layout = *p.layout;
   auto joined = [&](qsizetype c, const char* record) {
     return xlsexport::gridTextAt(p.columns[c], [&](qsizetype k) {
-      const FieldBytes f = storedField(layout, record, fieldAt[c][k]);
-      return text::fromCp1252(f.data, f.size);
+      const QByteArrayView f = field::trimmedBytes(layout, record, fieldAt[c][k]);
+      return text::fromCp1252(f.data(), f.size());
     });
   };
   auto cellsOf = [&](const Record& rec) {
@@ -384,8 +357,7 @@ bool ExportForm::fillGrid() {
     cells[0] = QByteArrayView(digits, numberEnd - digits);
     for (qsizetype c = 0; c < columns; ++c) {
       if (fieldAt[c].size() == 1) {
-        const FieldBytes f = storedField(layout, record, fieldAt[c][0]);
-        cells[c + 1] = QByteArrayView(f.data, f.size);
+        cells[c + 1] = field::trimmedBytes(layout, record, fieldAt[c][0]);
       } else {
         joins[c] = text::toCp1252(joined(c, record));
         cells[c + 1] = joins[c];
@@ -395,41 +367,32 @@ bool ExportForm::fillGrid() {
   };
 
   // Without a filter every record has its row from the start: a read that fails part-way leaves
-  // the rows after it empty. With a filter rows are added as records are kept. Records are read in
-  // blocks, a large archive as fast as the file itself.
+  // the rows after it empty. With a filter rows are added as records are kept. The archive is
+  // read as every scan reads it (scanArchive), each record a view into its block.
   model_->beginRows(p.pick ? 0 : count);
   if (!p.pick) model_->reserveRows(count);
   bool stopped = false;
-  constexpr int kBlock = 128;
-  const int size = layout.size();
   qint64 kept = 0;
-  QByteArray block;
-  for (qint64 first = 1; first <= count && !stopped;) {
-    const int got = file.readMany(first, int(std::min<qint64>(kBlock, count - first + 1)), block);
-    if (got == 0) break;
-    for (int j = 0; j < got; ++j) {
-      const qint64 i = first + j;
-      if (!p.pick) {
-        if (setRowOf(i, block.constData() + qsizetype(j) * size)) continue;
-        stopped = true;  // the grid holds all it can; the rows after stay empty
-        break;
-      }
-      const Record rec(layout, block.mid(qsizetype(j) * size, size));
-      QStringList cells = cellsOf(rec);
-      const Pick pick = p.pick(rec, cells);
-      if (pick == Pick::Stop) {
-        stopped = true;
-        break;
-      }
-      if (pick == Pick::Skip) continue;
-      cells.prepend(QString::number(++kept));
-      if (!model_->appendRow(cells)) {
-        stopped = true;
-        break;
-      }
+  scanArchive(file, layout, [&](const Record& rec, qint64 i) {
+    if (!p.pick) {
+      if (setRowOf(i, rec.bytes().constData())) return true;
+      stopped = true;  // the grid holds all it can; the rows after stay empty
+      return false;
     }
-    first += got;
-  }
+    QStringList cells = cellsOf(rec);
+    const Pick pick = p.pick(rec, cells);
+    if (pick == Pick::Stop) {
+      stopped = true;
+      return false;
+    }
+    if (pick == Pick::Skip) return true;
+    cells.prepend(QString::number(++kept));
+    if (!model_->appendRow(cells)) {
+      stopped = true;
+      return false;
+    }
+    return true;
+  });
   file.close();
   model_->commitRows();
   if (p.sortColumn >= 0 && !stopped) model_->sortByColumn(p.sortColumn);

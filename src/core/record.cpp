@@ -50,6 +50,24 @@ QString storedZeroTerminated(const char* src, int width) {
 
 QString readZeroTerminated(const char* src, int width) { return text::trim(storedZeroTerminated(src, width)); }
 
+QByteArrayView trimmedBytes(const RecordLayout& layout, const char* record, int i) {
+  if (i < 0) return {};
+  const char* p = record + layout.offset(i);
+  const int w = layout.field(i).width;
+  qsizetype len = 0;
+  if (layout.coding() == FieldCoding::Counted) {
+    len = std::min<int>(static_cast<unsigned char>(*p++), w);
+  } else {
+    const void* z = std::memchr(p, 0, std::size_t(w) + 1);
+    len = z ? static_cast<const char*>(z) - p : w;
+  }
+  // Blanks and controls are the bytes below 0x21 in the code page too, so trimming the bytes
+  // trims the text.
+  while (len > 0 && static_cast<unsigned char>(*p) <= 0x20) ++p, --len;
+  while (len > 0 && static_cast<unsigned char>(p[len - 1]) <= 0x20) --len;
+  return QByteArrayView(p, len);
+}
+
 }  // namespace field
 
 Record::Record(const RecordLayout& layout) : layout_(&layout), bytes_(layout.size(), '\0') {}
@@ -66,36 +84,19 @@ QString Record::storedText(int i) const {
   return layout_->coding() == FieldCoding::Counted ? field::storedCounted(p, w) : field::storedZeroTerminated(p, w);
 }
 
-QByteArrayView Record::trimmedBytes(int i) const {
-  const char* p = bytes_.constData() + layout_->offset(i);
-  const int w = layout_->field(i).width;
-  qsizetype len = 0;
-  if (layout_->coding() == FieldCoding::Counted) {
-    len = std::min<int>(static_cast<unsigned char>(*p++), w);
-  } else {
-    const void* z = std::memchr(p, 0, std::size_t(w) + 1);
-    len = z ? static_cast<const char*>(z) - p : w;
-  }
-  // Blanks and controls are the bytes below 0x21 in the code page too, so trimming the bytes
-  // trims the text.
-  while (len > 0 && static_cast<unsigned char>(*p) <= 0x20) ++p, --len;
-  while (len > 0 && static_cast<unsigned char>(p[len - 1]) <= 0x20) --len;
-  return QByteArrayView(p, len);
-}
-
 QString Record::text(int i) const {
-  const QByteArrayView b = trimmedBytes(i);
+  const QByteArrayView b = field::trimmedBytes(*layout_, bytes_.constData(), i);
   return text::fromCp1252(b.data(), b.size());
 }
 
 void Record::appendText(QString& out, int i) const {
-  const QByteArrayView b = trimmedBytes(i);
+  const QByteArrayView b = field::trimmedBytes(*layout_, bytes_.constData(), i);
   text::appendCp1252(out, b.data(), b.size());
 }
 
 void Record::appendPadded(QString& out, int i, qsizetype width) const {
   if (width <= 0) return;
-  const QByteArrayView b = trimmedBytes(i);
+  const QByteArrayView b = field::trimmedBytes(*layout_, bytes_.constData(), i);
   const qsizetype k = std::min(b.size(), width);
   text::appendCp1252(out, b.data(), k);
   out.resize(out.size() + (width - k), QLatin1Char(' '));

@@ -43,7 +43,7 @@ class TestFattCommands : public QObject {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("shown");
-    for (const QString who : {QStringLiteral("Ditta"), QStringLiteral("Cliente")}) {
+    for (const QString& who : {QStringLiteral("Ditta"), QStringLiteral("Cliente")}) {
       const QByteArray w = who.toLatin1();
       QTest::newRow(w + ": digits with blanks around") << who << "CodFisc" << "  12345678901  " << "frmPartitaIva|12345678901";
       QTest::newRow(w + ": digits with a blank inside") << who << "CodFisc" << "12345 678901" << "frmCodFisc|12345 678901";
