@@ -51,12 +51,10 @@ void appendKey(QString& out, const Record& a) {
   piece(1, 2);
   a.appendText(out, f::OreApp);
   a.appendText(out, f::MinutiApp);
-  qsizetype lead = from;
-  while (lead < out.size() && out.at(lead).unicode() <= 0x20) ++lead;
-  out.remove(from, lead - from);
-  qsizetype end = out.size();
-  while (end > from && out.at(end - 1).unicode() <= 0x20) --end;
-  out.truncate(end);
+  const QStringView key = text::trimmed(QStringView(out).sliced(from));
+  const qsizetype lead = key.data() - (out.constData() + from), length = key.size();
+  out.remove(from, lead);
+  out.truncate(from + length);
 }
 
 // Key, date, time and reason in fixed columns, up to the contact's label.

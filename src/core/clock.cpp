@@ -32,9 +32,7 @@ QString nowTime() { return time(appclock::now().time()); }
 
 QDate parse(const QString& s) {
   // By hand, not by splitting: the summaries and the agenda parse a date per record.
-  QStringView t(s);
-  while (!t.isEmpty() && t.front().unicode() <= 0x20) t = t.mid(1);
-  while (!t.isEmpty() && t.back().unicode() <= 0x20) t.chop(1);
+  const QStringView t = text::trimmed(s);
   int parts[3] = {0, 0, 0};
   int widths[3] = {0, 0, 0};
   int k = 0;

@@ -61,11 +61,7 @@ QByteArrayView trimmedBytes(const RecordLayout& layout, const char* record, int 
     const void* z = std::memchr(p, 0, std::size_t(w) + 1);
     len = z ? static_cast<const char*>(z) - p : w;
   }
-  // Blanks and controls are the bytes below 0x21 in the code page too, so trimming the bytes
-  // trims the text.
-  while (len > 0 && static_cast<unsigned char>(*p) <= 0x20) ++p, --len;
-  while (len > 0 && static_cast<unsigned char>(p[len - 1]) <= 0x20) --len;
-  return QByteArrayView(p, len);
+  return text::trimmed(QByteArrayView(p, len));
 }
 
 }  // namespace field

@@ -80,10 +80,22 @@ void appendCp1252(QString& out, const char* data, qsizetype size) {
 }
 
 QString trim(const QString& s) {
+  const QStringView t = trimmed(s);
+  return t.size() == s.size() ? s : t.toString();
+}
+
+QStringView trimmed(QStringView s) {
   qsizetype b = 0, e = s.size();
-  while (b < e && s.at(b).unicode() <= 0x20) ++b;
-  while (e > b && s.at(e - 1).unicode() <= 0x20) --e;
-  return (b == 0 && e == s.size()) ? s : s.mid(b, e - b);
+  while (b < e && s[b].unicode() <= 0x20) ++b;
+  while (e > b && s[e - 1].unicode() <= 0x20) --e;
+  return s.sliced(b, e - b);
+}
+
+QByteArrayView trimmed(QByteArrayView s) {
+  qsizetype b = 0, e = s.size();
+  while (b < e && static_cast<unsigned char>(s[b]) <= 0x20) ++b;
+  while (e > b && static_cast<unsigned char>(s[e - 1]) <= 0x20) --e;
+  return s.sliced(b, e - b);
 }
 
 QString trimLeft(const QString& s) {

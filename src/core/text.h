@@ -2,6 +2,7 @@
 // The system's own text rules. They differ in bytes from Qt's trimmed()/toUpper()/QLocale, so every
 // stored, compared or sorted text goes through these.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace text {
@@ -30,6 +31,10 @@ bool fitsCp1252(const QString& s);
 
 // Removes every leading and trailing character up to and including U+0020.
 QString trim(const QString& s);
+// The same as a view of s, without a text of its own.
+QStringView trimmed(QStringView s);
+// Code-page bytes likewise: blanks and controls are the bytes below 0x21 there too.
+QByteArrayView trimmed(QByteArrayView s);
 QString trimLeft(const QString& s);
 // Only a-z / A-Z change; accented letters never do.
 QString upperAscii(const QString& s);

@@ -45,21 +45,6 @@ const char* const kAfterName =
 
 const char* const kTail = "</table></body></html>";
 
-QStringView trimmed(QStringView s) {
-  qsizetype b = 0, e = s.size();
-  while (b < e && s[b].unicode() <= 0x20) ++b;
-  while (e > b && s[e - 1].unicode() <= 0x20) --e;
-  return s.sliced(b, e - b);
-}
-
-// Blanks are the same bytes in Windows-1252.
-QByteArrayView trimmed(QByteArrayView s) {
-  qsizetype b = 0, e = s.size();
-  while (b < e && static_cast<unsigned char>(s[b]) <= 0x20) ++b;
-  while (e > b && static_cast<unsigned char>(s[e - 1]) <= 0x20) --e;
-  return s.sliced(b, e - b);
-}
-
 // The file's bytes, made in one buffer that is handed on in pieces when a sink is given (a large
 // export never exists whole in memory) and otherwise is the whole file.
 class Writer {
@@ -163,9 +148,9 @@ bool make(Writer& w, const QString& sheetName, const QList<Column>& columns, con
       w.raw(columns[i].align == Align::Right ? right : left);
       const Cell cell = rows.cell(r, i);
       if (cell.isBytes)
-        w.bytes(trimmed(cell.bytes));
+        w.bytes(text::trimmed(cell.bytes));
       else
-        w.text(trimmed(cell.text));
+        w.text(text::trimmed(cell.text));
       w.raw(close);
     }
     w.raw(QLatin1StringView("</tr>"));
