@@ -2,19 +2,35 @@
 
 #include <QVarLengthArray>
 
-#include <algorithm>
-
 #include "core/clock.h"
 #include "core/layouts/appointment.h"
 #include "core/text.h"
 
-using text::midCopy;
 using text::trim;
 namespace f = appointment;
 
+namespace {
+
+// The key's pieces, year, month and day taken by position from the trimmed date, then the
+// trimmed hour and minute: the one rule of the key, for texts and for a record's fields alike.
+void appendKeyPieces(QString& out, QStringView data, QStringView oreApp, QStringView minutiApp) {
+  const QStringView d = text::trimmed(data);
+  const auto piece = [&](qsizetype pos, qsizetype n) {  // midCopy
+    if (pos <= d.size()) out += d.mid(pos - 1, n);
+  };
+  piece(7, 4);
+  piece(4, 2);
+  piece(1, 2);
+  out += text::trimmed(oreApp);
+  out += text::trimmed(minutiApp);
+}
+
+}  // namespace
+
 QString AppointmentKey(const QString& data, const QString& oreApp, const QString& minutiApp) {
-  const QString d = trim(data);
-  return midCopy(d, 7, 4) + midCopy(d, 4, 2) + midCopy(d, 1, 2) + trim(oreApp) + trim(minutiApp);
+  QString key;
+  appendKeyPieces(key, data, oreApp, minutiApp);
+  return key;
 }
 
 QString AppointmentKey(const Record& appointment) {
@@ -37,20 +53,19 @@ Imminence IsImminent(const Record& appointment, const QDate& today) {
 namespace {
 
 // trim(AppointmentKey(a)) appended to `out`, with no texts of its own: the lines of the agenda and
-// of the summary are built one per record of the archive.
+// of the summary are built one per record of the archive. The three fields are decoded at the end
+// of `out` and moved into place.
 void appendKey(QString& out, const Record& a) {
   const qsizetype from = out.size();
   a.appendText(out, f::Data);
-  const QVarLengthArray<QChar, 32> date(out.constBegin() + from, out.constEnd());
-  out.truncate(from);
-  const auto piece = [&](qsizetype pos, qsizetype n) {  // midCopy on the trimmed date
-    if (pos <= date.size()) out.append(date.constData() + pos - 1, std::min(n, date.size() - pos + 1));
-  };
-  piece(7, 4);
-  piece(4, 2);
-  piece(1, 2);
+  const qsizetype hour = out.size() - from;
   a.appendText(out, f::OreApp);
+  const qsizetype minute = out.size() - from;
   a.appendText(out, f::MinutiApp);
+  const QVarLengthArray<QChar, 48> fields(out.constBegin() + from, out.constEnd());
+  out.truncate(from);
+  const QStringView all(fields.constData(), fields.size());
+  appendKeyPieces(out, all.first(hour), all.sliced(hour, minute - hour), all.sliced(minute));
   const QStringView key = text::trimmed(QStringView(out).sliced(from));
   const qsizetype lead = key.data() - (out.constData() + from), length = key.size();
   out.remove(from, lead);

@@ -21,14 +21,14 @@ QString AppointmentListLine(const Record& rec) {
   QString out;
   out.reserve(180);
   out += QLatin1String("Data: ");
-  text::appendPadded(out, rec.text(f::Data), 10);
+  rec.appendPadded(out, f::Data, 10);
   out += QLatin1String("  Ora: ");
-  text::appendPadded(out, rec.text(f::Ora), 5);
+  rec.appendPadded(out, f::Ora, 5);
   out += QLatin1String("  Causale: ");
-  text::appendPadded(out, rec.text(f::Causale), 54);
+  rec.appendPadded(out, f::Causale, 54);
   out += QLatin1String("  Contatto: ");
-  text::appendPadded(out, rec.text(f::Contatto), 30);
+  rec.appendPadded(out, f::Contatto, 30);
   out += QLatin1String(" Cel. ");
-  out += rec.text(f::Cel);
+  rec.appendText(out, f::Cel);
   return out;
 }
