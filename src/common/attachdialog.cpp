@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 
 #include "common/cardinput.h"
@@ -53,21 +52,13 @@ bool copyThroughTemporary(const QString& source, const QString& target) {
   if (fileaccess::kindOf(source) != fileaccess::Kind::Regular) return false;  // a pipe would block
   QFile in(source);
   if (!in.open(QIODevice::ReadOnly)) return false;
-  QSaveFile out(target);
-  if (!out.open(QIODevice::WriteOnly)) return false;
-  for (;;) {
-    const QByteArray chunk = in.read(1 << 20);
-    if (chunk.isEmpty()) break;
-    if (out.write(chunk) != chunk.size()) {
-      out.cancelWriting();
-      return false;
+  return fileaccess::replace(target, [&in](const fileaccess::Put& put) {
+    for (;;) {
+      const QByteArray chunk = in.read(1 << 20);
+      if (chunk.isEmpty()) return in.error() == QFileDevice::NoError;
+      if (!put(chunk)) return false;
     }
-  }
-  if (in.error() != QFileDevice::NoError) {
-    out.cancelWriting();
-    return false;
-  }
-  return out.commit();
+  });
 }
 
 bool copyFailed(QWidget* parent) {
@@ -175,7 +166,9 @@ void BrowseAndCopyAttachment(QWidget* parent, QLineEdit* edit, int width) {
 
 void OpenAttachedFile(const QLineEdit* edit) {
   const QString path = attachments::filePath(text::trim(edit->text()));
-  if (!path.isEmpty()) TMisc::openFile(path);
+  // As for a missing file, the desktop reports what it cannot open; a folder or a pipe under the
+  // name is no attached file and is not handed on.
+  if (!path.isEmpty() && fileaccess::kindOf(path) != fileaccess::Kind::Other) TMisc::openFile(path);
 }
 
 void ClearAttachedFile(QLineEdit* edit) { edit->clear(); }

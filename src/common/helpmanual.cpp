@@ -1,12 +1,13 @@
 #include "common/helpmanual.h"
 
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextDocument>
 
 #include "common/helptexts.h"
+#include "core/fileaccess.h"
 
 namespace helpmanual {
 namespace {
@@ -28,10 +29,11 @@ QString html(const QList<HelpPage>& pages) {
 }  // namespace
 
 bool writePdf(const QString& path, const QList<HelpPage>& pages) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
+  QByteArray bytes;
   {
-    QPdfWriter pdf(&file);
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly)) return false;
+    QPdfWriter pdf(&buffer);
     pdf.setTitle(QStringLiteral("Corvalis - Guida all'utilizzo del software"));
     pdf.setCreator(QStringLiteral("Corvalis"));
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 20, 20, 20),
@@ -40,7 +42,7 @@ bool writePdf(const QString& path, const QList<HelpPage>& pages) {
     doc.setHtml(html(pages));
     doc.print(&pdf);
   }
-  return file.commit();
+  return !bytes.isEmpty() && fileaccess::replace(path, bytes);
 }
 
 }  // namespace helpmanual

@@ -7,6 +7,6 @@
 #include "common/helptexts.h"
 
 namespace helpmanual {
-// Writes the manual of `pages` to `path`, replacing it only once it is complete; false on failure.
-bool writePdf(const QString& path, const QList<HelpPage>& pages);
+// Writes the manual of `pages` to `path`, replacing it whole or not at all; false on failure.
+[[nodiscard]] bool writePdf(const QString& path, const QList<HelpPage>& pages);
 }  // namespace helpmanual

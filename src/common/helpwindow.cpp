@@ -14,6 +14,7 @@
 #include "common/helplink.h"
 #include "common/outputpictures.h"
 #include "common/ui.h"
+#include "core/fileaccess.h"
 #include "core/programfolder.h"
 #include "platform/shell.h"
 
@@ -167,8 +168,10 @@ void TfrmGuida::setPage(const QString& title, const QString& text) {
 }
 
 void TfrmGuida::lnkWebClick() {
-  // A missing manual gives no message of ours; the desktop may report it.
-  TMisc::openFile(programfolder::file(about::kManualFile));
+  // A missing manual gives no message of ours; the desktop may report it. Something else under the
+  // name (a folder, a pipe) is not the manual and is not handed on.
+  const QString manual = programfolder::file(about::kManualFile);
+  if (fileaccess::kindOf(manual) != fileaccess::Kind::Other) TMisc::openFile(manual);
 }
 
 void TfrmGuida::paintEvent(QPaintEvent*) { paintGradient(this, QColor(0xBF, 0xD8, 0xEF)); }

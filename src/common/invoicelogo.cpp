@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "core/fileaccess.h"
 #include "core/programfolder.h"
 
 namespace invoicelogo {
@@ -28,6 +29,8 @@ QImage builtIn() {
 }
 
 QImage read(const QString& path, const QImage& fallback) {
+  // Only a regular file is read: a pipe put under the name would block the printout.
+  if (fileaccess::kindOf(path) != fileaccess::Kind::Regular) return fallback;
   // The content decides the format, so a picture saved under the name by hand loads too.
   QImageReader reader(path);
   reader.setDecideFormatFromContent(true);

@@ -1,7 +1,15 @@
 #pragma once
 // What a data path holds, judged before anything is opened: only a regular file is read or written.
 // Opening a pipe would block the one UI thread, and a folder or a dangling link is no data file.
+//
+// Every file the program writes whole goes through replace(): the new bytes go into a file beside
+// the target, every byte is checked to have reached it, it is synced and then renamed over the
+// target. A failure at any step removes the new file and leaves the target as it was; a file that
+// cannot be replaced whole is not written at all (never rewritten in place).
+#include <QByteArrayView>
 #include <QString>
+
+#include <functional>
 
 namespace fileaccess {
 
@@ -12,5 +20,15 @@ enum class Kind {
 };
 
 Kind kindOf(const QString& path);
+
+// Replaces the file at path with bytes. False, with the target untouched, when the target is not a
+// regular file, is read-only, or the new file cannot be made, written whole, synced or renamed.
+// A link to a regular file stays a link: the file it names is replaced.
+[[nodiscard]] bool replace(const QString& path, QByteArrayView bytes);
+
+// The same for a file made in pieces (a large export, the PDF): write hands each piece to put in
+// order, and gives up with false when put does or when it fails itself.
+using Put = std::function<bool(QByteArrayView piece)>;
+[[nodiscard]] bool replace(const QString& path, const std::function<bool(const Put& put)>& write);
 
 }  // namespace fileaccess

@@ -1,8 +1,6 @@
 #include "core/inifile.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 #include "core/fileaccess.h"
 #include "core/text.h"
@@ -47,13 +45,7 @@ bool IniFile::load(const QString& path) {
 bool IniFile::save(const QString& path) const {
   QByteArray out;
   for (const QString& l : lines_) out += text::toCp1252(l) + "\r\n";
-  // A read-only file stays read-only: the rename of a save file would go round it.
-  const QFileInfo info(path);
-  if (fileaccess::kindOf(path) == fileaccess::Kind::Other || (info.exists() && !info.isWritable())) return false;
-  QSaveFile f(path);
-  if (!f.open(QIODevice::WriteOnly)) return false;
-  if (f.write(out) != out.size()) return false;
-  return f.commit();
+  return fileaccess::replace(path, out);
 }
 
 int IniFile::findSection(const QString& section) const {

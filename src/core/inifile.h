@@ -9,8 +9,8 @@ class IniFile {
   // A missing file loads as empty (true); false when the path holds something that cannot be read
   // or is not a regular file (a pipe is never opened: it would block).
   bool load(const QString& path);
-  // Writes the whole file; false when it cannot be written.
-  bool save(const QString& path) const;
+  // Replaces the whole file (fileaccess::replace); false, with the file as it was, when it cannot.
+  [[nodiscard]] bool save(const QString& path) const;
 
   QString value(const QString& section, const QString& key, const QString& fallback = QString()) const;
   void setValue(const QString& section, const QString& key, const QString& value);
@@ -18,7 +18,7 @@ class IniFile {
   // One-call forms for a single value.
   static QString read(const QString& path, const QString& section, const QString& key,
                       const QString& fallback = QString());
-  static bool write(const QString& path, const QString& section, const QString& key, const QString& value);
+  [[nodiscard]] static bool write(const QString& path, const QString& section, const QString& key, const QString& value);
 
  private:
   int findSection(const QString& section) const;  // index of the "[section]" line, -1 when missing

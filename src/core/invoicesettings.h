@@ -43,7 +43,7 @@ class Settings {
   // file exists but could not be read: values read empty and save() refuses.
   bool load();
   // Writes the whole file; false when it was not written.
-  bool save() const;
+  [[nodiscard]] bool save() const;
   bool readable() const { return readable_; }
 
   QString value(const QString& section, const QString& key) const { return ini_.value(section, key); }

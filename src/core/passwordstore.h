@@ -12,7 +12,7 @@ enum class Change { Done, OldWrong, NotConfirmed, Failed };
 
 // typed: as typed; trimmed and upper-cased (a-z only) before it is compared.
 Check check(const QString& typed);
-Change change(const QString& oldTyped, const QString& newTyped, const QString& confirmTyped);
+[[nodiscard]] Change change(const QString& oldTyped, const QString& newTyped, const QString& confirmTyped);
 
 // The value that the installation writes for a first-access password.
 QString scrambledValue(const QString& password);

@@ -1,9 +1,8 @@
 #include "core/xlsexport.h"
 
-#include <QSaveFile>
-
 #include <cstring>
 
+#include "core/fileaccess.h"
 #include "core/text.h"
 
 namespace xlsexport {
@@ -179,29 +178,13 @@ QByteArray buildFrom(const QString& sheetName, const QList<Column>& columns, con
   return w.take();
 }
 
-bool writeFile(const QString& path, const QByteArray& bytes) {
-  // Written beside the target and renamed over it, so a failure part-way (a full disk) never
-  // leaves a cut-off file where the previous export was. A read-only target is refused on open.
-  QSaveFile f(path);
-  f.setDirectWriteFallback(true);
-  if (!f.open(QIODevice::WriteOnly)) return false;
-  if (f.write(bytes) != bytes.size()) {
-    f.cancelWriting();
-    return false;
-  }
-  return f.commit();
-}
+bool writeFile(const QString& path, const QByteArray& bytes) { return fileaccess::replace(path, bytes); }
 
 bool writeFile(const QString& path, const QString& sheetName, const QList<Column>& columns, const RowSource& rows) {
-  QSaveFile f(path);
-  f.setDirectWriteFallback(true);
-  if (!f.open(QIODevice::WriteOnly)) return false;
-  Writer w([&f](const QByteArray& piece) { return f.write(piece) == piece.size(); });
-  if (!make(w, sheetName, columns, rows)) {
-    f.cancelWriting();
-    return false;
-  }
-  return f.commit();
+  return fileaccess::replace(path, [&](const fileaccess::Put& put) {
+    Writer w([&put](const QByteArray& piece) { return put(piece); });
+    return make(w, sheetName, columns, rows);
+  });
 }
 
 QString gridText(const ExportColumn& column, const std::function<QString(const QString& field)>& fieldText) {

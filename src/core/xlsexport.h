@@ -51,11 +51,11 @@ struct RowSource {
 };
 QByteArray buildFrom(const QString& sheetName, const QList<Column>& columns, const RowSource& rows);
 
-// Replaces the file at path with bytes. False when the file cannot be written; an existing file
-// is then left as it was.
-bool writeFile(const QString& path, const QByteArray& bytes);
+// Replaces the file at path with bytes, whole or not at all (fileaccess::replace). False when it
+// cannot; an existing file is then left as it was.
+[[nodiscard]] bool writeFile(const QString& path, const QByteArray& bytes);
 // The same with the file of build(), written as it is made rather than held whole in memory.
-bool writeFile(const QString& path, const QString& sheetName, const QList<Column>& columns, const RowSource& rows);
+[[nodiscard]] bool writeFile(const QString& path, const QString& sheetName, const QList<Column>& columns, const RowSource& rows);
 
 // One column of an export window's grid and of its file, fed by one or more record fields.
 struct ExportColumn {

@@ -256,9 +256,10 @@ void TfrmCertificazioni::formShow() {
 }
 
 void TfrmCertificazioni::formClose() {
-  // A place that cannot be remembered is no reason to keep the user in the editor.
-  IniFile::write(programfolder::file(certification::kIniFile), certification::kIniSection, certification::kIniKey,
-                 text::trim(edit("txtLuogo")->text()));
+  // A place that cannot be remembered is no reason to keep the user in the editor: the file keeps
+  // the place it had.
+  static_cast<void>(IniFile::write(programfolder::file(certification::kIniFile), certification::kIniSection,
+                                   certification::kIniKey, text::trim(edit("txtLuogo")->text())));
   ArchiveEditorForm::formClose();
 }
 

@@ -5,10 +5,10 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 
 #include "common/invoicelogo.h"
 #include "common/ui.h"
+#include "core/fileaccess.h"
 #include "core/programfolder.h"
 #include "platform/messages.h"
 
@@ -132,9 +132,9 @@ void TfrmLogo::btnApplicaClick() {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  // Written beside the old logo and renamed over it: a failure keeps the old one whole.
-  QSaveFile file(programfolder::file(invoicelogo::kFileName));
-  const bool saved = logo_.save(&buffer, "BMP") && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+  // A failure keeps the old logo whole.
+  const bool saved =
+      logo_.save(&buffer, "BMP") && fileaccess::replace(programfolder::file(invoicelogo::kFileName), bytes);
   if (!saved) msg::warning(this, kLogoNotSaved);
   close();
 }

@@ -2,10 +2,11 @@
 
 #include <QAudioDevice>
 #include <QAudioOutput>
-#include <QFileInfo>
 #include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QUrl>
+
+#include "core/fileaccess.h"
 
 namespace sound {
 namespace {
@@ -38,7 +39,8 @@ class MediaPlayer : public Player {
     // take the file afresh.
     player_.stop();
     player_.setSource(QUrl());
-    if (QFileInfo(path).isFile()) player_.setSource(QUrl::fromLocalFile(path));
+    // Only a regular file: a pipe or a folder under the name is no sound.
+    if (fileaccess::kindOf(path) == fileaccess::Kind::Regular) player_.setSource(QUrl::fromLocalFile(path));
   }
   bool hasSound() const override {
     return !player_.source().isEmpty() && player_.mediaStatus() != QMediaPlayer::InvalidMedia;

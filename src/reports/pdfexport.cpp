@@ -1,13 +1,14 @@
 #include "reports/pdfexport.h"
 
 #include <QByteArray>
-#include <QSaveFile>
 
 #include <hpdf.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
+#include "core/fileaccess.h"
 #include "core/text.h"
 
 namespace report {
@@ -101,15 +102,20 @@ class Writer {
     return true;
   }
 
-  QByteArray bytes() {
-    if (!ok() || HPDF_SaveToStream(doc_) != HPDF_OK) return {};
-    const HPDF_UINT32 size = HPDF_GetStreamSize(doc_);
-    QByteArray out(qsizetype(size), '\0');
-    HPDF_UINT32 read = size;
-    if (size == 0 || HPDF_ReadFromStream(doc_, reinterpret_cast<HPDF_BYTE*>(out.data()), &read) != HPDF_OK ||
-        read != size || !ok())
-      return {};
-    return out;
+  // The finished file, handed on in pieces as the library gives them back.
+  bool save(const fileaccess::Put& put) {
+    if (!ok() || HPDF_SaveToStream(doc_) != HPDF_OK) return false;
+    HPDF_UINT32 left = HPDF_GetStreamSize(doc_);
+    if (left == 0) return false;
+    QByteArray piece(1 << 16, Qt::Uninitialized);
+    while (left > 0) {
+      HPDF_UINT32 read = std::min<HPDF_UINT32>(left, HPDF_UINT32(piece.size()));
+      if (HPDF_ReadFromStream(doc_, reinterpret_cast<HPDF_BYTE*>(piece.data()), &read) != HPDF_OK || read == 0 ||
+          !ok() || !put(QByteArrayView(piece.constData(), read)))
+        return false;
+      left -= read;
+    }
+    return true;
   }
 
  private:
@@ -244,19 +250,14 @@ class Writer {
 
 Outcome writePdf(const Prepared& prepared, const PdfInfo& info, const QString& path) {
   try {
-    QByteArray bytes;
-    {
-      Writer writer;
-      if (!writer.begin(info)) return Outcome::Failed;
-      for (const PreparedPage& sheet : prepared.pages)
-        if (!writer.page(prepared.layout, sheet)) return Outcome::Failed;
-      bytes = writer.bytes();
-    }
-    if (bytes.isEmpty()) return Outcome::Failed;
-    // Written beside the old file and renamed over it: a failed export keeps the earlier copy.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) return Outcome::Failed;
-    return file.commit() ? Outcome::Done : Outcome::Failed;
+    Writer writer;
+    if (!writer.begin(info)) return Outcome::Failed;
+    for (const PreparedPage& sheet : prepared.pages)
+      if (!writer.page(prepared.layout, sheet)) return Outcome::Failed;
+    // A failed export keeps the earlier copy whole.
+    return fileaccess::replace(path, [&writer](const fileaccess::Put& put) { return writer.save(put); })
+               ? Outcome::Done
+               : Outcome::Failed;
   } catch (...) {
     return Outcome::Failed;
   }

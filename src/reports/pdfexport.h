@@ -18,8 +18,8 @@ struct PdfInfo {
 };
 
 // Writes the prepared pages to `path`, replacing the file whole or leaving it as it was.
-Outcome writePdf(const Prepared& prepared, const PdfInfo& info, const QString& path);
-inline Outcome exportPdf(const Report& r, const PdfInfo& info, const QString& path) {
+[[nodiscard]] Outcome writePdf(const Prepared& prepared, const PdfInfo& info, const QString& path);
+[[nodiscard]] inline Outcome exportPdf(const Report& r, const PdfInfo& info, const QString& path) {
   return writePdf(prepare(r), info, path);
 }
 

@@ -1,5 +1,6 @@
 // Start-up, the password windows and the main menu, driven as a user would.
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -8,6 +9,7 @@
 #include "common/ui.h"
 #include "core/inifile.h"
 #include "core/passwordstore.h"
+#include "fulldisk.h"
 #include "testsupport.h"
 
 using namespace testing;
@@ -29,7 +31,8 @@ class TestShell : public QObject {
   void start(const QString& storedValue = passwordstore::scrambledValue(QStringLiteral("permessolibero"))) {
     folder = std::make_unique<ProgramFolder>();
     if (!storedValue.isNull())
-      IniFile::write(folder->file(QStringLiteral("unins000.dll")), QStringLiteral("Accesso"), QStringLiteral("Valore"), storedValue);
+      QVERIFY(IniFile::write(folder->file(QStringLiteral("unins000.dll")), QStringLiteral("Accesso"),
+                             QStringLiteral("Valore"), storedValue));
     messages = std::make_unique<Messages>();
     app = std::make_unique<App>();
     w("frmPassword")->show();
@@ -139,6 +142,36 @@ class TestShell : public QObject {
     old->setText(QStringLiteral("x"));
     c->show();
     QCOMPARE(old->text(), QString());
+  }
+
+  // A change of password that cannot reach the disk: the error, never the success, the window
+  // stays open and the store keeps its bytes, so the old password still opens the menu.
+  void changeOnFullDiskKeepsTheOldPassword() {
+    start();
+    const QString store = QStringLiteral("unins000.dll");
+    const QByteArray before = folder->bytes(store);
+    const QStringList files = QDir(folder->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    QTest::mouseClick(child<QPushButton>(w("frmPassword"), "btnCambiaPassword"), Qt::LeftButton);
+    QWidget* c = w("frmCambiaPassword");
+    child<QLineEdit>(c, "txtPasswordOld")->setText(QStringLiteral("permessolibero"));
+    child<QLineEdit>(c, "txtPasswordNew")->setText(QStringLiteral("Segreto"));
+    child<QLineEdit>(c, "txtConferma")->setText(QStringLiteral("Segreto"));
+    {
+      FullDisk disk(before.size() + 1);
+      QVERIFY(disk.active());
+      QTest::mouseClick(child<QPushButton>(c, "cmdOK"), Qt::LeftButton);
+    }
+    QCOMPARE(messages->seen.size(), 1);
+    QCOMPARE(messages->lastText(),
+             QStringLiteral("Attenzione: si \u00e8 verificato un errore durante la procedura di modifica della password. "
+                            "Si consiglia di reinstallare il software."));
+    QVERIFY(c->isVisible());
+    QCOMPARE(folder->bytes(store), before);
+    QCOMPARE(QDir(folder->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), files);
+
+    QTest::mouseClick(child<QPushButton>(c, "cmdEsci"), Qt::LeftButton);
+    typePassword(QStringLiteral("permessolibero"));
+    QVERIFY(w("frmAvvio")->isVisible());
   }
 
   void tilesOpenAppsAndClosingReturns() {

@@ -10,6 +10,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 #include "common/attachdialog.h"
 #include "common/forms.h"
 #include "common/openers.h"
@@ -391,6 +393,34 @@ class TestAttach : public QObject {
       QCOMPARE(shell_->opened.size(), 1);
       QCOMPARE(shell_->opened[0], QUrl::fromLocalFile(folder_->file(attached(opens))));
     }
+    QVERIFY(messages_->seen.isEmpty());
+  }
+
+  // "Apri" hands on a file of the folder, and a name not there (the desktop reports that one), but
+  // never a folder or a pipe that stands under the name.
+  void apriHandsOnOnlyFiles_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("handed");
+    QTest::newRow("file") << "file" << true;
+    QTest::newRow("folder") << "folder" << false;
+    QTest::newRow("pipe") << "pipe" << false;
+  }
+  void apriHandsOnOnlyFiles() {
+    QFETCH(QString, kind);
+    QFETCH(bool, handed);
+    app_ = std::make_unique<testing::App>();
+    const QString name = QStringLiteral("Contratto.pdf");
+    QVERIFY(QDir(folder_->path()).mkpath(kFolder));
+    if (kind == QLatin1String("file")) folder_->write(attached(name), "contratto");
+    if (kind == QLatin1String("folder")) QVERIFY(QDir(folder_->file(kFolder)).mkdir(name));
+    if (kind == QLatin1String("pipe")) QCOMPARE(mkfifo(QFile::encodeName(folder_->file(attached(name))).constData(), 0600), 0);
+    label("lblFile01")->setText(name);
+    onNextModal([&](QWidget* d) {
+      click(d, "btnApri01");
+      click(d, "btnAnnulla");
+    });
+    click(registry(), "cmdFile");
+    QCOMPARE(shell_->opened.size(), handed ? 1 : 0);
     QVERIFY(messages_->seen.isEmpty());
   }
 };

@@ -9,6 +9,7 @@
 
 #include "common/exportform.h"
 #include "exportfile.h"
+#include "fulldisk.h"
 #include "core/layouts/client.h"
 #include "core/programfolder.h"
 #include "testsupport.h"
@@ -203,6 +204,41 @@ class TestExport : public QObject {
     w->cmdEsportaClick();
     QCOMPARE(again.texts(), (QStringList{ExportForm::kAskExport, ExportForm::kAskOpen}));
     QVERIFY(folder->bytes(kFile).startsWith("<html"));
+  }
+
+  // An export that cannot replace the earlier file whole writes nothing over it: the plain box, no
+  // success question, the earlier file byte for byte and nothing beside it.
+  void failedExportKeepsTheEarlierFile_data() {
+    QTest::addColumn<bool>("fullDisk");
+    QTest::newRow("full disk") << true;
+    QTest::newRow("folder closed to new files") << false;
+  }
+  void failedExportKeepsTheEarlierFile() {
+    QFETCH(bool, fullDisk);
+    const QByteArray before("<html>export di ieri</html>");
+    folder->write(client::kFileName, clientRecord(QStringLiteral("Rossi"), QStringLiteral("Via Roma"), QStringLiteral("1")));
+    folder->write(kFile, before);
+    auto w = shown();
+    const QStringList files = QDir(folder->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    Answers answers({true, true});
+    if (fullDisk) {
+      FullDisk disk(before.size() + 1);
+      QVERIFY(disk.active());
+      w->cmdEsportaClick();
+    } else {
+      // The earlier file itself stays writable: only a write in place could change it.
+      QVERIFY(QFile::setPermissions(folder->path(), QFile::ReadOwner | QFile::ExeOwner));
+      const bool closed = !QFile(folder->file(QStringLiteral("probe"))).open(QIODevice::WriteOnly);
+      if (closed) w->cmdEsportaClick();
+      QFile::setPermissions(folder->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+      if (!closed) QSKIP("running with rights that write into any folder");
+    }
+    QCOMPARE(answers.texts(), (QStringList{ExportForm::kAskExport, ExportForm::kExportFailure}));
+    QCOMPARE(answers.seen.last().kind, msg::Kind::Plain);
+    QCOMPARE(folder->bytes(kFile), before);
+    QCOMPARE(QDir(folder->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), files);
+    QVERIFY(shell->opened.isEmpty());
+    QVERIFY(w->isVisible());
   }
 
   // Typing in an editable column reaches the file, never the archive; other columns refuse typing.

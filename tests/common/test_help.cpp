@@ -228,6 +228,18 @@ class TestHelp : public QObject {
     QCOMPARE(opened_.first().toLocalFile(), folder_->path() + QStringLiteral("/Guida.pdf"));
   }
 
+  // Something other than a file under the manual's name (here a folder) is not handed on.
+  void manualThatIsNoFileIsNotOpened() {
+    QVERIFY(QDir(folder_->path()).mkdir(QStringLiteral("Guida.pdf")));
+    auto seen = whenModal([&](QWidget* dlg) {
+      QTest::mouseClick(child<QLabel>(dlg, "lnkWeb"), Qt::LeftButton);
+      closeWith(dlg);
+    });
+    ShowHelpPage(nullptr, QStringLiteral("Pagina"), QStringLiteral("Testo."));
+    QVERIFY(*seen);
+    QVERIFY(opened_.isEmpty());
+  }
+
   // A press that is released away from the link only restores its colour.
   void releaseAwayOpensNothing() {
     Seen s;

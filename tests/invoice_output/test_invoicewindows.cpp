@@ -15,6 +15,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 #include "../reports/pdftext.h"
 #include "../reports/pdftools.h"
 #include "common/cardprintform.h"
@@ -194,6 +196,33 @@ class TestInvoiceWindows : public QObject {
       QCOMPARE(logo.size(), QSize(1200, 800));
       QCOMPARE(logo.pixel(600, 400), qRgb(255, 0, 0));
     }
+  }
+
+  // A pipe named Logo.bmp is never opened (it would block): the printout and the PDF copy finish
+  // with the built-in picture.
+  void pipeNamedLogoGivesTheBuiltInPicture_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("output");
+    QTest::newRow("printout") << "frmStampaFat" << "printed";
+    QTest::newRow("PDF copy") << "frmCrea_PDF_Fat" << "Fattura.pdf";
+  }
+  void pipeNamedLogoGivesTheBuiltInPicture() {
+    QFETCH(QString, name);
+    QFETCH(QString, output);
+    QCOMPARE(mkfifo(QFile::encodeName(folder->file(invoicelogo::kFileName)).constData(), 0600), 0);
+    messages->answer = false;
+    QImage logo;
+    inDialog(qPrintable(name), [&](QWidget* w) {
+      auto* form = qobject_cast<CardPrintForm*>(w);
+      QVERIFY(form);
+      QCOMPARE(FillCardReport(form->reportTemplate(), form->card()), report::Outcome::Done);
+      logo = form->reportTemplate().findPicture(QStringLiteral("imgLogo"))->image;
+      click(w, "btnStampa");
+    });
+    QCOMPARE(logo, invoicelogo::builtIn());
+    const QString written = output == QLatin1String("printed") ? printed() : fattura();
+    QVERIFY(pdftext::words(written).contains(QStringLiteral("TOT. DOCUMENTO")));
+    for (const Message& m : messages->seen) QVERIFY2(m.kind == msg::Kind::Confirm, qPrintable(m.text));
   }
 
   // Fattura.pdf: the document information, one A4 page, not encrypted, the two Helvetica fonts not

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "fulldisk.h"
 #include "invoices/numerazionefat.h"
 #include "testsupport.h"
 
@@ -134,6 +135,27 @@ class TestNumerazione : public QObject {
                             "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma."));
     QVERIFY(dlg_->isVisible());
     QVERIFY(QFileInfo(folder_->file(ini)).isDir());
+  }
+
+  // A full disk: the same warning, the dialog stays open, and the file keeps every byte, with no
+  // half-written file beside it.
+  void fullDiskWarnsAndKeepsTheFile() {
+    const QByteArray before("[Numerazione Fatture]\r\nInizio=5\r\nIndicazione Anno Solare=No\r\n");
+    folder_->write(ini, before);
+    open();
+    dlg_->chkTipo->setChecked(true);
+    dlg_->txtInizio->setText(QStringLiteral("12345"));
+    {
+      testing::FullDisk disk(before.size() + 1);
+      QVERIFY(disk.active());
+      QTest::mouseClick(dlg_->btnApplica, Qt::LeftButton);
+    }
+    QCOMPARE(messages_->seen.size(), 1);
+    QCOMPARE(messages_->seen[0].kind, msg::Kind::Warning);
+    QCOMPARE(messages_->lastText(), kNumberingNotSaved);
+    QVERIFY(dlg_->isVisible());
+    QCOMPARE(folder_->bytes(ini), before);
+    QCOMPARE(QDir(folder_->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{ini});
   }
 };
 

@@ -1,0 +1,158 @@
+// The one way every whole file is written: the new bytes beside the target, checked, synced and
+// renamed over it. A failure at any step leaves the target's bytes as they were and no other file.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <stdexcept>
+
+#include <sys/stat.h>
+
+#include "../support/fulldisk.h"
+#include "core/fileaccess.h"
+
+namespace {
+
+QByteArray bytesOf(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+}  // namespace
+
+class TestReplaceFile : public QObject {
+  Q_OBJECT
+  QTemporaryDir dir_;
+
+  QString path(const QString& name) const { return dir_.filePath(name); }
+  void put(const QString& name, const QByteArray& bytes) {
+    QFile f(path(name));
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+  }
+  QStringList files() const {
+    return QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                       QDir::Name);
+  }
+
+ private slots:
+  void init() {
+    QVERIFY(dir_.isValid());
+    for (const QString& f : files()) QVERIFY(QFile::remove(path(f)) || QDir(path(f)).removeRecursively());
+  }
+
+  // A new file and a replaced one hold exactly the bytes given; nothing else is left in the folder,
+  // and the replacement keeps the permissions of the file it replaced.
+  void newAndReplacedFiles() {
+    QVERIFY(fileaccess::replace(path(QStringLiteral("a.ini")), QByteArrayView("first")));
+    QCOMPARE(bytesOf(path(QStringLiteral("a.ini"))), QByteArray("first"));
+    QVERIFY(QFile::setPermissions(path(QStringLiteral("a.ini")), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    QVERIFY(fileaccess::replace(path(QStringLiteral("a.ini")), QByteArrayView("second, longer")));
+    QCOMPARE(bytesOf(path(QStringLiteral("a.ini"))), QByteArray("second, longer"));
+    struct stat st {};
+    QCOMPARE(stat(QFile::encodeName(path(QStringLiteral("a.ini"))).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 0777, 0640u);
+    QVERIFY(fileaccess::replace(path(QStringLiteral("a.ini")), QByteArrayView()));
+    QCOMPARE(bytesOf(path(QStringLiteral("a.ini"))), QByteArray());
+    QCOMPARE(files(), QStringList{QStringLiteral("a.ini")});
+  }
+
+  // Pieces reach the file in order; a writer that gives up, or throws, leaves the old file.
+  void piecesAndWritersThatFail() {
+    put(QStringLiteral("b.xls"), "old");
+    QVERIFY(fileaccess::replace(path(QStringLiteral("b.xls")), [](const fileaccess::Put& p) {
+      return p(QByteArrayView("one,")) && p(QByteArrayView("")) && p(QByteArrayView("two"));
+    }));
+    QCOMPARE(bytesOf(path(QStringLiteral("b.xls"))), QByteArray("one,two"));
+
+    QVERIFY(!fileaccess::replace(path(QStringLiteral("b.xls")), [](const fileaccess::Put& p) {
+      return p(QByteArrayView("half")) && false;
+    }));
+    QCOMPARE(bytesOf(path(QStringLiteral("b.xls"))), QByteArray("one,two"));
+
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, static_cast<void>(fileaccess::replace(
+                                                     path(QStringLiteral("b.xls")), [](const fileaccess::Put& p) -> bool {
+                                                       p(QByteArrayView("half"));
+                                                       throw std::runtime_error("stop");
+                                                     })));
+    QCOMPARE(bytesOf(path(QStringLiteral("b.xls"))), QByteArray("one,two"));
+    QCOMPARE(files(), QStringList{QStringLiteral("b.xls")});
+  }
+
+  // Only a regular file is replaced, and never in place: a folder, a pipe (never opened, so
+  // nothing blocks) or a dangling link stays as it is; a missing folder writes nothing.
+  void onlyRegularFilesAreReplaced_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("pipe") << "pipe";
+    QTest::newRow("dangling link") << "link";
+  }
+  void onlyRegularFilesAreReplaced() {
+    QFETCH(QString, kind);
+    const QString p = path(QStringLiteral("Logo.bmp"));
+    if (kind == QLatin1String("folder")) QVERIFY(QDir(dir_.path()).mkdir(QStringLiteral("Logo.bmp")));
+    if (kind == QLatin1String("pipe")) QCOMPARE(mkfifo(QFile::encodeName(p).constData(), 0600), 0);
+    if (kind == QLatin1String("link")) QVERIFY(QFile::link(path(QStringLiteral("nowhere")), p));
+    QVERIFY(!fileaccess::replace(p, QByteArrayView("BM")));
+    QCOMPARE(files(), QStringList{QStringLiteral("Logo.bmp")});
+    QVERIFY(!QFileInfo(p).isFile());
+    QVERIFY(!fileaccess::replace(path(QStringLiteral("missing/Logo.bmp")), QByteArrayView("BM")));
+  }
+
+  // A link to a file stays a link: the file it names gets the new bytes.
+  void linksAreFollowed() {
+    put(QStringLiteral("real.ini"), "old");
+    QVERIFY(QFile::link(path(QStringLiteral("real.ini")), path(QStringLiteral("link.ini"))));
+    QVERIFY(fileaccess::replace(path(QStringLiteral("link.ini")), QByteArrayView("new")));
+    QVERIFY(QFileInfo(path(QStringLiteral("link.ini"))).isSymLink());
+    QCOMPARE(bytesOf(path(QStringLiteral("real.ini"))), QByteArray("new"));
+    QCOMPARE(files(), (QStringList{QStringLiteral("link.ini"), QStringLiteral("real.ini")}));
+  }
+
+  // A file the user made read-only is not replaced round its permissions.
+  void readOnlyFileStays() {
+    put(QStringLiteral("c.ini"), "kept");
+    QVERIFY(QFile::setPermissions(path(QStringLiteral("c.ini")), QFile::ReadOwner));
+    if (QFile f(path(QStringLiteral("c.ini"))); f.open(QIODevice::Append)) QSKIP("running with rights that ignore read-only files");
+    QVERIFY(!fileaccess::replace(path(QStringLiteral("c.ini")), QByteArrayView("new")));
+    QCOMPARE(bytesOf(path(QStringLiteral("c.ini"))), QByteArray("kept"));
+    QCOMPARE(files(), QStringList{QStringLiteral("c.ini")});
+  }
+
+  // A full disk, whether the bytes come whole, in one piece or in many, and however little is
+  // missing: the failure is returned, the old bytes stay, and the half-written new file is gone.
+  void fullDisk_data() {
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("pieces");
+    QTest::newRow("one byte too many") << 12 << 1;
+    QTest::newRow("whole, small") << 100 << 0;
+    QTest::newRow("many pieces") << 5000 << 50;
+    QTest::newRow("larger than a buffer") << (1 << 20) << 3;
+  }
+  void fullDisk() {
+    QFETCH(int, size);
+    QFETCH(int, pieces);
+    const QByteArray old("old bytes!");  // 10 bytes: the disk has room for 11
+    put(QStringLiteral("d.xls"), old);
+    const QByteArray fresh(size, 'n');
+    const int result = testing::onFullDisk(old.size() + 1, [&] {
+      if (pieces == 0) return fileaccess::replace(path(QStringLiteral("d.xls")), fresh);
+      return fileaccess::replace(path(QStringLiteral("d.xls")), [&](const fileaccess::Put& p) {
+        const qsizetype step = fresh.size() / pieces + 1;
+        for (qsizetype at = 0; at < fresh.size(); at += step)
+          if (!p(QByteArrayView(fresh).sliced(at, std::min(step, fresh.size() - at)))) return false;
+        return true;
+      });
+    });
+    QCOMPARE(result, 0);
+    QCOMPARE(bytesOf(path(QStringLiteral("d.xls"))), old);
+    QCOMPARE(files(), QStringList{QStringLiteral("d.xls")});
+    // The same with room enough.
+    QCOMPARE(testing::onFullDisk(size + 1, [&] { return fileaccess::replace(path(QStringLiteral("d.xls")), fresh); }), 1);
+    QCOMPARE(bytesOf(path(QStringLiteral("d.xls"))), fresh);
+  }
+};
+
+QTEST_GUILESS_MAIN(TestReplaceFile)
+#include "test_replacefile.moc"
