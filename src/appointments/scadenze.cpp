@@ -201,11 +201,12 @@ void TfrmArchivio_Scadenze::clearCard() {
   txt("txtImporto")->setText(QStringLiteral("0,00"));
 }
 
-void TfrmArchivio_Scadenze::beforeSave() {
+bool TfrmArchivio_Scadenze::beforeSave() {
   // Save leaves the field in use before reading the card, so that its exit rule has run.
   input::endEdit(this);
   QLineEdit* txtData = txt("txtData");
   txtData->setText(text::trim(txtData->text()));
+  return true;
 }
 
 bool TfrmArchivio_Scadenze::beforeWrite() {

@@ -31,7 +31,7 @@ class TfrmArchivio_Scadenze : public ArchiveEditorForm, public ClientBlockTarget
   // ClearAppointmentCard: hour and minute "00" with no item, notice "0", amount "0,00"; lblOra
   // keeps its text.
   void clearCard() override;
-  void beforeSave() override;
+  bool beforeSave() override;
   bool beforeWrite() override;
   bool duplicateExtra() override;
 

@@ -156,7 +156,7 @@ void ArchiveEditorForm::cmdIndietroClick() {
 }
 
 void ArchiveEditorForm::cmdSalvaClick() {
-  beforeSave();
+  if (!beforeSave()) return;
   if (!card::passes(this, required_)) return;
   if (!beforeWrite()) return;
   const auto saveError = [this] { msg::show(this, params_.saveAccessBox.value_or(params_.accessBox), msg::kAccessError); };

@@ -82,8 +82,9 @@ class ArchiveEditorForm : public AppWindow, public RecordTarget, public Attachme
   // Record <-> card; members adjust single fields (a memo's line breaks, say) by overriding these.
   virtual QString cardText(int field) const;
   virtual void setCardText(int field, const QString& text);
-  // Runs just before the required tests of Save (a member's exit rule of the focused field).
-  virtual void beforeSave() {}
+  // Runs just before the required tests of Save (a member's exit rule of the focused field); false
+  // stops Save.
+  virtual bool beforeSave() { return true; }
   // Runs once the required tests have passed, before the card is written (defaults, derived
   // texts); false stops Save.
   virtual bool beforeWrite() { return true; }

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <optional>
+
 #include "common/outputpictures.h"
 #include "common/ui.h"
 #include "core/record.h"
@@ -32,7 +34,13 @@ report::Outcome FillCardReport(report::Report& r, const CardFill& card) {
   if (!editor) return report::Outcome::Failed;
   // A control the table names but the editor lacks fails the fill like a missing object does.
   bool missing = false;
-  const report::ControlText controlText = [editor, &missing](const QString& name) {
+  const std::optional<QHash<QString, QString>> texts = card.texts ? std::optional(card.texts()) : std::nullopt;
+  const report::ControlText controlText = [editor, &texts, &missing](const QString& name) {
+    if (texts) {
+      const auto it = texts->constFind(name);
+      if (it == texts->cend()) missing = true;
+      return it == texts->cend() ? QString() : *it;
+    }
     const QWidget* w = editor->findChild<QWidget*>(name);
     if (!w) missing = true;
     // A check box prints as its flag, not its caption.

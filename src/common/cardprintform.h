@@ -2,6 +2,7 @@
 // The card printout: a template filled from the controls of an editor's global window as they stand
 // (unsaved changes print too), then printed through the print dialog. CardFill is the fill; the
 // small dialog CardPrintForm runs it and prints; its preview twin is CardPreviewForm.
+#include <QHash>
 #include <QList>
 #include <QPixmap>
 #include <QRect>
@@ -18,6 +19,9 @@ struct CardFill {
   QString editor{};                                // global window read ("frmAnagrafica")
   std::function<report::Report()> makeTemplate{};  // a fresh template, as stored with the window
   QList<report::CardField> fields{};               // value object <- trimmed control texts
+  // Set when the editor hands its card over as a value: the texts by name, taken instead of its
+  // controls; a name missing from them fails the fill like a missing control.
+  std::function<QHash<QString, QString>()> texts{};
   bool footer = true;                              // txtCalce: "Stampa eseguita in data ... alle ore ..."
   // Steps of a member beyond its table (objects chosen by a value, a picture); `text` gives the
   // trimmed text of a control of the editor. Runs after the table.
@@ -25,8 +29,8 @@ struct CardFill {
 };
 
 // The fill: page 1 portrait, every value object of the table set, the extra steps, the footer.
-// Failed when the editor, a control or an object of the template is missing; the editor's card is
-// never changed.
+// Failed when the editor, a control (or text) or an object of the template is missing; the
+// editor's card is never changed.
 report::Outcome FillCardReport(report::Report& r, const CardFill& card);
 
 // Without a window of its own (the practices editor's buttons): a fresh template, filled and printed

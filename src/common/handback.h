@@ -2,6 +2,7 @@
 // How a shared dialog hands its result back to the window that called it, without knowing that
 // window's class: the receiving window implements the interface of the kind of hand-back.
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <array>
@@ -53,6 +54,18 @@ class RecordTarget {
  public:
   virtual ~RecordTarget() = default;
   virtual void loadRecord(const QByteArray& record, qint64 number) = 0;
+};
+
+// The invoice editor as its outputs read it (lists, summaries, export, the invoice document): the
+// year the invoice menu opened in it and the card as it stands.
+class InvoiceSource {
+ public:
+  virtual ~InvoiceSource() = default;
+  virtual QString yearFile() const = 0;  // the year file's full path, trimmed; empty before one is open
+  virtual QString year() const = 0;      // trimmed
+  // Every field of the invoice record by its name, with the text on the card as shown (unsaved
+  // typing included, not trimmed); a box as its stored flag ("Sì" or "No").
+  virtual QHash<QString, QString> invoiceCard() const = 0;
 };
 
 // Writes each text into the named control of window (edits, combos, memos, labels).

@@ -2,24 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "core/amounts.h"
 #include "core/text.h"
 
 namespace invoicecalc {
 
-QString lineControl(const char* prefix, int line) {
-  return QLatin1String(prefix) + QString::number(line).rightJustified(2, QLatin1Char('0'));
-}
-
-QString Result::text(const QString& control) const {
-  for (const auto& w : writes)
-    if (w.first == control) return w.second;
-  return {};
+void Result::stop(int field) {
+  stoppedAt = field;
+  totals.fill(QStringLiteral("0,00"));
 }
 
 namespace {
+
+using invoice::Column;
+using invoice::lineField;
 
 // Beyond fifteen integer digits the written text no longer holds the value.
 constexpr double kLimit = 1e15;
@@ -30,6 +27,21 @@ std::optional<double> readInRange(const QString& s) {
   return v;
 }
 
+// Rounded, written with its decimals completed; none when the text shown would not hold the value
+// (fifteen significant digits turn 999999999999999,5 into "1E15").
+std::optional<QString> shown(double v, int decimals) {
+  const QString written = amounts::write(amounts::roundDecimals(v, decimals));
+  if (!readInRange(written)) return std::nullopt;
+  return amounts::completeDecimals(written);
+}
+
+// Written, read back, then shown.
+std::optional<QString> settle(double v, int decimals) {
+  const auto back = readInRange(amounts::write(v));
+  if (!back) return std::nullopt;
+  return shown(*back, decimals);
+}
+
 class Run {
  public:
   explicit Run(const Input& in) : in_(in) {
@@ -37,57 +49,41 @@ class Run {
   }
 
   Result go() {
-    if (!lines() || !totals()) {
-      for (const QString& t : kTotals) put(t, QStringLiteral("0,00"));
-    }
+    if (lines()) totals();
     return std::move(result_);
   }
 
  private:
-  void put(const QString& control, const QString& value) {
-    for (auto& w : result_.writes)
-      if (w.first == control) {
-        w.second = value;
-        return;
-      }
-    result_.writes.append({control, value});
-  }
-  bool stop(const QString& control) {
-    result_.stoppedAt = control;
+  bool stop(int field) {
+    result_.stop(field);
     return false;
-  }
-  // Written, read back, rounded, written again with its decimals completed.
-  std::optional<QString> settle(double v, int decimals) {
-    const auto back = readInRange(amounts::write(v));
-    if (!back) return std::nullopt;
-    return amounts::completeDecimals(amounts::write(amounts::roundDecimals(*back, decimals)));
   }
 
   bool lines() {
     for (int n = 1; n <= invoice::kLines; ++n) {
       const Line& l = in_.lines[std::size_t(n - 1)];
+      LineResult& out = result_.lines[std::size_t(n - 1)];
       QString quant = l.quant, prezzo = l.prezzo;
       if (text::trim(quant).isEmpty() && text::trim(prezzo).isEmpty()) continue;
-      const QString quantName = lineControl("txtQuant", n), prezzoName = lineControl("txtPrezzo", n);
-      if (text::trim(quant).isEmpty()) put(quantName, quant = QStringLiteral("1"));
-      if (text::trim(prezzo).isEmpty()) put(prezzoName, prezzo = QStringLiteral("0,00"));
+      if (text::trim(quant).isEmpty()) out.quant = quant = QStringLiteral("1");
+      if (text::trim(prezzo).isEmpty()) out.prezzo = prezzo = QStringLiteral("0,00");
       double sconto = 0;
       if (!text::trim(l.sconto).isEmpty()) {
         const auto s = readInRange(l.sconto);
-        if (!s) return stop(lineControl("txtPercSconto", n));
+        if (!s) return stop(lineField(Column::PercSconto, n));
         sconto = *s;
       }
       const auto p = readInRange(prezzo);
-      if (!p) return stop(prezzoName);
+      if (!p) return stop(lineField(Column::Prezzo, n));
       const auto q = readInRange(quant);
-      if (!q) return stop(quantName);
+      if (!q) return stop(lineField(Column::Quant, n));
       const double gross = *q * *p;
       const double discount = gross * sconto / 100;
       const double amount = gross - discount;
-      if (!(std::fabs(amount) < kLimit)) return stop(quantName);
+      if (!(std::fabs(amount) < kLimit)) return stop(lineField(Column::Quant, n));
       const auto settled = settle(amount, 4);
-      if (!settled) return stop(quantName);
-      put(lineControl("txtImporto", n), amount_[std::size_t(n - 1)] = *settled);
+      if (!settled) return stop(lineField(Column::Quant, n));
+      out.importo = amount_[std::size_t(n - 1)] = *settled;
     }
     return true;
   }
@@ -99,7 +95,7 @@ class Run {
       const QString& a = amount_[std::size_t(n - 1)];
       if (text::trim(a).isEmpty()) continue;
       const auto v = readInRange(a);
-      if (!v) return stop(lineControl("txtQuant", n));
+      if (!v) return stop(lineField(Column::Quant, n));
       if (in_.lines[std::size_t(n - 1)].esente) {
         exempt += *v;
         lastExempt = n;
@@ -109,35 +105,38 @@ class Run {
       }
     }
     const auto tooLarge = [](double v) { return !(std::fabs(v) < kLimit); };
-    const QString atTaxable = lineControl("txtQuant", std::max(lastTaxable, 1));
-    const QString atExempt = lineControl("txtQuant", std::max(lastExempt, 1));
-    const QString atLast = lineControl("txtQuant", std::max({lastTaxable, lastExempt, 1}));
+    const int atTaxable = lineField(Column::Quant, std::max(lastTaxable, 1));
+    const int atExempt = lineField(Column::Quant, std::max(lastExempt, 1));
+    const int atLast = lineField(Column::Quant, std::max({lastTaxable, lastExempt, 1}));
+    std::array<QString, 5>& t = result_.totals;
 
     if (tooLarge(taxable)) return stop(atTaxable);
     const auto taxableText = settle(taxable, 2);
     if (!taxableText) return stop(atTaxable);
-    put(kTotals[0], *taxableText);
+    t[0] = *taxableText;
 
     QString rateText = in_.percIva;
-    if (text::trim(rateText).isEmpty()) put(QStringLiteral("txtPercIva"), rateText = QStringLiteral("0"));
+    if (text::trim(rateText).isEmpty()) result_.percIva = rateText = QStringLiteral("0");
     const auto rate = readInRange(rateText);
-    if (!rate) return stop(QStringLiteral("txtPercIva"));
+    if (!rate) return stop(kPercIva);
     const double vat = *rate * taxable / 100;
     const double withVat = taxable + vat;
     if (tooLarge(vat) || tooLarge(withVat)) return stop(atTaxable);
-    const QString vatText = amounts::write(amounts::roundDecimals(vat, 2));
-    const QString withVatText = amounts::write(amounts::roundDecimals(withVat, 2));
-    put(kTotals[1], amounts::completeDecimals(vatText));
-    put(kTotals[2], amounts::completeDecimals(withVatText));
+    const auto vatText = shown(vat, 2), withVatText = shown(withVat, 2);
+    if (!vatText || !withVatText) return stop(atTaxable);
+    t[1] = *vatText;
+    t[2] = *withVatText;
 
     if (tooLarge(exempt)) return stop(atExempt);
     const auto exemptText = settle(exempt, 2);
     if (!exemptText) return stop(atExempt);
-    put(kTotals[3], *exemptText);
+    t[3] = *exemptText;
 
     const double document = withVat + exempt;
     if (tooLarge(document)) return stop(atLast);
-    put(kTotals[4], amounts::completeDecimals(amounts::write(amounts::roundDecimals(document, 2))));
+    const auto documentText = shown(document, 2);
+    if (!documentText) return stop(atLast);
+    t[4] = *documentText;
     return true;
   }
 

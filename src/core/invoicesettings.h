@@ -16,26 +16,11 @@ inline const QString kStart = QStringLiteral("Inizio");
 inline const QString kYearSuffix = QStringLiteral("Indicazione Anno Solare");
 inline const QString kIssuer = QStringLiteral("Ditta Emittente");
 
-// The issuer keys in the order they are read and written, with the editor field of each.
-struct IssuerKey {
-  const char* key;
-  const char* control;
+// The issuer keys in the order they are read and written.
+inline constexpr std::array<const char*, 13> kIssuerKeys{
+    "Nome",           "Indirizzo",      "CAP",       "Comune", "Provincia", "Partita IVA",  "Codice Fiscale",
+    "Campo Libero 1", "Campo Libero 2", "Pagamento", "Banca Appoggio", "Iban", "Aliquota Iva",
 };
-inline constexpr std::array<IssuerKey, 13> kIssuerKeys{{
-    {"Nome", "txtDitta"},
-    {"Indirizzo", "txtViaDitta"},
-    {"CAP", "txtCapDitta"},
-    {"Comune", "txtCittaDitta"},
-    {"Provincia", "txtProvDitta"},
-    {"Partita IVA", "txtIvaDitta"},
-    {"Codice Fiscale", "txtCodFiscDitta"},
-    {"Campo Libero 1", "txtLibero01"},
-    {"Campo Libero 2", "txtLibero02"},
-    {"Pagamento", "txtPagamento"},
-    {"Banca Appoggio", "txtBanca"},
-    {"Iban", "txtIban"},
-    {"Aliquota Iva", "txtPercIva"},
-}};
 
 class Settings {
  public:
@@ -51,8 +36,8 @@ class Settings {
 
   QString start() const { return value(kNumbering, kStart); }
   QString yearSuffix() const { return value(kNumbering, kYearSuffix); }
-  QString issuer(int i) const { return value(kIssuer, QLatin1String(kIssuerKeys[std::size_t(i)].key)); }
-  void setIssuer(int i, const QString& v) { setValue(kIssuer, QLatin1String(kIssuerKeys[std::size_t(i)].key), v); }
+  QString issuer(int i) const { return value(kIssuer, QLatin1String(kIssuerKeys[std::size_t(i)])); }
+  void setIssuer(int i, const QString& v) { setValue(kIssuer, QLatin1String(kIssuerKeys[std::size_t(i)]), v); }
 
  private:
   IniFile ini_;

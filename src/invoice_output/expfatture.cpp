@@ -1,9 +1,7 @@
 #include "invoice_output/expfatture.h"
 
-#include <QLabel>
-
 #include "core/layouts/invoice.h"
-#include "core/text.h"
+#include "invoice_output/invoicelist.h"
 
 namespace {
 
@@ -13,13 +11,6 @@ using xlsexport::Align;
 xlsexport::ExportColumn column(const char* name, const QString& header, int width, const char* field,
                                Align align = Align::Left, bool editable = false) {
   return {QLatin1String(name), header, width, editable, {QLatin1String(field)}, {}, {header, width, align}};
-}
-
-// The editor's year file, whose full path the invoice menu put into its hidden lblFile.
-QString editorYearFile() {
-  const QWidget* editor = globals::get(QStringLiteral("frmFatture"));
-  const QLabel* lblFile = editor ? editor->findChild<QLabel*>(QStringLiteral("lblFile")) : nullptr;
-  return lblFile ? text::trim(lblFile->text()) : QString();
 }
 
 }  // namespace
@@ -68,7 +59,7 @@ HelpPage TfrmExpFatture::help() {
 TfrmExpFatture::TfrmExpFatture(QWidget* owner)
     : ExportForm(owner, Params{.name = "frmExpFatture",
                                .caption = QStringLiteral(" Esporta archivio fatture proforma in Microsoft Excel"),
-                               .archivePath = editorYearFile,
+                               .archivePath = invoicelist::editorYearFile,
                                .layout = &invoice::layout(),
                                .exportFile = QStringLiteral("Fatture.xls"),
                                .sheetName = QStringLiteral("Riepilogo annuale fatture"),

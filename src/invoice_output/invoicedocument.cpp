@@ -2,6 +2,7 @@
 
 #include <QPixmap>
 
+#include "common/handback.h"
 #include "common/invoicelogo.h"
 #include "common/ui.h"
 #include "invoice_output/invoicepage.h"
@@ -12,41 +13,43 @@ namespace {
 
 const QString kEditor = QStringLiteral("frmFatture");
 
+// Each object of the page with its text: "{Field}" stands for the trimmed text of that field of the
+// card as the editor shows it.
 QList<report::CardField> fields(const QString& dueDateLabel) {
-  auto f = [](const QString& object, const QString& source = QString()) {
-    return report::CardField{QString(), object, source, QString()};
-  };
+  auto f = [](const QString& object, const QString& source) { return report::CardField{QString(), object, source, QString()}; };
+  // The objects that print one field as it stands are named after it.
+  auto same = [&f](const QString& field) { return f(QStringLiteral("txt") + field, QLatin1Char('{') + field + QLatin1Char('}')); };
   QList<report::CardField> out = {
-      f(QStringLiteral("txtNumFatt"), QStringLiteral("Fattura Proforma n. {txtNumFatt}")),
-      f(QStringLiteral("txtData"), QStringLiteral("Data emissione:  {txtData}")),
-      f(QStringLiteral("txtDitta")),
-      f(QStringLiteral("txtViaDitta")),
-      f(QStringLiteral("txtCittaDitta"), QStringLiteral("{txtCapDitta} {txtCittaDitta} {txtProvDitta}")),
-      f(QStringLiteral("txtIvaDitta"), QStringLiteral("P.IVA: {txtIvaDitta}  C.F. {txtCodFiscDitta}")),
-      f(QStringLiteral("txtLibero01")),
-      f(QStringLiteral("txtLibero02")),
-      f(QStringLiteral("txtCliente")),
-      f(QStringLiteral("txtViaCliente")),
-      f(QStringLiteral("txtCittaCliente"), QStringLiteral("{txtCapCliente} {txtCittaCliente} {txtProvCliente}")),
+      f(QStringLiteral("txtNumFatt"), QStringLiteral("Fattura Proforma n. {NumFatt}")),
+      f(QStringLiteral("txtData"), QStringLiteral("Data emissione:  {Data}")),
+      same(QStringLiteral("Ditta")),
+      same(QStringLiteral("ViaDitta")),
+      f(QStringLiteral("txtCittaDitta"), QStringLiteral("{CapDitta} {CittaDitta} {ProvDitta}")),
+      f(QStringLiteral("txtIvaDitta"), QStringLiteral("P.IVA: {IvaDitta}  C.F. {CodFiscDitta}")),
+      same(QStringLiteral("Libero01")),
+      same(QStringLiteral("Libero02")),
+      same(QStringLiteral("Cliente")),
+      same(QStringLiteral("ViaCliente")),
+      f(QStringLiteral("txtCittaCliente"), QStringLiteral("{CapCliente} {CittaCliente} {ProvCliente}")),
       // txtCodFiscCliente and txtIvaCliente print their prefix only with a number: the extra step
-      f(QStringLiteral("txtRiferimenti")),
-      f(QStringLiteral("txtPagamento"), QStringLiteral("Pagamento: {txtPagamento}")),
-      f(QStringLiteral("txtBanca"), QStringLiteral("Banca d'appoggio: {txtBanca}")),
-      f(QStringLiteral("txtIban"), QStringLiteral("IBAN: {txtIban}")),
-      f(QStringLiteral("txtNote"), QStringLiteral("Note: {txtNote}")),
+      same(QStringLiteral("Riferimenti")),
+      f(QStringLiteral("txtPagamento"), QStringLiteral("Pagamento: {Pagamento}")),
+      f(QStringLiteral("txtBanca"), QStringLiteral("Banca d'appoggio: {Banca}")),
+      f(QStringLiteral("txtIban"), QStringLiteral("IBAN: {Iban}")),
+      f(QStringLiteral("txtNote"), QStringLiteral("Note: {Note}")),
   };
   // The rows column by column: the 30 quantities, then codes, descriptions, prices, discounts, amounts.
-  for (const char* column : {"txtQuant", "txtCodice", "txtDesc", "txtPrezzo", "txtPercSconto", "txtImporto"})
-    for (int n = 1; n <= 30; ++n) out.append(f(ui::numbered(QLatin1String(column), n)));
-  for (const char* total : {"txtTotImponibile", "txtPercIva", "txtTotImposta", "txtTotIva", "txtTotEsente", "txtTotFattura"})
-    out.append(f(QLatin1String(total)));
+  for (const char* column : {"Quant", "Codice", "Desc", "Prezzo", "PercSconto", "Importo"})
+    for (int n = 1; n <= 30; ++n) out.append(same(ui::numbered(QLatin1String(column), n)));
+  for (const char* total : {"TotImponibile", "PercIva", "TotImposta", "TotIva", "TotEsente", "TotFattura"})
+    out.append(same(QLatin1String(total)));
   out += {
-      f(QStringLiteral("txtVeicolo"), QStringLiteral("Spese accessorie:  {memVeicolo}")),
-      f(QStringLiteral("txtMarca"), QStringLiteral("Sconti applicati:  {memMarca}")),
-      f(QStringLiteral("txtColore"), dueDateLabel + QStringLiteral("{memColore}")),
-      f(QStringLiteral("txtImmatricolazione"), QStringLiteral("Pagamenti insoluti:  {memImmatricolazione}")),
-      f(QStringLiteral("txtAlimentazione"), QStringLiteral("Operatore:  {memAlimentazione}")),
-      f(QStringLiteral("txtTarga"), QStringLiteral("Raccomandazioni:  {memTarga}")),
+      f(QStringLiteral("txtVeicolo"), QStringLiteral("Spese accessorie:  {SpeseAccessorie}")),
+      f(QStringLiteral("txtMarca"), QStringLiteral("Sconti applicati:  {ScontiApplicati}")),
+      f(QStringLiteral("txtColore"), dueDateLabel + QStringLiteral("{ScadenzaPagamento}")),
+      f(QStringLiteral("txtImmatricolazione"), QStringLiteral("Pagamenti insoluti:  {PagamentiInsoluti}")),
+      f(QStringLiteral("txtAlimentazione"), QStringLiteral("Operatore:  {Operatore}")),
+      f(QStringLiteral("txtTarga"), QStringLiteral("Raccomandazioni:  {Raccomandazioni}")),
   };
   return out;
 }
@@ -58,19 +61,23 @@ CardFill invoiceFill(const QString& dueDateLabel, std::function<QImage()> logo) 
   card.editor = kEditor;
   card.makeTemplate = [] { return report::invoiceReport(); };
   card.fields = fields(dueDateLabel);
+  card.texts = [] {
+    const InvoiceSource* editor = globals::get<InvoiceSource>(kEditor);
+    return editor ? editor->invoiceCard() : QHash<QString, QString>();
+  };
   card.footer = false;
   card.extra = [logo = std::move(logo)](report::Report& r, QWidget*, const report::ControlText& text) {
     // A client without a tax code or VAT number leaves its line empty; the lines below stay put.
-    const auto prefixed = [&](const char* prefix, const char* control) {
-      const QString value = text(QLatin1String(control));
+    const auto prefixed = [&](const char* prefix, const char* field) {
+      const QString value = text(QLatin1String(field));
       return value.isEmpty() ? QString() : QLatin1String(prefix) + value;
     };
     report::PictureObject* imgLogo = r.findPicture(QStringLiteral("imgLogo"));
     if (!imgLogo) return report::Outcome::Failed;
     imgLogo->image = logo ? logo() : QImage();
-    if (r.setText(QStringLiteral("txtCodFiscCliente"), prefixed("C.F. ", "txtCodFiscCliente")) != report::Outcome::Done)
+    if (r.setText(QStringLiteral("txtCodFiscCliente"), prefixed("C.F. ", "CodFiscCliente")) != report::Outcome::Done)
       return report::Outcome::Failed;
-    return r.setText(QStringLiteral("txtIvaCliente"), prefixed("P.IVA: ", "txtIvaCliente"));
+    return r.setText(QStringLiteral("txtIvaCliente"), prefixed("P.IVA: ", "IvaCliente"));
   };
   return card;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The invoice document: the page "Fattura Proforma" filled from the invoice editor frmFatture as it
-// stands on screen (nothing recalculated, nothing read from the year file), with the logo its
-// window holds. The printout, the preview and the PDF copy differ only in the due-date label.
+// The invoice document: the page "Fattura Proforma" filled from the card the invoice editor
+// frmFatture hands over as it stands on screen (nothing recalculated, nothing read from the year
+// file), with the logo its window holds. The printout, the preview and the PDF copy differ only in the due-date label.
 #include <QImage>
 #include <QLabel>
 #include <QString>
@@ -17,7 +17,7 @@ inline const QString kPrintDueLabel = QStringLiteral("Scadenza pagamento:  ");
 inline const QString kPdfDueLabel = QStringLiteral("Scad. pagamento: ");
 
 // FillInvoiceReport as a card fill: page portrait, the logo into imgLogo, every filled object set
-// from the editor's trimmed controls. `logo` is asked at each fill.
+// from the trimmed texts of the editor's card (InvoiceSource). `logo` is asked at each fill.
 CardFill invoiceFill(const QString& dueDateLabel, std::function<QImage()> logo);
 
 }  // namespace invoicedoc

@@ -1,11 +1,8 @@
 #include "invoice_output/invoicelist.h"
 
-#include <QLabel>
-#include <QWidget>
-
 #include "common/forms.h"
+#include "common/handback.h"
 #include "core/layouts/invoice.h"
-#include "core/text.h"
 
 namespace invoicelist {
 
@@ -20,15 +17,23 @@ const Fields& fields() {
   return f;
 }
 
-QString editorLabel(const QString& name) {
-  const QWidget* editor = globals::get(QStringLiteral("frmFatture"));
-  const QLabel* label = editor ? editor->findChild<QLabel*>(name) : nullptr;
-  return label ? text::trim(label->text()) : QString();
+namespace {
+const InvoiceSource* editor() { return globals::get<InvoiceSource>(QStringLiteral("frmFatture")); }
+}  // namespace
+
+QString editorYearFile() {
+  const InvoiceSource* e = editor();
+  return e ? e->yearFile() : QString();
+}
+
+QString editorYear() {
+  const InvoiceSource* e = editor();
+  return e ? e->year() : QString();
 }
 
 RecordList archive(const QString& printTitle) {
   RecordList l;
-  l.pathNow = [] { return editorLabel(QStringLiteral("lblFile")); };
+  l.pathNow = &editorYearFile;
   l.layout = &invoice::layout();
   l.line = &InvoiceListLine;
   l.sorted = false;

@@ -15,10 +15,11 @@ struct Fields {
 };
 const Fields& fields();
 
-// The trimmed text of a named label of the invoice editor (lblFile, lblAnno); empty without one.
-QString editorLabel(const QString& name);
+// The year file (a full path) and the year open in the invoice editor; empty without the editor.
+QString editorYearFile();
+QString editorYear();
 
-// The year file named by the editor's lblFile (a full path), in file order, with the invoice line,
+// The editor's year file, in file order, with the invoice line,
 // the print title, and the hand-back of the chosen record into the editor.
 RecordList archive(const QString& printTitle);
 

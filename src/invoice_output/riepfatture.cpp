@@ -110,7 +110,7 @@ SummaryListForm::Params InvoiceSummaryForm::params(InvoiceSummaryForm* self, Per
   Params p;
   p.name = t.name;
   p.caption = t.caption;
-  p.archivePath = [] { return invoicelist::editorLabel(QStringLiteral("lblFile")); };
+  p.archivePath = &invoicelist::editorYearFile;
   p.layout = &invoice::layout();
   if (period != Period::Year) {
     p.buildOnCommand = true;
@@ -121,7 +121,7 @@ SummaryListForm::Params InvoiceSummaryForm::params(InvoiceSummaryForm* self, Per
   p.titleText = t.initialTitle;
   p.beforeBuild = [self, scan, period, built = t.builtTitle] {
     if (period == Period::Year) {
-      scan->year = invoicelist::editorLabel(QStringLiteral("lblAnno"));
+      scan->year = invoicelist::editorYear();
       scan->title = built + scan->year;
     } else {
       scan->year = text::trim(self->lblAnno->text());

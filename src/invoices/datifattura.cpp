@@ -7,7 +7,7 @@
 #include "common/cardinput.h"
 #include "common/handback.h"
 #include "common/ui.h"
-#include "core/layouts/invoice.h"
+#include "invoices/invoicecard.h"
 #include "core/text.h"
 
 namespace {
@@ -31,7 +31,7 @@ TfrmDatiFattura::TfrmDatiFattura(QWidget* owner)
   header->setWordWrap(true);
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const int x = i % 2 == 0 ? 20 : 337, y = 58 + int(i / 2) * 78;
-    const QString name = editFor(invoice::kOtherInformation[i][1]);
+    const QString name = editFor(invoicecard::kOtherInformation[i][1]);
     ui::label(pan, qPrintable(QStringLiteral("tit") + name.mid(3)), QRect(x, y, 297, 20), QString::fromUtf8(kCaptions[i]),
               ui::verdana(9, true));
     fields[i] = ui::edit(pan, qPrintable(name), QRect(x, y + 24, 297, 32), kWidth);
@@ -59,7 +59,7 @@ void TfrmDatiFattura::btnApplicaClick() {
   if (text::trim(lblMemory->text()) == QLatin1String("fatture")) {
     QList<ControlText> texts;
     for (std::size_t i = 0; i < fields.size(); ++i)
-      texts.append({QLatin1String(invoice::kOtherInformation[i][1]), text::trim(fields[i]->text())});
+      texts.append({QLatin1String(invoicecard::kOtherInformation[i][1]), text::trim(fields[i]->text())});
     writeControlTexts(globals::get(QStringLiteral("frmFatture")), texts);
   }
   close();

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include <optional>
+#include <string_view>
 
 #include "common/cardinput.h"
 #include "common/checkdialog.h"
@@ -21,6 +22,7 @@
 #include "core/layouts/invoice.h"
 #include "core/provinces.h"
 #include "core/text.h"
+#include "invoices/invoicecard.h"
 #include "invoices/numerazionefat.h"
 
 namespace {
@@ -54,6 +56,32 @@ const Column kColumns[] = {
 };
 
 const QString kPageLetters = QStringLiteral("ABCDEF");
+
+// The card field each issuer default of Numerazione.ini fills, by its key there.
+constexpr std::pair<const char*, const char*> kIssuerFields[] = {
+    {"Nome", "txtDitta"},
+    {"Indirizzo", "txtViaDitta"},
+    {"CAP", "txtCapDitta"},
+    {"Comune", "txtCittaDitta"},
+    {"Provincia", "txtProvDitta"},
+    {"Partita IVA", "txtIvaDitta"},
+    {"Codice Fiscale", "txtCodFiscDitta"},
+    {"Campo Libero 1", "txtLibero01"},
+    {"Campo Libero 2", "txtLibero02"},
+    {"Pagamento", "txtPagamento"},
+    {"Banca Appoggio", "txtBanca"},
+    {"Iban", "txtIban"},
+    {"Aliquota Iva", "txtPercIva"},
+};
+static_assert(std::size(kIssuerFields) == invoicesettings::kIssuerKeys.size());
+
+// The field of the issuer key i, in the order the keys are read and written.
+QString issuerField(int i) {
+  const std::string_view key = invoicesettings::kIssuerKeys[std::size_t(i)];
+  for (const auto& [k, field] : kIssuerFields)
+    if (key == k) return QLatin1String(field);
+  return {};
+}
 
 QString pageName(const char* prefix, int page) { return QLatin1String(prefix) + kPageLetters[page - 1]; }
 
@@ -254,7 +282,7 @@ TfrmFatture::TfrmFatture() : ArchiveEditorForm("frmFatture", QStringLiteral(" Co
                QStringLiteral("Contrassegna come fattura saldata.")});
   for (const char* hidden : {"lblFile", "lblAnno", "lblInizio", "lblSolare"}) rows.append({pan, hidden, {}, {}, card::Hidden});
   QList<QPair<QString, QString>> overrides;
-  for (const auto& [fieldName, label] : invoice::kOtherInformation) {
+  for (const auto& [fieldName, label] : invoicecard::kOtherInformation) {
     rows.append({pan, QLatin1String(label), {}, {}, card::Hidden});
     overrides.append({QLatin1String(fieldName), QLatin1String(label)});
   }
@@ -313,7 +341,7 @@ QLineEdit* TfrmFatture::edit(const QString& name) const { return findChild<QLine
 // card's own key filters are in place, so the emptying sees every key first.
 void TfrmFatture::installFigureRules() {
   QList<QWidget*> totals;
-  for (const QString& t : invoicecalc::kTotals) totals << control(t);
+  for (const int t : invoicecalc::kTotals) totals << boundControl(t);
   for (int n = 1; n <= invoice::kLines; ++n)
     for (const Column& c : kColumns) {
       if (!c.exitRule) continue;
@@ -364,7 +392,7 @@ void TfrmFatture::buildHeaderCommands(QFrame* panDitta, QFrame* panCliente, QFra
   connect(impOggi, &PictureButton::clicked, this, [this] { edit(QStringLiteral("txtData"))->setText(datetext::today()); });
   connect(cmdDatiComputer, &QPushButton::clicked, this, [this] {
     QList<ControlText> texts{{QStringLiteral("lblMemory"), QStringLiteral("fatture")}};
-    for (const auto& [fieldName, label] : invoice::kOtherInformation)
+    for (const auto& [fieldName, label] : invoicecard::kOtherInformation)
       texts.append({QStringLiteral("txt") + QLatin1String(label).mid(3), text::trim(ui::textOf(control(QLatin1String(label))))});
     openNamed("frmDatiFattura", texts);
   });
@@ -479,16 +507,14 @@ void TfrmFatture::btnCancDittaClick() {
 void TfrmFatture::formShow() {
   invoicesettings::Settings s;
   s.load();
-  for (int i = 0; i < int(invoicesettings::kIssuerKeys.size()); ++i)
-    ui::setTextOf(control(QLatin1String(invoicesettings::kIssuerKeys[std::size_t(i)].control)), s.issuer(i));
+  for (int i = 0; i < int(invoicesettings::kIssuerKeys.size()); ++i) ui::setTextOf(control(issuerField(i)), s.issuer(i));
   clearCard();
 }
 
 void TfrmFatture::formClose() {
   invoicesettings::Settings s;
   s.load();
-  for (int i = 0; i < int(invoicesettings::kIssuerKeys.size()); ++i)
-    s.setIssuer(i, text::trim(ui::textOf(control(QLatin1String(invoicesettings::kIssuerKeys[std::size_t(i)].control)))));
+  for (int i = 0; i < int(invoicesettings::kIssuerKeys.size()); ++i) s.setIssuer(i, text::trim(ui::textOf(control(issuerField(i)))));
   if (!s.save()) msg::warning(this, kIssuerNotSaved);
   returnToMainMenu(this);
 }
@@ -498,11 +524,11 @@ void TfrmFatture::clearCard() {
                     QStringLiteral("txtViaCliente"), QStringLiteral("txtCapCliente"),     QStringLiteral("txtCittaCliente"),
                     QStringLiteral("txtProvCliente"), QStringLiteral("txtIvaCliente"),    QStringLiteral("txtCodFiscCliente"),
                     QStringLiteral("txtRiferimenti"), QStringLiteral("txtNote")};
-  for (const auto& [fieldName, label] : invoice::kOtherInformation) names << QLatin1String(label);
+  for (const auto& [fieldName, label] : invoicecard::kOtherInformation) names << QLatin1String(label);
   for (const char* prefix : {"txtQuant", "txtCodice", "txtDesc", "txtPrezzo", "txtPercSconto", "txtImporto"})
     for (int n = 1; n <= invoice::kLines; ++n) names << ui::numbered(QLatin1String(prefix), n);
-  for (const QString& t : invoicecalc::kTotals) names << t;
   for (const QString& name : std::as_const(names)) ui::setTextOf(control(name), QString());
+  for (const int t : invoicecalc::kTotals) ui::setTextOf(boundControl(t), QString());
   lblPosizione->clear();
   for (int n = 1; n <= invoice::kLines; ++n) findChild<QCheckBox*>(ui::numbered(QStringLiteral("chkEs"), n))->setChecked(false);
   showPage(1);
@@ -537,39 +563,86 @@ void TfrmFatture::cmdNuovoClick() {
   focusFirstField();
 }
 
+std::optional<int> TfrmFatture::unreadableInUse() const {
+  const QWidget* inUse = focusWidget();
+  if (!inUse) return std::nullopt;
+  const auto unreadable = [inUse](QWidget* field) {
+    if (field != inUse) return false;
+    const QString t = ui::textOf(field);
+    return !text::trim(t).isEmpty() && !amounts::read(t);
+  };
+  if (unreadable(boundControl(invoicecalc::kPercIva))) return invoicecalc::kPercIva;
+  for (const invoice::Column c : {invoice::Column::Quant, invoice::Column::Prezzo, invoice::Column::PercSconto})
+    for (int n = 1; n <= invoice::kLines; ++n)
+      if (unreadable(boundControl(invoice::lineField(c, n)))) return invoice::lineField(c, n);
+  return std::nullopt;
+}
+
 invoicecalc::Result TfrmFatture::cmdCalcolaClick() {
+  const std::optional<int> unreadable = unreadableInUse();
+  if (!unreadable) input::endEdit(this);
+  using invoice::Column;
   invoicecalc::Input in;
   for (int n = 1; n <= invoice::kLines; ++n) {
     auto& l = in.lines[std::size_t(n - 1)];
-    l.quant = edit(ui::numbered(QStringLiteral("txtQuant"), n))->text();
-    l.prezzo = edit(ui::numbered(QStringLiteral("txtPrezzo"), n))->text();
-    l.sconto = edit(ui::numbered(QStringLiteral("txtPercSconto"), n))->text();
-    l.importo = ui::textOf(control(ui::numbered(QStringLiteral("txtImporto"), n)));
-    l.esente = findChild<QCheckBox*>(ui::numbered(QStringLiteral("chkEs"), n))->isChecked();
+    l.quant = cardText(invoice::lineField(Column::Quant, n));
+    l.prezzo = cardText(invoice::lineField(Column::Prezzo, n));
+    l.sconto = cardText(invoice::lineField(Column::PercSconto, n));
+    l.importo = cardText(invoice::lineField(Column::Importo, n));
+    l.esente = qobject_cast<QCheckBox*>(boundControl(invoice::lineField(Column::Esente, n)))->isChecked();
   }
-  in.percIva = edit(QStringLiteral("txtPercIva"))->text();
+  in.percIva = cardText(invoicecalc::kPercIva);
   invoicecalc::Result r = invoicecalc::calculate(in);
-  for (const auto& [name, value] : std::as_const(r.writes)) ui::setTextOf(control(name), value);
+  if (unreadable) r.stop(*unreadable);
+  for (int n = 1; n <= invoice::kLines; ++n) {
+    const invoicecalc::LineResult& l = r.lines[std::size_t(n - 1)];
+    if (l.quant) setCardText(invoice::lineField(Column::Quant, n), *l.quant);
+    if (l.prezzo) setCardText(invoice::lineField(Column::Prezzo, n), *l.prezzo);
+    if (l.importo) setCardText(invoice::lineField(Column::Importo, n), *l.importo);
+  }
+  if (r.percIva) setCardText(invoicecalc::kPercIva, *r.percIva);
+  for (std::size_t i = 0; i < r.totals.size(); ++i) setCardText(invoicecalc::kTotals[i], r.totals[i]);
   return r;
 }
 
-void TfrmFatture::beforeSave() {
-  // The edit in use ends first, so that its exit rule has run before the card is read.
-  input::endEdit(this);
+bool TfrmFatture::beforeSave() {
+  // A figure in use that cannot be read is not emptied behind the user's back: Save stops on it
+  // before anything else, with the text as typed.
+  const bool unreadable = unreadableInUse().has_value();
   lastCalc_ = cmdCalcolaClick();
+  if (!unreadable) return true;
+  refuseStopped();
+  return false;
 }
 
 bool TfrmFatture::beforeWrite() {
   if (!lastCalc_.finished()) {
-    msg::warning(this, kNotCalculated);
-    if (QWidget* w = control(lastCalc_.stoppedAt)) {
-      for (int page = 1; page <= 6; ++page)
-        if (grpPage[std::size_t(page - 1)]->isAncestorOf(w)) showPage(page);
-      w->setFocus(Qt::OtherFocusReason);
-    }
+    refuseStopped();
     return false;
   }
   QLineEdit* data = edit(QStringLiteral("txtData"));
   data->setText(datetext::normalize(data->text()));
   return true;
+}
+
+void TfrmFatture::refuseStopped() {
+  msg::warning(this, kNotCalculated);
+  if (QWidget* w = boundControl(lastCalc_.stoppedAt.value_or(-1))) {
+    for (int page = 1; page <= 6; ++page)
+      if (grpPage[std::size_t(page - 1)]->isAncestorOf(w)) showPage(page);
+    w->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+QString TfrmFatture::year() const { return text::trim(lblAnno->text()); }
+
+QHash<QString, QString> TfrmFatture::invoiceCard() const {
+  QHash<QString, QString> card;
+  const RecordLayout& l = invoice::layout();
+  for (int i = 0; i < l.fieldCount(); ++i) {
+    const auto* box = qobject_cast<const QCheckBox*>(boundControl(i));
+    card.insert(QLatin1String(l.field(i).name),
+                box ? (box->isChecked() ? params().flagOn : params().flagOff) : cardText(i));
+  }
+  return card;
 }

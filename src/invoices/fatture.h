@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include <array>
+#include <optional>
 
 #include "common/archiveeditor.h"
 #include "common/handback.h"
@@ -15,7 +16,7 @@
 class QCheckBox;
 class QPushButton;
 
-class TfrmFatture : public ArchiveEditorForm, public ClientBlockTarget {
+class TfrmFatture : public ArchiveEditorForm, public ClientBlockTarget, public InvoiceSource {
   Q_OBJECT
  public:
   TfrmFatture();
@@ -33,7 +34,9 @@ class TfrmFatture : public ArchiveEditorForm, public ClientBlockTarget {
   void openYear(const QString& path, const QString& year);
 
   void cmdNuovoClick() override;
-  // The calculation of the line amounts and the totals, as "Calcola" runs it.
+  // The calculation of the line amounts and the totals, as "Calcola" runs it: the edit in use ends
+  // first, so that the card shows what Save stores. A text in use that its exit rule would empty or
+  // zero stays as typed, with the focus, and stops the calculation there.
   invoicecalc::Result cmdCalcolaClick();
   // The page of lines 5n-4 … 5n shown, the others hidden; n = 1 … 6.
   void showPage(int n);
@@ -42,11 +45,16 @@ class TfrmFatture : public ArchiveEditorForm, public ClientBlockTarget {
 
   void setClientBlock(const QList<ControlText>& texts) override { writeControlTexts(this, texts); }
 
+  // InvoiceSource: lblFile, lblAnno and the card for the invoice outputs.
+  QString yearFile() const override { return archivePath(); }
+  QString year() const override;
+  QHash<QString, QString> invoiceCard() const override;
+
  protected:
   void formShow() override;
   void formClose() override;
   void clearCard() override;
-  void beforeSave() override;
+  bool beforeSave() override;
   bool beforeWrite() override;
   QString archivePath() const override;
 
@@ -56,6 +64,11 @@ class TfrmFatture : public ArchiveEditorForm, public ClientBlockTarget {
   void installFigureRules();
   void buildTotals(QFrame* panTotali, QFrame* panFondo);
   QLineEdit* edit(const QString& name) const;
+  // The figure in use (a quantity, price, discount or the rate) when its exit rule would empty or
+  // zero its text because the text cannot be read: its field in the invoice record.
+  std::optional<int> unreadableInUse() const;
+  // The warning of a calculation that stopped, with its field's page shown and the focus on it.
+  void refuseStopped();
   // A window built by another app, opened modally by its instance name; `tags` sets named
   // controls of it first.
   void openNamed(const char* window, const QList<ControlText>& tags = {});

@@ -2,6 +2,8 @@
 
 #include "core/invoicecalc.h"
 
+using invoice::Column;
+using invoice::lineField;
 using invoicecalc::Input;
 using invoicecalc::Result;
 
@@ -16,11 +18,10 @@ class TestInvoiceCalc : public QObject {
     l.sconto = s;
     l.esente = esente;
   }
-  static QStringList totals(const Result& r) {
-    QStringList out;
-    for (const QString& t : invoicecalc::kTotals) out << r.text(t);
-    return out;
-  }
+  static QStringList totals(const Result& r) { return QStringList(r.totals.begin(), r.totals.end()); }
+  // What the run gave line n: its amount, or its quantity or price default.
+  static const invoicecalc::LineResult& at(const Result& r, int n) { return r.lines[std::size_t(n - 1)]; }
+  static QString text(const std::optional<QString>& written) { return written.value_or(QStringLiteral("<none>")); }
 
  private slots:
   void fourLinesAtTwentyTwo() {
@@ -32,14 +33,14 @@ class TestInvoiceCalc : public QObject {
     line(in, 4, QStringLiteral("1"), QStringLiteral("5,00"), QString(), true);
     const Result r = invoicecalc::calculate(in);
     QVERIFY(r.finished());
-    QCOMPARE(r.text(QStringLiteral("txtImporto01")), QStringLiteral("22,50"));
-    QCOMPARE(r.text(QStringLiteral("txtImporto02")), QStringLiteral("10,125"));
-    QCOMPARE(r.text(QStringLiteral("txtImporto03")), QStringLiteral("0,00"));
-    QCOMPARE(r.text(QStringLiteral("txtImporto04")), QStringLiteral("5,00"));
-    QCOMPARE(r.text(QStringLiteral("txtQuant02")), QStringLiteral("1"));
-    QCOMPARE(r.text(QStringLiteral("txtPrezzo03")), QStringLiteral("0,00"));
-    QVERIFY(r.text(QStringLiteral("txtImporto05")).isNull());
-    QVERIFY(r.text(QStringLiteral("txtPercIva")).isNull());  // the rate was there
+    QCOMPARE(text(at(r, 1).importo), QStringLiteral("22,50"));
+    QCOMPARE(text(at(r, 2).importo), QStringLiteral("10,125"));
+    QCOMPARE(text(at(r, 3).importo), QStringLiteral("0,00"));
+    QCOMPARE(text(at(r, 4).importo), QStringLiteral("5,00"));
+    QCOMPARE(text(at(r, 2).quant), QStringLiteral("1"));
+    QCOMPARE(text(at(r, 3).prezzo), QStringLiteral("0,00"));
+    QVERIFY(!at(r, 5).importo);
+    QVERIFY(!r.percIva);  // the rate was there
     QCOMPARE(totals(r), (QStringList{"32,63", "7,18", "39,80", "5,00", "44,80"}));
   }
 
@@ -65,7 +66,7 @@ class TestInvoiceCalc : public QObject {
     line(in, 9, q, p, s);
     const Result r = invoicecalc::calculate(in);
     QVERIFY(r.finished());
-    QCOMPARE(r.text(QStringLiteral("txtImporto09")), amount);
+    QCOMPARE(text(at(r, 9).importo), amount);
   }
 
   void emptyInvoice() {
@@ -74,9 +75,10 @@ class TestInvoiceCalc : public QObject {
     in.lines[3].sconto = QStringLiteral("50");     // a discount alone is ignored
     const Result r = invoicecalc::calculate(in);
     QVERIFY(r.finished());
-    QCOMPARE(r.text(QStringLiteral("txtPercIva")), QStringLiteral("0"));
-    QVERIFY(r.text(QStringLiteral("txtImporto03")).isNull());
-    QCOMPARE(r.writes.size(), 6);
+    QCOMPARE(text(r.percIva), QStringLiteral("0"));
+    QVERIFY(!at(r, 3).importo);
+    // Nothing written into any line: the rate and the five totals only.
+    for (int n = 1; n <= 30; ++n) QVERIFY(!at(r, n).quant && !at(r, n).prezzo && !at(r, n).importo);
     QCOMPARE(totals(r), (QStringList{"7,00", "0,00", "7,00", "0,00", "7,00"}));
     in.lines[2].importo.clear();
     QCOMPARE(totals(invoicecalc::calculate(in)), (QStringList{"0,00", "0,00", "0,00", "0,00", "0,00"}));
@@ -87,7 +89,7 @@ class TestInvoiceCalc : public QObject {
     in.percIva = QStringLiteral("22");
     line(in, 1, QStringLiteral("1"), QStringLiteral("10,00"), QStringLiteral("150"));
     const Result r = invoicecalc::calculate(in);
-    QCOMPARE(r.text(QStringLiteral("txtImporto01")), QStringLiteral("-5,00"));
+    QCOMPARE(text(at(r, 1).importo), QStringLiteral("-5,00"));
     QCOMPARE(totals(r), (QStringList{"-5,00", "-1,10", "-6,10", "0,00", "-6,10"}));
   }
 
@@ -103,8 +105,8 @@ class TestInvoiceCalc : public QObject {
     in.percIva = QStringLiteral("2,2,2");
     line(in, 1, QStringLiteral("2"), QStringLiteral("3"));
     const Result r = invoicecalc::calculate(in);
-    QCOMPARE(r.stoppedAt, QStringLiteral("txtPercIva"));
-    QCOMPARE(r.text(QStringLiteral("txtImporto01")), QStringLiteral("6,00"));
+    QCOMPARE(r.stoppedAt, invoicecalc::kPercIva);
+    QCOMPARE(text(at(r, 1).importo), QStringLiteral("6,00"));
     QCOMPARE(totals(r), (QStringList{"0,00", "0,00", "0,00", "0,00", "0,00"}));
   }
 
@@ -117,33 +119,68 @@ class TestInvoiceCalc : public QObject {
     }
     line(in, 7, QString(), QStringLiteral("1,2,3"));
     const Result r = invoicecalc::calculate(in);
-    QCOMPARE(r.stoppedAt, QStringLiteral("txtPrezzo07"));
-    for (int n = 1; n <= 6; ++n) QCOMPARE(r.text(invoicecalc::lineControl("txtImporto", n)), QStringLiteral("2,00"));
-    QCOMPARE(r.text(QStringLiteral("txtQuant07")), QStringLiteral("1"));
-    for (int n = 7; n <= 30; ++n) QVERIFY(r.text(invoicecalc::lineControl("txtImporto", n)).isNull());
+    QCOMPARE(r.stoppedAt, lineField(Column::Prezzo, 7));
+    for (int n = 1; n <= 6; ++n) QCOMPARE(text(at(r, n).importo), QStringLiteral("2,00"));
+    QCOMPARE(text(at(r, 7).quant), QStringLiteral("1"));
+    for (int n = 7; n <= 30; ++n) QVERIFY(!at(r, n).importo);
     QCOMPARE(totals(r), (QStringList{"0,00", "0,00", "0,00", "0,00", "0,00"}));
   }
 
   void whereOtherStopsHappen() {
     Input in;
     line(in, 2, QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1,,"));
-    QCOMPARE(invoicecalc::calculate(in).stoppedAt, QStringLiteral("txtPercSconto02"));
+    QCOMPARE(invoicecalc::calculate(in).stoppedAt, lineField(Column::PercSconto, 2));
     line(in, 2, QStringLiteral("x"), QStringLiteral("1"));
-    QCOMPARE(invoicecalc::calculate(in).stoppedAt, QStringLiteral("txtQuant02"));
+    QCOMPARE(invoicecalc::calculate(in).stoppedAt, lineField(Column::Quant, 2));
     // An amount label that cannot be read back: the quantity of its line.
     Input label;
     label.lines[4].importo = QStringLiteral("abc");
-    QCOMPARE(invoicecalc::calculate(label).stoppedAt, QStringLiteral("txtQuant05"));
+    QCOMPARE(invoicecalc::calculate(label).stoppedAt, lineField(Column::Quant, 5));
     // Amounts of 10^15 and more are out of range: the quantity of their line.
     Input big;
     line(big, 3, QStringLiteral("999999"), QStringLiteral("9999999999"));
     const Result r = invoicecalc::calculate(big);
-    QCOMPARE(r.stoppedAt, QStringLiteral("txtQuant03"));
-    QVERIFY(r.text(QStringLiteral("txtImporto03")).isNull());
+    QCOMPARE(r.stoppedAt, lineField(Column::Quant, 3));
+    QVERIFY(!at(r, 3).importo);
     // A sum out of range: the last line added.
     Input sum;
     for (int n : {4, 8}) sum.lines[std::size_t(n - 1)].importo = QStringLiteral("999999999999999");
-    QCOMPARE(invoicecalc::calculate(sum).stoppedAt, QStringLiteral("txtQuant08"));
+    QCOMPARE(invoicecalc::calculate(sum).stoppedAt, lineField(Column::Quant, 8));
+  }
+
+  // The limit holds for each total as it is shown: rounded to two decimals and written with fifteen
+  // significant digits, from 999999999999999,5 up a total would read "1E15,00". Amounts of a taxable
+  // line 1 and an exempt line 2 as their labels hold them.
+  void totalsAtTheLimit_data() {
+    QTest::addColumn<QString>("taxable");
+    QTest::addColumn<QString>("exempt");
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<int>("stoppedAt");  // the field, or -1 when the run finishes
+    QTest::addColumn<QString>("document");
+    const int atTaxable = lineField(Column::Quant, 1), atLast = lineField(Column::Quant, 2);
+    QTest::addRow("document just below") << "999999999999999" << "0,4" << "" << -1 << "999999999999999,00";
+    QTest::addRow("document at the half") << "999999999999999" << "0,5" << "" << atLast << "0,00";
+    QTest::addRow("document just below 10^15") << "999999999999999" << "0,9" << "" << atLast << "0,00";
+    QTest::addRow("document at 10^15") << "999999999999999" << "1" << "" << atLast << "0,00";
+    QTest::addRow("vat included at the half") << "999999999999999" << "" << "0,00000000000006" << atTaxable << "0,00";
+    QTest::addRow("vat included below") << "999999999999999" << "" << "0,00000000000004" << -1 << "999999999999999,00";
+    QTest::addRow("negative at the half") << "-999999999999999" << "-0,5" << "" << atLast << "0,00";
+  }
+  void totalsAtTheLimit() {
+    QFETCH(QString, taxable);
+    QFETCH(QString, exempt);
+    QFETCH(QString, rate);
+    QFETCH(int, stoppedAt);
+    QFETCH(QString, document);
+    Input in;
+    in.lines[0].importo = taxable;
+    in.lines[1].importo = exempt;
+    in.lines[1].esente = true;
+    in.percIva = rate;
+    const Result r = invoicecalc::calculate(in);
+    QCOMPARE(r.stoppedAt.value_or(-1), stoppedAt);
+    QCOMPARE(r.totals[4], document);
+    for (const QString& t : r.totals) QVERIFY(!t.contains(QLatin1Char('E')));
   }
 };
 

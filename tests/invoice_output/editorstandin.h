@@ -1,16 +1,21 @@
 #pragma once
 // A stand-in for the invoice editor frmFatture holding the controls the invoice document is filled
 // from, under their names: edits, the two province combo edits, the amount labels and the hidden
-// labels of the six further texts. Registered as the global frmFatture for the length of a test.
+// labels of the six further texts. It hands them over as the editor does, each under its field; a
+// control it lacks leaves its field out. Registered as the global frmFatture for the length of a
+// test.
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
 
 #include "common/forms.h"
+#include "common/handback.h"
 #include "common/ui.h"
+#include "core/layouts/invoice.h"
+#include "invoices/invoicecard.h"
 
-class EditorStandIn : public QWidget {
+class EditorStandIn : public QWidget, public InvoiceSource {
  public:
   EditorStandIn() {
     setObjectName(QStringLiteral("frmFatture"));
@@ -36,6 +41,21 @@ class EditorStandIn : public QWidget {
          {"memVeicolo", "memMarca", "memColore", "memImmatricolazione", "memAlimentazione", "memTarga"})
       ui::hiddenLabel(this, name);
     globals::add(this);
+  }
+
+  QString yearFile() const override { return {}; }
+  QString year() const override { return {}; }
+  QHash<QString, QString> invoiceCard() const override {
+    QHash<QString, QString> card;
+    const RecordLayout& l = invoice::layout();
+    for (int i = 0; i < l.fieldCount(); ++i) {
+      const QString field = QLatin1String(l.field(i).name);
+      QString control = QStringLiteral("txt") + field;
+      for (const auto& [f, label] : invoicecard::kOtherInformation)
+        if (field == QLatin1String(f)) control = QLatin1String(label);
+      if (const QWidget* w = findChild<QWidget*>(control)) card.insert(field, ui::textOf(w));
+    }
+    return card;
   }
 
   void set(const QString& control, const QString& text) {

@@ -247,6 +247,115 @@ class TestFatture : public QObject {
     QCOMPARE(position(), QString());
   }
 
+  // A figure typed and still in use when the user presses Calcola or Salva. Line 7 holds 2 × 1000,
+  // the rate 10. Calcola ends the edit first, so that the screen shows what Save then stores; a text
+  // that leaving would empty or zero (`left`) stays as typed: Calcola stops on it without a word,
+  // Save refuses on it. Leaving it by the user's own Enter still applies the rule.
+  void figureInUse_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("amount");  // line 7; empty where the text cannot be read
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QString>("command");
+    struct Case {
+      const char *name, *field, *typed, *left, *amount, *total;
+    };
+    const Case cases[] = {
+        {"price rounded", "txtPrezzo07", "1,23456", "1,2346", "2,4692", "2,72"},
+        {"price of a lone comma", "txtPrezzo07", ",", "0,00", "0,00", "0,00"},
+        {"quantity rounded", "txtQuant07", ",12346", "0,1235", "123,50", "135,85"},
+        {"quantity", "txtQuant07", "1,5", "1,5", "1500,00", "1650,00"},
+        {"discount rounded", "txtPercSconto07", ",12346", "0,1235", "1997,53", "2197,28"},
+        {"rate", "txtPercIva", "22,5", "22,5", "2000,00", "2450,00"},
+        {"unreadable quantity", "txtQuant07", "1,,", "", "", ""},
+        {"unreadable price", "txtPrezzo07", "1,2,3", "0,00", "", ""},
+        {"unreadable discount", "txtPercSconto07", "1,,5", "", "", ""},
+        {"unreadable discount of an empty line", "txtPercSconto08", "1,,", "", "", ""},
+        {"unreadable rate", "txtPercIva", "22,,", "", "", ""},
+    };
+    for (const Case& c : cases)
+      for (const char* command : {"cmdCalcola", "cmdSalva"})
+        QTest::addRow("%s, %s", c.name, command) << c.field << c.typed << c.left << c.amount << c.total << command;
+  }
+  void figureInUse() {
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, left);
+    QFETCH(QString, amount);
+    QFETCH(QString, total);
+    QFETCH(QString, command);
+    const bool readable = !amount.isEmpty();
+    const QStringList shown = {"txtImporto07", "txtTotImponibile", "txtTotImposta", "txtTotIva", "txtTotEsente", "txtTotFattura"};
+    const auto screen = [&] {
+      QStringList out{text(qPrintable(field))};
+      for (const QString& s : shown) out << text(qPrintable(s));
+      return out;
+    };
+    const auto stored = [&] {
+      const Record r(invoice::layout(), folder_->bytes(fat()));
+      QStringList out{r.text(field.mid(3))};
+      for (const QString& s : shown) out << r.text(s.mid(3));
+      return out;
+    };
+    const QString kInserted = QStringLiteral("La scheda corrente \u00e8 stata inserita in archivio.");
+    openYear();
+    fillSavable();
+    edit("txtQuant07")->setText(QStringLiteral("2"));
+    edit("txtPrezzo07")->setText(QStringLiteral("1000"));
+    edit("txtPercIva")->setText(QStringLiteral("10"));
+    ed_->showPage(2);
+    QLineEdit* e = edit(qPrintable(field));
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, typed);
+    QCOMPARE(e->text(), typed);
+
+    click(qPrintable(command));
+    if (readable) {
+      QStringList expected{left, amount};
+      if (command == QLatin1String("cmdCalcola")) {
+        QVERIFY(messages_->seen.isEmpty());
+        QVERIFY(ed_->focusWidget() != e);
+        const QStringList calculated = screen();
+        QCOMPARE(calculated.mid(0, 2), expected);
+        QCOMPARE(calculated.last(), total);
+        click("cmdSalva");
+        QCOMPARE(messages_->lastText(), kInserted);
+        QCOMPARE(stored(), calculated);
+      } else {
+        QCOMPARE(messages_->lastText(), kInserted);
+        QCOMPARE(stored().mid(0, 2), expected);
+        QCOMPARE(stored().last(), total);
+        QCOMPARE(screen(), stored());
+      }
+      return;
+    }
+    // Calcola stops on the text in use as on any text it cannot read; Save refuses on it.
+    if (command == QLatin1String("cmdCalcola")) {
+      QVERIFY(messages_->seen.isEmpty());
+      QCOMPARE(e->text(), typed);
+      QCOMPARE(ed_->focusWidget(), e);
+      for (const QString& s : shown.mid(1)) QCOMPARE(text(qPrintable(s)), QStringLiteral("0,00"));
+      click("cmdSalva");
+    }
+    QCOMPARE(messages_->seen.size(), 1);
+    QCOMPARE(messages_->seen[0].kind, msg::Kind::Warning);
+    QCOMPARE(messages_->lastText(), kNotCalculated);
+    QCOMPARE(e->text(), typed);
+    QCOMPARE(ed_->currentPage(), 2);
+    QCOMPARE(ed_->focusWidget(), e);
+    QVERIFY(e->hasFocus());
+    QVERIFY(!folder_->exists(fat()));
+    QCOMPARE(position(), QString());
+
+    QTest::keyClick(e, Qt::Key_Return);
+    QCOMPARE(e->text(), left);
+    click("cmdSalva");
+    QCOMPARE(messages_->lastText(), kInserted);
+    QCOMPARE(stored(), screen());
+  }
+
   void navigation() {
     writeRecords(5);
     openYear();

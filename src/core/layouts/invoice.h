@@ -1,7 +1,7 @@
 #pragma once
 // TSchedaFattura, the record of the invoice year files <year>.fat. The 30 invoice lines lie column
 // by column: 30 quantities, then 30 codes, and so on; line n of a column is the field
-// <Column><nn> ("Quant12"), its control txt<Column><nn> (the exempt flags: chkEs<nn>).
+// <Column><nn> ("Quant12").
 #include <QString>
 
 #include <array>
@@ -78,17 +78,7 @@ inline const RecordLayout& layout() {
   return l;
 }
 
-// The year file: program folder + year + ".fat"; the editor keeps the full path in lblFile.
+// The year file: program folder + year + ".fat".
 inline QString yearFileName(const QString& year) { return year + QStringLiteral(".fat"); }
-
-// The six other-information fields wait in hidden labels of their own names.
-inline constexpr std::array<std::array<const char*, 2>, 6> kOtherInformation{{
-    {"SpeseAccessorie", "memVeicolo"},
-    {"ScontiApplicati", "memMarca"},
-    {"ScadenzaPagamento", "memColore"},
-    {"PagamentiInsoluti", "memImmatricolazione"},
-    {"Operatore", "memAlimentazione"},
-    {"Raccomandazioni", "memTarga"},
-}};
 
 }  // namespace invoice
