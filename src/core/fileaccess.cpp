@@ -44,10 +44,13 @@ void syncFolder(const QByteArray& folder) {
   ::close(fd);
 }
 
-// The new file beside the target, created fresh under a name nobody else uses.
+// The new file beside the target, created fresh under a name nobody else uses: the target's name,
+// cut so that a name already as long as a folder entry may be still leaves room for the suffix.
 int createBeside(const QByteArray& target, QByteArray& temp) {
+  const qsizetype slash = target.lastIndexOf('/');
+  const QByteArray stem = target.left(slash + 1) + target.mid(slash + 1).left(200);
   for (int attempt = 0; attempt < 64; ++attempt) {
-    temp = target + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+    temp = stem + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
     const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }

@@ -129,6 +129,11 @@ class TestFullDisk : public QObject {
     QCOMPARE(testing::onFullDisk(old.size() + 1, act), 0);
     QCOMPARE(folder_->bytes(file), old);
     QCOMPARE(entries(sub), before);
+
+    // With room the same writer replaces the file: the failure above was the disk's.
+    QCOMPARE(testing::onFullDisk(64 << 20, act), 1);
+    QVERIFY(folder_->bytes(file) != old);
+    QCOMPARE(entries(sub), before);
   }
 };
 

@@ -56,6 +56,14 @@ class TestReplaceFile : public QObject {
     QVERIFY(fileaccess::replace(path(QStringLiteral("a.ini")), QByteArrayView()));
     QCOMPARE(bytesOf(path(QStringLiteral("a.ini"))), QByteArray());
     QCOMPARE(files(), QStringList{QStringLiteral("a.ini")});
+
+    // A name as long as a folder entry may be (255 bytes, here two bytes a letter) is replaced too.
+    const QString longest = QString(127, QChar(0xE8)) + QLatin1Char('x');
+    QCOMPARE(QFile::encodeName(longest).size(), 255);
+    QVERIFY(fileaccess::replace(path(longest), QByteArrayView("new")));
+    QVERIFY(fileaccess::replace(path(longest), QByteArrayView("newer")));
+    QCOMPARE(bytesOf(path(longest)), QByteArray("newer"));
+    QCOMPARE(files(), (QStringList{QStringLiteral("a.ini"), longest}));
   }
 
   // Pieces reach the file in order; a writer that gives up, or throws, leaves the old file.
