@@ -251,9 +251,10 @@ inline int main(int argc, char** argv, const Spec& spec) {
       met = met && peak <= goal.mb;
       goalText += QByteArray(", peak <= ") + QByteArray::number(goal.mb) + " MB";
     }
-    std::printf("%-46s %8.1f ms  empty %6.1f ms  %6.2fx read  %7lld lines  peak %4.0f MB  goal %s: %s\n", step.what, m,
-                e, read > 0 ? (m - e) / read : 0, static_cast<long long>(lines), peak, goalText.constData(),
-                met ? "met" : "NOT met");
+    // Beyond the empty window's time, in plain reads of the archive.
+    const QByteArray reads = goal.readFactor > 0 && read > 0 ? QByteArray::number((m - e) / read, 'f', 2) + "x read" : "";
+    std::printf("%-46s %8.1f ms  empty %6.1f ms  %11s  %7lld lines  peak %4.0f MB  goal %s: %s\n", step.what, m, e,
+                reads.constData(), static_cast<long long>(lines), peak, goalText.constData(), met ? "met" : "NOT met");
     std::fflush(stdout);
   }
   return failed ? 1 : 0;
