@@ -1,9 +1,14 @@
 #include <QApplication>
 
+#include "app/display.h"
 #include "app/startup.h"
+#include "platform/firstpaint.h"
 
 int main(int argc, char** argv) {
+  display::expect();
   QApplication app(argc, argv);
+  display::reached();
+  firstpaint::exitAfterFirstPaintWhenAsked();
   // The program ends only through the main menu or the password window's "Esci".
   QApplication::setQuitOnLastWindowClosed(false);
   startup::createWindows();

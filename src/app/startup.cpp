@@ -31,10 +31,17 @@ std::vector<std::unique_ptr<QWidget>>& windows() {
 }
 
 template <typename T>
-void create() {
+QWidget* create() {
   auto w = std::make_unique<T>();
-  globals::add(w.get());
+  QWidget* made = w.get();
   windows().push_back(std::move(w));
+  return made;
+}
+
+// Created when first looked up (shown, or asked for by another window), then kept for the run.
+template <typename T>
+void onDemand(const char* name) {
+  globals::addMaker(QLatin1String(name), &create<T>);
 }
 
 }  // namespace
@@ -44,20 +51,20 @@ void createWindows() {
   // the calendars.
   QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
   registerWindowFactories();
-  create<TfrmPassword>();
-  create<TfrmCambiaPassword>();
-  create<TfrmAvvio>();
-  create<TfrmAnagrafica>();
-  create<TfrmCertificazioni>();
-  create<TfrmPratica>();
-  create<TfrmAltri>();
-  create<TfrmAgenda>();
-  create<TfrmArchivio_Scadenze>();
-  create<TfrmMenuRiepCosti>();
-  create<TfrmListino_Prezzi>();
-  create<TfrmMenuFatture>();
-  create<TfrmFatture>();
-  create<TfrmStatistiche>();
+  globals::add(create<TfrmPassword>());
+  onDemand<TfrmCambiaPassword>("frmCambiaPassword");
+  onDemand<TfrmAvvio>("frmAvvio");
+  onDemand<TfrmAnagrafica>("frmAnagrafica");
+  onDemand<TfrmCertificazioni>("frmCertificazioni");
+  onDemand<TfrmPratica>("frmPratica");
+  onDemand<TfrmAltri>("frmAltri");
+  onDemand<TfrmAgenda>("frmAgenda");
+  onDemand<TfrmArchivio_Scadenze>("frmArchivio_Scadenze");
+  onDemand<TfrmMenuRiepCosti>("frmMenuRiepCosti");
+  onDemand<TfrmListino_Prezzi>("frmListino_Prezzi");
+  onDemand<TfrmMenuFatture>("frmMenuFatture");
+  onDemand<TfrmFatture>("frmFatture");
+  onDemand<TfrmStatistiche>("frmStatistiche");
   documentsAtStartup();
 }
 
@@ -67,7 +74,7 @@ void showPasswordWindow() {
 
 void destroyWindows() {
   globals::clear();
-  // Reverse order: later windows may hold pointers to earlier ones.
+  // Reverse order of creation: later windows may hold pointers to earlier ones.
   while (!windows().empty()) windows().pop_back();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Start-up: the windows that live for the whole run, created once in their order, hidden; then the
-// password window, the only one shown.
+// Start-up: the password window, the only one shown; the other windows that live for the whole run
+// are created hidden when first looked up, and kept.
 namespace startup {
 void createWindows();
 void showPasswordWindow();

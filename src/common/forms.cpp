@@ -18,10 +18,26 @@ QHash<QString, QWidget*>& table() {
   static QHash<QString, QWidget*> t;
   return t;
 }
+QHash<QString, std::function<QWidget*()>>& makers() {
+  static QHash<QString, std::function<QWidget*()>> m;
+  return m;
+}
 }  // namespace
 void add(QWidget* window) { table().insert(window->objectName(), window); }
-QWidget* get(const QString& name) { return table().value(name); }
-void clear() { table().clear(); }
+void addMaker(const QString& name, std::function<QWidget*()> make) { makers().insert(name, std::move(make)); }
+QWidget* get(const QString& name) {
+  if (QWidget* w = table().value(name)) return w;
+  // Taken out first: the new window's constructor may look up others, which changes the table.
+  const std::function<QWidget*()> make = makers().take(name);
+  if (!make) return nullptr;
+  QWidget* w = make();
+  table().insert(name, w);
+  return w;
+}
+void clear() {
+  table().clear();
+  makers().clear();
+}
 }  // namespace globals
 
 namespace {

@@ -7,9 +7,11 @@
 #include <functional>
 
 
-// Looks up the windows that live for the whole run by their instance name ("frmAvvio").
+// Looks up the windows that live for the whole run by their instance name ("frmAvvio"). A window
+// registered with a maker is created the first time it is looked up, not before.
 namespace globals {
 void add(QWidget* window);
+void addMaker(const QString& name, std::function<QWidget*()> make);
 QWidget* get(const QString& name);
 template <typename T>
 T* get(const QString& name) {

@@ -1,5 +1,6 @@
 // The README's tools/run: the program folder it installs outside the build tree, what a second
-// installation leaves alone, and the one line it prints without a desktop session.
+// installation leaves alone, and the one line it prints without a desktop session, the program's
+// own when the display does not answer.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -10,9 +11,12 @@
 
 namespace {
 
-// The source tree's tools folder and the build this test belongs to.
-QString toolsFolder() { return QFileInfo(QStringLiteral(__FILE__)).absoluteDir().filePath(QStringLiteral("../../tools")); }
+// The build this test belongs to and the source tree's tools folder (the compiler may name this
+// file relative to the build, whatever folder the test runs in).
 QString buildFolder() { return QCoreApplication::applicationDirPath() + QStringLiteral("/.."); }
+QString toolsFolder() {
+  return QFileInfo(QDir(buildFolder()).filePath(QStringLiteral(__FILE__))).absoluteDir().filePath(QStringLiteral("../../tools"));
+}
 
 QByteArray bytes(const QString& path) {
   QFile f(path);
@@ -85,6 +89,24 @@ class TestRun : public QObject {
     QVERIFY(r.output.endsWith('\n'));
     QVERIFY2(r.output.contains("desktop session") && r.output.contains("display"), r.output.constData());
     QVERIFY(!QFileInfo::exists(folder));
+  }
+
+  // A display that is named but does not answer: the program itself prints tools/run's line, and
+  // nothing else, instead of Qt's complaint about platform plugins and an abort.
+  void unreachableDisplayGetsTheSameLine() {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(QLatin1String(name));
+    env.insert(QStringLiteral("CORVALIS_HOME"), home.filePath(QStringLiteral("Ufficio")));
+    const Run none = run(QStringLiteral("run"), {}, env);
+    env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":4711"));
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(buildFolder() + QStringLiteral("/program/Corvalis"), {});
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 1);
+    QCOMPARE(p.readAll(), none.output);
   }
 };
 
