@@ -1,11 +1,13 @@
 #include <QApplication>
 
 #include "app/startup.h"
+#include "platform/qtlanguage.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   // The program ends only through the main menu or the password window's "Esci".
   QApplication::setQuitOnLastWindowClosed(false);
+  qtlanguage::install();
   startup::createWindows();
   startup::showPasswordWindow();
   const int rc = QApplication::exec();
