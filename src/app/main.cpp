@@ -3,6 +3,7 @@
 #include "app/display.h"
 #include "app/startup.h"
 #include "platform/firstpaint.h"
+#include "platform/qtlanguage.h"
 
 int main(int argc, char** argv) {
   display::expect();
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
   firstpaint::exitAfterFirstPaintWhenAsked();
   // The program ends only through the main menu or the password window's "Esci".
   QApplication::setQuitOnLastWindowClosed(false);
+  qtlanguage::install();
   startup::createWindows();
   startup::showPasswordWindow();
   const int rc = QApplication::exec();

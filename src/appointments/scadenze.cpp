@@ -97,20 +97,21 @@ TfrmArchivio_Scadenze::TfrmArchivio_Scadenze()
   using Self = TfrmArchivio_Scadenze;
   buildFrame(
       {
-          editingGroup("shpNuovo", QStringLiteral("la registrazione"), true, on(&Self::cmdTrovaClick)),
-          printGroup("shpStampa", on(&Self::cmdStampaClick), 76, on(&Self::cmdAnteprimaClick),
+          // Narrower commands than the other editors': five groups share the 1004-pixel panel.
+          editingGroup("shpNuovo", QStringLiteral("la registrazione"), true, on(&Self::cmdTrovaClick), 50),
+          printGroup("shpStampa", on(&Self::cmdStampaClick), 64, on(&Self::cmdAnteprimaClick),
                      QStringLiteral("Visualizza l'anteprima di stampa della scheda corrente.")),
-          navigationGroup("shpRecord"),
+          navigationGroup("shpRecord", 50),
           {"shpRiepiloghi",
            {{"cmdEsporta", QStringLiteral("Esporta"), SP::SP_DriveHDIcon, QStringLiteral("Esporta l'archivio in un file di Excel."),
-             on(&Self::cmdEsportaClick)},
+             on(&Self::cmdEsportaClick), 50},
             {"cmdAssolti", QStringLiteral("Assolti"), SP::SP_DialogApplyButton,
-             QStringLiteral("Visualizza il riepilogo degli impegni assolti."), on(&Self::cmdAssoltiClick)},
+             QStringLiteral("Visualizza il riepilogo degli impegni assolti."), on(&Self::cmdAssoltiClick), 50},
             {"cmdDaAssolvere", QStringLiteral("Da assolvere"), SP::SP_BrowserReload,
              QStringLiteral("Visualizza il riepilogo degli impegni da assolvere, sia scaduti che non."),
-             on(&Self::cmdDaAssolvereClick), 76},
+             on(&Self::cmdDaAssolvereClick), 64},
             {"cmdScaduti", QStringLiteral("Scaduti"), SP::SP_MessageBoxWarning,
-             QStringLiteral("Visualizza il riepilogo degli impegni scaduti e non assolti."), on(&Self::cmdScadutiClick)}}},
+             QStringLiteral("Visualizza il riepilogo degli impegni scaduti e non assolti."), on(&Self::cmdScadutiClick), 50}}},
           helpExitGroup("shpEsci", on(&Self::cmdGuidaClick), QStringLiteral("Visualizza la guida in linea.")),
       },
       "shpFondo", QStringLiteral("Pronto per archiviare una nuova scheda..."));

@@ -247,6 +247,7 @@ QList<QWidget*> ArchiveEditorForm::buildFrame(const QList<ToolGroup>& groups, co
     for (int i = 0; i < g.commands.size(); ++i) {
       const ToolCommand& c = g.commands.at(i);
       QToolButton* b = command(bar, c.name, QRect(cx, 3, c.width, 60), c.caption, c.icon, c.hint);
+      if (!c.picture.isNull()) ui::setPicture(b, QIcon(c.picture));
       if (c.click) connect(b, &QToolButton::clicked, this, c.click);
       cx += c.width + kStep;
       if (g.position && i == 1) {

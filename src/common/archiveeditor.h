@@ -113,6 +113,7 @@ class ArchiveEditorForm : public AppWindow, public RecordTarget, public Attachme
     QString hint;
     std::function<void()> click;
     int width = 60;
+    QPixmap picture{};  // our own picture in place of `icon`
   };
   // A white group of commands; `position` puts lblPosizione after the group's second command.
   struct ToolGroup {
@@ -140,10 +141,10 @@ class ArchiveEditorForm : public AppWindow, public RecordTarget, public Attachme
   ToolGroup navigationGroup(const char* name, int width = 60);
   ToolGroup navigationGroup(const char* name, int width, const NavigationHints& hints);
   // The attach-files command: opens the attach dialog with the editor's caller `tag`.
-  ToolGroup attachGroup(const char* name, const QString& tag, int width = 76, const char* command = "cmdFile",
+  ToolGroup attachGroup(const char* name, const QString& tag, int width = 64, const char* command = "cmdFile",
                         const QString& caption = QStringLiteral("Allega file"));
   // Preview (when `preview` is set) and Print of the current card.
-  ToolGroup printGroup(const char* name, std::function<void()> print, int width = 76, std::function<void()> preview = {},
+  ToolGroup printGroup(const char* name, std::function<void()> print, int width = 64, std::function<void()> preview = {},
                        const QString& previewHint = QStringLiteral("Visualizza l'anteprima di stampa."));
   // Help and Exit, with their hints.
   ToolGroup helpExitGroup(const char* name, std::function<void()> help, const QString& helpHint,

@@ -375,7 +375,8 @@ void dateFieldCalendarKeys(QLineEdit* e, std::function<void()> openPicker) {
       e->clear();
       return true;
     }
-    if (crossesCard(k->key())) return false;
+    // Tab too: the field is left only through the picker or the mouse.
+    if (k->key() != Qt::Key_Tab && k->key() != Qt::Key_Backtab && crossesCard(k->key())) return false;
     openPicker();
     return true;
   });
@@ -407,6 +408,8 @@ void pickOnly(QComboBox* c, PickOnly how) {
         return true;
       case Qt::Key_Left:
       case Qt::Key_Right: return !erase;
+      case Qt::Key_Tab:
+      case Qt::Key_Backtab: return true;  // Enter is the only way on from the keyboard
       default: return !crossesCard(k->key());
     }
   };

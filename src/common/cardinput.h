@@ -68,17 +68,18 @@ void statusHint(QWidget* command, QLabel* panInfo, const QString& hint);
 void clearsHint(QWidget* background, QLabel* panInfo);
 
 // A date field filled only from the date picker: Backspace and Delete empty it, any other key
-// (Enter included) runs `openPicker` instead of typing.
+// (Enter and Tab included) runs `openPicker` instead of typing.
 void dateFieldCalendarKeys(QLineEdit* e, std::function<void()> openPicker);
 
 // When the combo takes the focus no item stays selected; its text does not change.
 void resetComboIndex(QComboBox* c);
 
-// A combo whose value is only picked from its drop-down: no key types (Enter goes on to `next`, or
-// is left to the card's chain when next is null), no item stays selected as it takes the focus, and
-// on leaving a text that `accepts` refuses becomes empty. By default only the trimmed text of one
-// of the items is accepted. With `eraseKeys` Backspace and Delete empty the text and Left and Right
-// pass (the summary criteria); without it they are swallowed too.
+// A combo whose value is only picked from its drop-down: no key types and Tab does not move on
+// (Enter goes on to `next`, or is left to the card's chain when next is null), no item stays
+// selected as it takes the focus, and on leaving a text that `accepts` refuses becomes empty. By
+// default only the trimmed text of one of the items is accepted. With `eraseKeys` Backspace and
+// Delete empty the text and Left and Right pass (the summary criteria); without it they are
+// swallowed too.
 struct PickOnly {
   QWidget* next = nullptr;
   bool eraseKeys = false;

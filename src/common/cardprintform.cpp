@@ -27,6 +27,13 @@ QLabel* picture(QWidget* parent, const char* name, QRect r, const QPixmap& pm) {
   return l;
 }
 
+// A picture of text says its words to a screen reader.
+QLabel* textPicture(QWidget* parent, const char* name, QRect r, const QString& text, int pixels, bool bold, QColor colour) {
+  QLabel* l = picture(parent, name, r, outputpictures::textPicture(r.size(), text, pixels, bold, colour));
+  l->setAccessibleName(text);
+  return l;
+}
+
 }  // namespace
 
 report::Outcome FillCardReport(report::Report& r, const CardFill& card) {
@@ -88,14 +95,11 @@ CardPrintForm::CardPrintForm(QWidget* owner, const char* name, CardFill card, Te
   picture(panel, "imgStampa", QRect(QPoint(10, 10), figureSize),
           texts_.figure ? texts_.figure(figureSize) : outputpictures::printerPicture(figureSize));
   picture(panel, "imgIcona", QRect(118, 14, 24, 24), outputpictures::infoIcon(QSize(24, 24)));
-  picture(panel, "imgTitolo", QRect(150, 10, side, 32),
-          outputpictures::textPicture(QSize(side, 32), texts_.heading, 15, true, kBarBlue));
+  textPicture(panel, "imgTitolo", QRect(150, 10, side, 32), texts_.heading, 15, true, kBarBlue);
   if (!texts_.description.isEmpty())
-    picture(panel, "imgDescrizione", QRect(118, 44, area.width() - 128, 64),
-            outputpictures::textPicture(QSize(area.width() - 128, 64), texts_.description, 11, false, kTextGrey));
+    textPicture(panel, "imgDescrizione", QRect(118, 44, area.width() - 128, 64), texts_.description, 11, false, kTextGrey);
   ui::panel(panel, "shpBarra", QRect(10, 116, wide, 3), kBarBlue);
-  picture(panel, "imgIstruzioni", QRect(10, 126, wide, area.height() - 136),
-          outputpictures::textPicture(QSize(wide, area.height() - 136), texts_.instruction, 13, false, kTextGrey));
+  textPicture(panel, "imgIstruzioni", QRect(10, 126, wide, area.height() - 136), texts_.instruction, 13, false, kTextGrey);
 
   auto* btnAnnulla = ui::button(pan, "btnAnnulla", geometry.annulla, QStringLiteral("Annulla"));
   auto* btnStampa = ui::button(pan, "btnStampa", geometry.action, texts_.action);

@@ -26,8 +26,9 @@ QWidget* make(const Row& r, const Style& s) {
   const QByteArray name = r.name.toLatin1();
   if (!r.caption.isEmpty() && r.kind != Check && r.kind != Hidden)
     ui::label(r.parent, qPrintable(QStringLiteral("lbl") + fieldOf(r.name) + QStringLiteral("Caption")),
-              QRect(g.x(), g.y() - s.captionHeight, std::max(g.width(), s.captionMinWidth), s.captionHeight), r.caption,
-              s.captionFont);
+              QRect(g.x(), g.y() - s.captionHeight, QFontMetrics(s.captionFont).horizontalAdvance(r.caption) + 2,
+                    s.captionHeight),
+              r.caption, s.captionFont);
   switch (r.kind) {
     case Hidden: return ui::hiddenLabel(r.parent, name.constData());
     case Check: return ui::check(r.parent, name.constData(), g, r.caption);

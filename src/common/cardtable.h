@@ -72,8 +72,7 @@ enum class Highlight { None, Painted, Rect };
 
 struct Style {
   QFont captionFont;          // default: Verdana 8
-  int captionHeight = 18;
-  int captionMinWidth = 160;  // a caption is at least this wide, however narrow its control
+  int captionHeight = 18;     // a caption is as wide as its text
   int editHeight = 28;
   Highlight highlight = Highlight::None;  // for every edit and combo in the chain
   QColor resting;             // a painted highlight's colour without the focus; default: the pattern's

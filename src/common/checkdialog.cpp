@@ -57,10 +57,12 @@ CheckDialog::CheckDialog(QWidget* owner, const Member& m)
   const int w = m.client.width();
   const int h = m.client.height();
 
-  ui::panel(pan, "shpTitolo", QRect(0, 0, w, 70), QColor(0xE6, 0xE8, 0xEB));
-  auto* title = ui::label(pan, "imgTitolo", QRect(14, 9, w - 28, 52), QString());
+  ui::panel(pan, "shpTitolo", QRect(0, 0, w, 58), QColor(0xE6, 0xE8, 0xEB));
+  auto* title = ui::label(pan, "imgTitolo", QRect(14, 6, w - 28, 46), QString());
   title->setPixmap(titlePicture(title->size(), text::trim(m.caption)));
-  ui::label(pan, "lblTitolo", QRect(16, 80, w - 32, 24), m.instruction, ui::font(QStringLiteral("Arial"), 12));
+  // Two lines where the instruction is wider than the dialog.
+  QLabel* instruction = ui::label(pan, "lblTitolo", QRect(16, 62, w - 32, 46), m.instruction, ui::font(QStringLiteral("Arial"), 12));
+  instruction->setWordWrap(true);
 
   auto* strip = ui::panel(pan, "shpCodFisc", QRect(0, 112, w, 72), QColor(0x46, 0x82, 0xB4));
   strip->setStyleSheet(QStringLiteral(

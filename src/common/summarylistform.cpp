@@ -58,23 +58,25 @@ SummaryListForm::SummaryListForm(QWidget* owner, Params params)
   imgGuida = ui::picture(p, "imgGuida", QRect(940, 92, 40, 40),
                          outputpictures::badgePicture(QSize(40, 40), QColor(0x28, 0xB4, 0x63), QStringLiteral("?")));
 
-  lstRecords = new LinesView(p, QRect(20, 140, 960, 400), 12, model_);
+  // The list leaves room for four totals above the buttons.
+  lstRecords = new LinesView(p, QRect(20, 140, 960, 380), 12, model_);
 
   const QFont totals = ui::verdana(11, true);
+  constexpr int kTotalsTop = 528;
   for (qsizetype i = 0; i < params_.totals.size(); ++i) {
     const Total& t = params_.totals.at(i);
-    const int y = 550 + int(i) * 26;
+    const int y = kTotalsTop + int(i) * 26;
     whiteLabel(p, qPrintable(QStringLiteral("lblCaption_") + QLatin1String(t.name)), QRect(540, y, 220, 24), t.caption,
                totals, Qt::AlignRight | Qt::AlignVCenter);
     totalLabels << whiteLabel(p, t.name, QRect(770, y, 210, 24), kZero, totals, Qt::AlignRight | Qt::AlignVCenter);
   }
   if (params_.periodName) {
-    whiteLabel(p, "lblCaptionPeriodo", QRect(20, 550, 240, 24), params_.periodCaption, totals);
-    lblPeriod = whiteLabel(p, params_.periodName, QRect(20, 576, 480, 24), params_.periodDesign, totals,
+    whiteLabel(p, "lblCaptionPeriodo", QRect(20, kTotalsTop, 240, 24), params_.periodCaption, totals);
+    lblPeriod = whiteLabel(p, params_.periodName, QRect(20, kTotalsTop + 26, 480, 24), params_.periodDesign, totals,
                            Qt::AlignRight | Qt::AlignVCenter);
   }
   if (params_.countLine)
-    panInfo = whiteLabel(p, "panInfo", QRect(20, 606, 500, 24),
+    panInfo = whiteLabel(p, "panInfo", QRect(20, kTotalsTop + 56, 500, 24),
                          params_.countDesign.isEmpty() ? params_.countLine(0) : params_.countDesign, ui::verdana(10, true));
   btnStampa = ui::button(p, "btnStampa", QRect(20, 640, 200, 36), QStringLiteral("Stampa riepilogo"));
   btnEsci = ui::button(p, "btnEsci", QRect(780, 640, 200, 36), QStringLiteral("Esci"));

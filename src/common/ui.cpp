@@ -4,6 +4,8 @@
 #include <QFontDatabase>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include "common/cardinput.h"
 
@@ -68,13 +70,23 @@ QPushButton* button(QWidget* parent, const char* name, QRect r, const QString& t
 QToolButton* tool(QWidget* parent, const char* name, QRect r, const QString& caption, QStyle::StandardPixmap icon) {
   auto* b = place(new QToolButton(parent), name, r);
   b->setText(caption);
-  b->setIcon(QApplication::style()->standardIcon(icon));
-  b->setIconSize(QSize(24, 24));
+  setPicture(b, QApplication::style()->standardIcon(icon));
   b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   b->setAutoRaise(true);
   b->setCursor(Qt::PointingHandCursor);
   b->setFont(verdana(7));
   return b;
+}
+
+void setPicture(QToolButton* b, const QIcon& icon) {
+  // Centred on a canvas of the full box: a style picture that comes smaller would lift the caption
+  // under it above its neighbours'.
+  const QSize box(24, 24);
+  const QPixmap small = icon.pixmap(box);
+  b->setIcon(QIcon(drawn(box, [&](QPainter& p) {
+    p.drawPixmap((box.width() - small.width()) / 2, (box.height() - small.height()) / 2, small);
+  })));
+  b->setIconSize(box);
 }
 
 QCheckBox* check(QWidget* parent, const char* name, QRect r, const QString& text) {
@@ -154,5 +166,41 @@ PictureButton* picture(QWidget* parent, const char* name, QRect r, const QPixmap
   b->setScaledContents(true);
   b->setCursor(Qt::PointingHandCursor);
   return b;
+}
+}  // namespace ui
+
+QRect WrappedCheckBox::captionRect() const {
+  QStyleOptionButton opt;
+  initStyleOption(&opt);
+  const QRect box = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opt, this);
+  const int spacing = style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &opt, this);
+  return QRect(box.right() + 1 + spacing, 0, width() - box.right() - 1 - spacing, height());
+}
+
+void WrappedCheckBox::paintEvent(QPaintEvent*) {
+  QStylePainter p(this);
+  QStyleOptionButton opt;
+  initStyleOption(&opt);
+  QStyleOptionButton indicator = opt;
+  indicator.rect = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opt, this);
+  p.drawPrimitive(QStyle::PE_IndicatorCheckBox, indicator);
+  const QRect text = captionRect();
+  p.drawItemText(text, int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap), opt.palette, isEnabled(), this->text(),
+                 QPalette::WindowText);
+  if (hasFocus()) {
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = fontMetrics().boundingRect(text, int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap), this->text());
+    p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+  }
+}
+
+bool WrappedCheckBox::hitButton(const QPoint& pos) const { return rect().contains(pos); }
+
+namespace ui {
+WrappedCheckBox* wrappedCheck(QWidget* parent, const char* name, QRect r, const QString& text) {
+  auto* c = place(new WrappedCheckBox(text, parent), name, r);
+  c->setFont(verdana(9, true));
+  return c;
 }
 }  // namespace ui

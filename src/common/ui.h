@@ -29,6 +29,8 @@ QPlainTextEdit* memo(QWidget* parent, const char* name, QRect r, const QFont& f 
 QPushButton* button(QWidget* parent, const char* name, QRect r, const QString& text);
 // A picture command of a toolbar: icon above a short caption.
 QToolButton* tool(QWidget* parent, const char* name, QRect r, const QString& caption, QStyle::StandardPixmap icon);
+// The picture of a command, always the full size of its box.
+void setPicture(QToolButton* b, const QIcon& icon);
 QCheckBox* check(QWidget* parent, const char* name, QRect r, const QString& text);
 QComboBox* combo(QWidget* parent, const char* name, QRect r, const QStringList& items, bool editable,
                  const QFont& f = verdana(12, true));
@@ -67,4 +69,22 @@ namespace ui {
 // A transparent picture of `size` drawn by `draw` with antialiasing: how our icons are made.
 QPixmap drawn(QSize size, const std::function<void(QPainter&)>& draw);
 PictureButton* picture(QWidget* parent, const char* name, QRect r, const QPixmap& pm);
+}
+
+// A check box whose caption wraps onto a second line inside its box, for a caption longer than the
+// dialog is wide; the whole box takes the click.
+class WrappedCheckBox : public QCheckBox {
+  Q_OBJECT
+ public:
+  using QCheckBox::QCheckBox;
+  // Where the caption is drawn.
+  QRect captionRect() const;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  bool hitButton(const QPoint& pos) const override;
+};
+
+namespace ui {
+WrappedCheckBox* wrappedCheck(QWidget* parent, const char* name, QRect r, const QString& text);
 }

@@ -201,7 +201,6 @@ TfrmCertificazioni::TfrmCertificazioni()
   rows += card::attachmentRows(pan);
   card::Style look;
   look.captionFont = ui::verdana(8, true);
-  look.captionMinWidth = 140;
   const card::Card& c = buildCard(rows, look, {shpSezione01});
   txtDichiarazione_ = c.get<QPlainTextEdit>(QStringLiteral("txtDichiarazione"));
   txtDichiarazione_->setLineWrapMode(QPlainTextEdit::WidgetWidth);

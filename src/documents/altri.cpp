@@ -119,7 +119,8 @@ TfrmAltri::TfrmAltri()
            {{"cmdEsporta", QStringLiteral("Esporta"), SP::SP_DriveHDIcon,
              QStringLiteral("Esporta tutte le schede in archivio in un file di Microsoft Excel."), on(&Self::cmdEsportaClick)},
             {"cmdDaCompletare", QStringLiteral("Da completare"), SP::SP_FileDialogInfoView,
-             QStringLiteral("Visualizza il riepilogo dei documenti non ancora completati."), on(&Self::cmdDaCompletareClick)}}},
+             QStringLiteral("Visualizza il riepilogo dei documenti non ancora completati."), on(&Self::cmdDaCompletareClick),
+             72}}},
           helpExitGroup("shpEsci", on(&Self::cmdGuidaClick), QStringLiteral("Visualizza la guida in linea.")),
       },
       "shpFondo", QStringLiteral("Pronto per archiviare una nuova scheda..."));
@@ -170,7 +171,6 @@ TfrmAltri::TfrmAltri()
   };
   rows += card::attachmentRows(pan);
   card::Style look;
-  look.captionMinWidth = 200;
   look.highlight = card::Highlight::Painted;
   look.wrap = false;  // the copy ends the card
   buildCard(rows, look, {icoCopia, icoDaCompletare});

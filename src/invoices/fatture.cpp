@@ -30,6 +30,23 @@ namespace {
 using SP = QStyle::StandardPixmap;
 
 constexpr int kLinesPerPage = 5;
+
+// The picture of a summary command: a calendar sheet whose months are marked, one of twelve for
+// the month, three for the quarter, all twelve for the year.
+QPixmap periodPicture(int marked) {
+  return ui::drawn(QSize(24, 24), [marked](QPainter& p) {
+    p.setPen(QPen(QColor(0x34, 0x49, 0x5E), 1));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(2.5, 3.5, 19, 18));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xC0, 0x39, 0x2B));
+    p.drawRect(QRectF(3, 4, 18, 4));
+    for (int m = 0; m < 12; ++m) {
+      p.setBrush(m < marked ? QColor(0x2E, 0x86, 0xC1) : QColor(0xD5, 0xDB, 0xE1));
+      p.drawRect(QRectF(4 + (m % 4) * 4.2, 9.5 + (m / 4) * 3.8, 3.2, 2.8));
+    }
+  });
+}
 const QColor kBlock(0xC8, 0xD6, 0xE3);
 
 // Where the fields of a line sit on its page, left to right (x, width), how they take typing and
@@ -209,12 +226,12 @@ TfrmFatture::TfrmFatture() : ArchiveEditorForm("frmFatture", QStringLiteral(" Co
              QStringLiteral("Esporta le fatture proforma in archivio in un file di Microsoft Excel."), open("frmExpFatture"), 56},
             {"cmdRiepMensile", QStringLiteral("Mensile"), SP::SP_FileDialogInfoView,
              QStringLiteral("Visualizza il riepilogo mensile delle fatture proforma emesse."),
-             [this] { openNamed("frmRiepMensile", {{QStringLiteral("lblAnno"), text::trim(lblAnno->text())}}); }, 56},
+             [this] { openNamed("frmRiepMensile", {{QStringLiteral("lblAnno"), text::trim(lblAnno->text())}}); }, 56, periodPicture(1)},
             {"cmdRiepTrimestrale", QStringLiteral("Trimestre"), SP::SP_FileDialogInfoView,
              QStringLiteral("Visualizza il riepilogo trimestrale delle fatture proforma emesse."),
-             [this] { openNamed("frmRiepTrimestrale", {{QStringLiteral("lblAnno"), text::trim(lblAnno->text())}}); }, 56},
+             [this] { openNamed("frmRiepTrimestrale", {{QStringLiteral("lblAnno"), text::trim(lblAnno->text())}}); }, 56, periodPicture(3)},
             {"cmdRiepAnnuale", QStringLiteral("Annuale"), SP::SP_FileDialogInfoView,
-             QStringLiteral("Visualizza il riepilogo annuale delle fatture proforma emesse."), open("frmRiepAnnuale"), 56}}},
+             QStringLiteral("Visualizza il riepilogo annuale delle fatture proforma emesse."), open("frmRiepAnnuale"), 56, periodPicture(12)}}},
           helpExitGroup("shpPulsanti05", [this] { ShowHelpPage(this, helptexts::invoices()); },
                         QStringLiteral("Visualizza la pagina della guida sensibile al contesto.")),
       },
@@ -292,7 +309,6 @@ TfrmFatture::TfrmFatture() : ArchiveEditorForm("frmFatture", QStringLiteral(" Co
   card::Style look;
   look.captionFont = ui::verdana(8);
   look.captionHeight = 16;
-  look.captionMinWidth = 40;
   look.editHeight = 26;
   look.highlight = card::Highlight::Rect;
   look.wrap = false;
@@ -431,7 +447,7 @@ void TfrmFatture::buildPages() {
     arrow(shpForward, pageName("imgAvanti_", page), true, page + 1);
 
     for (const Column& c : kColumns)
-      caption(grp, pageName("tit", page) + QLatin1String(c.prefix + 3), QRect(c.x, 34, c.width + 12, 16), QLatin1String(c.title));
+      caption(grp, pageName("tit", page) + QLatin1String(c.prefix + 3), QRect(c.x, 34, c.width + 10, 16), QLatin1String(c.title));
 
     for (int k = 0; k < kLinesPerPage; ++k) {
       const int n = (page - 1) * kLinesPerPage + k + 1, y = 52 + 32 * k;

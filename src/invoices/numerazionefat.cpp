@@ -28,9 +28,9 @@ TfrmNumerazioneFat::TfrmNumerazioneFat(QWidget* owner)
   txtInizio->setAlignment(Qt::AlignCenter);
   txtInizio->setText(QStringLiteral("1"));
   input::focusRect(txtInizio);
-  chkTipo = ui::check(pan, "chkTipo", QRect(20, 212, 380, 44),
-                      QStringLiteral("Indica l'anno solare dopo il numero progressivo del documento"));
-  chkTipo->setStyleSheet(QStringLiteral("QCheckBox { spacing: 8px; }"));
+  // Its caption is wider than the dialog: on two lines.
+  chkTipo = ui::wrappedCheck(pan, "chkTipo", QRect(20, 212, 380, 44),
+                             QStringLiteral("Indica l'anno solare dopo il numero progressivo del documento"));
   btnAnnulla = ui::button(pan, "btnAnnulla", QRect(20, 300, 170, 44), QStringLiteral("Annulla"));
   btnApplica = ui::button(pan, "btnApplica", QRect(230, 300, 170, 44), QStringLiteral("Applica e chiudi"));
   // Pressing it takes the focus from the number, whose exit rule then runs before the write.

@@ -36,4 +36,14 @@ TfrmStampaListino::TfrmStampaListino(QWidget* owner)
     : CardPrintForm(owner, "frmStampaListino",
                     CardFill{.editor = QStringLiteral("frmListino_Prezzi"),
                              .makeTemplate = &servicecard::makeTemplate,
-                             .fields = servicecard::fields()}) {}
+                             .fields = servicecard::fields()},
+                    [] {
+                      Texts t = Texts::print();
+                      t.description = QStringLiteral(
+                          "Questa operazione provveder\u00e0 a stampare la scheda corrente su carta con i dati "
+                          "immessi dall'utente.");
+                      t.instruction = QStringLiteral(
+                          "Premere il pulsante Stampa per dare avvio alla stampa oppure premere Annulla per "
+                          "annullare l'operazione.");
+                      return t;
+                    }()) {}

@@ -1,9 +1,11 @@
 #include "reports/previewdialog.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace report {
@@ -11,7 +13,7 @@ namespace report {
 PreviewDialog::PreviewDialog(const Report& report, QWidget* parent, PreviewOptions options)
     : QDialog(parent), report_(report), prepared_(prepare(report)), printer_(new QPrinter(QPrinter::HighResolution)) {
   setObjectName(QStringLiteral("frmPreview"));
-  setWindowTitle(QStringLiteral("Preview"));
+  setWindowTitle(QStringLiteral("Anteprima di stampa"));
   setModal(true);
   setWindowFlag(Qt::WindowMaximizeButtonHint, true);
   resize(1000, 760);
@@ -34,16 +36,36 @@ PreviewDialog::PreviewDialog(const Report& report, QWidget* parent, PreviewOptio
     connect(a, &QAction::triggered, this, slot);
     return a;
   };
-  command("actPrint", QStringLiteral("Print"), QKeySequence::Print, &PreviewDialog::printReport);
+  // The words Qt's own print preview uses in Italian.
+  command("actPrint", QStringLiteral("Stampa"), QKeySequence::Print, &PreviewDialog::printReport);
   bar->addSeparator();
-  command("actZoomIn", QStringLiteral("Zoom In"), QKeySequence::ZoomIn, [this] { view_->zoomIn(); });
-  command("actZoomOut", QStringLiteral("Zoom Out"), QKeySequence::ZoomOut, [this] { view_->zoomOut(); });
-  command("actZoom100", QStringLiteral("100%"), QKeySequence(), [this] { view_->setZoomFactor(1.0); });
-  command("actPageWidth", QStringLiteral("Page Width"), QKeySequence(), [this] { view_->fitToWidth(); });
-  command("actWholePage", QStringLiteral("Whole Page"), QKeySequence(), [this] { view_->fitInView(); });
+  const auto zoomTo = [this](qreal factor) {
+    view_->setZoomMode(QPrintPreviewWidget::CustomZoom);
+    view_->setZoomFactor(factor);
+  };
+  if (options.zoomCommands) {
+    command("actZoomIn", QStringLiteral("Ingrandisci"), QKeySequence::ZoomIn, [this] { view_->zoomIn(); });
+    command("actZoomOut", QStringLiteral("Rimpicciolisci"), QKeySequence::ZoomOut, [this] { view_->zoomOut(); });
+    command("actZoom100", QStringLiteral("100%"), QKeySequence(), [zoomTo] { zoomTo(1.0); });
+    command("actPageWidth", QStringLiteral("Adatta alla larghezza"), QKeySequence(), [this] { view_->fitToWidth(); });
+    command("actWholePage", QStringLiteral("Adatta alla pagina"), QKeySequence(), [this] { view_->fitInView(); });
+  } else {
+    auto* zoom = new QMenu(this);
+    zoom->setObjectName(QStringLiteral("mnuZoom"));
+    for (int percent : {25, 50, 75, 100, 150, 200, 400}) {
+      QAction* a = zoom->addAction(QString::number(percent) + QLatin1Char('%'));
+      a->setObjectName(QStringLiteral("actZoom") + QString::number(percent));
+      connect(a, &QAction::triggered, this, [zoomTo, percent] { zoomTo(percent / 100.0); });
+    }
+    QAction* a = bar->addAction(QStringLiteral("Zoom"));
+    a->setObjectName(QStringLiteral("actZoom"));
+    a->setMenu(zoom);
+    if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(a)))
+      button->setPopupMode(QToolButton::InstantPopup);
+  }
   bar->addSeparator();
-  command("actFullScreen", QStringLiteral("Full Screen"), QKeySequence(Qt::Key_F11), &PreviewDialog::toggleFullScreen);
-  command("actClose", QStringLiteral("Close"), QKeySequence(), &QDialog::reject);
+  command("actFullScreen", QStringLiteral("Schermo intero"), QKeySequence(Qt::Key_F11), &PreviewDialog::toggleFullScreen);
+  command("actClose", QStringLiteral("Chiudi"), QKeySequence(), &QDialog::reject);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

@@ -1,6 +1,7 @@
 #pragma once
-// The preview window of a prepared report: the pages at 100 %, with the commands close, full
-// screen, print and zoom. The caller creates it for one use and shows it modally.
+// The preview window of a prepared report: the pages at 100 %, with the commands print, zoom, full
+// screen and close, in Italian like Qt's own dialogs. The caller creates it for one use and shows
+// it modally.
 #include <QDialog>
 
 #include <functional>
@@ -14,6 +15,9 @@ namespace report {
 
 struct PreviewOptions {
   bool maximised = false;  // else a window of its own size
+  // Zoom in, zoom out, 100 %, page width and whole page each a command of its own; else one Zoom
+  // command that offers the zoom factors.
+  bool zoomCommands = true;
 };
 
 class PreviewDialog : public QDialog {

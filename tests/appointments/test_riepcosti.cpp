@@ -131,6 +131,15 @@ class TestRiepCosti : public QObject {
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1a"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
     QCOMPARE(day->currentText(), QStringLiteral("05"));
+    // Tab does not move on from any of the four: only Enter does.
+    for (QComboBox* c : {menu->txtGiornoInizio, menu->txtMeseInizio, menu->txtGiornoFine, menu->txtMeseFine})
+      for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        c->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), key);
+        QCOMPARE(QApplication::focusWidget()->parentWidget() == c || QApplication::focusWidget() == c, true);
+      }
+    day->setFocus();
+    QCOMPARE(day->currentText(), QStringLiteral("05"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
     QCOMPARE(day->currentText(), QString());
     day->setEditText(QStringLiteral("32"));

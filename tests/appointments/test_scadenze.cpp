@@ -241,10 +241,15 @@ class TestScadenze : public appointmenttest::EditorTest {
     QComboBox* ore = combo("txtOreApp");
     QComboBox* minuti = combo("txtMinutiApp");
     ore->setFocus();
-    for (auto key : {Qt::Key_1, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Space, Qt::Key_Up})
+    for (auto key : {Qt::Key_1, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Space, Qt::Key_Up, Qt::Key_Tab, Qt::Key_Backtab})
       QTest::keyClick(QApplication::focusWidget(), key);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
     QCOMPARE(ore->currentText(), QStringLiteral("00"));
+    QCOMPARE(focused(), QStringLiteral("txtOreApp"));  // Tab does not move on either
+    minuti->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(focused(), QStringLiteral("txtMinutiApp"));
+    ore->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(focused(), QStringLiteral("txtMinutiApp"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -373,6 +378,31 @@ class TestScadenze : public appointmenttest::EditorTest {
     e("txtData")->setFocus();
     QTest::keyClick(e("txtData"), Qt::Key_Backspace);
     QCOMPARE(e("txtData")->text(), QString());
+  }
+
+  // Every key but Backspace and Delete opens the picker in the date field, Tab included.
+  void dateFieldKeysOpenThePicker_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Tab") << int(Qt::Key_Tab);
+    QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab);
+    QTest::newRow("letter") << int(Qt::Key_A);
+    QTest::newRow("digit") << int(Qt::Key_5);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+  }
+  void dateFieldKeysOpenThePicker() {
+    QFETCH(int, key);
+    QString opened;
+    onNextModal([&](QWidget* d) {
+      opened = d->objectName();
+      QTest::mouseClick(child<QPushButton>(d, "btnAnnulla"), Qt::LeftButton);
+    });
+    e("txtData")->setText(QStringLiteral("01/02/2024"));
+    e("txtData")->setFocus();
+    QTest::keyClick(e("txtData"), Qt::Key(key));
+    QCOMPARE(opened, QStringLiteral("frmCalendario"));
+    QCOMPARE(e("txtData")->text(), QStringLiteral("01/02/2024"));
+    ed->activateWindow();
   }
 
   // The client picker under "scadenze" fills the contact block only.

@@ -265,7 +265,7 @@ class TestAltri : public QObject {
     edit("Copia")->setText(QStringLiteral("a.pdf"));  // "Apri" takes the focus only when enabled
     QWidget* chk = child<QWidget>(w_, "chkDaCompletare");
     const QList<QPair<QWidget*, QWidget*>> steps = {
-        {edit("IndirizzoPro"), edit("DataPro")}, {edit("DataPro"), edit("Destinatario")},
+        {edit("IndirizzoPro"), edit("DataPro")},
         {edit("Soggetti"), chk},                 {chk, edit("Note")},
         {edit("Note"), edit("Copia")},           {edit("Copia"), child<QWidget>(w_, "btnSfoglia")},
         {child<QWidget>(w_, "btnSfoglia"), child<QWidget>(w_, "btnApri")}};
@@ -274,6 +274,8 @@ class TestAltri : public QObject {
       QTest::keyClick(from, Qt::Key_Tab);
       QCOMPARE(QApplication::focusWidget(), to);
     }
+    // Tab in a date field opens the picker instead; the field after it in the order is the recipient.
+    QCOMPARE(testing::tabChain(edit("DataPro"), 1), QStringList({QStringLiteral("txtDataPro"), QStringLiteral("txtDestinatario")}));
   }
 
   void fieldWidths() {
@@ -361,7 +363,7 @@ class TestAltri : public QObject {
     QVERIFY(!child<QCheckBox>(w_, "chkDaCompletare")->isChecked());
     QCOMPARE(label("lblFile01"), QString());
   }
-  // Any key but Backspace and Delete, Enter included, opens the date picker with the field's tag;
+  // Any key but Backspace and Delete, Enter and Tab included, opens the date picker with the field's tag;
   // the date chosen there lands in that field only.
   void datePickerFromTheField_data() {
     QTest::addColumn<QString>("field");
@@ -370,6 +372,8 @@ class TestAltri : public QObject {
     QTest::newRow("letter in DataPro") << "DataPro" << int(Qt::Key_X) << "datapro";
     QTest::newRow("Enter in DataPro") << "DataPro" << int(Qt::Key_Return) << "datapro";
     QTest::newRow("digit in DataDes") << "DataDes" << int(Qt::Key_5) << "datades";
+    QTest::newRow("Tab in DataPro") << "DataPro" << int(Qt::Key_Tab) << "datapro";
+    QTest::newRow("Shift+Tab in DataDes") << "DataDes" << int(Qt::Key_Backtab) << "datades";
   }
   void datePickerFromTheField() {
     QFETCH(QString, field);

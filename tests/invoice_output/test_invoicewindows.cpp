@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 
 #include <memory>
 
@@ -336,18 +337,23 @@ class TestInvoiceWindows : public QObject {
     QVERIFY(!QFile::exists(printed()));
   }
 
-  // The preview opens maximised at 100 % on the filled invoice; its Print prints the same document,
+  // The preview opens maximised at 100 % on the filled invoice, with only its four commands; its Print prints the same document,
   // and a print that fails there is reported with the preview's message.
   void previewOpensMaximised() {
     editor->set(QStringLiteral("txtCliente"), QStringLiteral("Bianchi"));
     bool maximised = false;
-    qreal zoom = 0;
+    qreal zoom = 0, halfZoom = 0;
+    QStringList commands;
         QVERIFY(inDialog("frmAnteprimaFat", [&](QWidget* w) {
       onNextModal([&](QWidget* preview) {
         auto* dialog = qobject_cast<report::PreviewDialog*>(preview);
         QVERIFY(dialog);
         maximised = dialog->windowState() & Qt::WindowMaximized;
         zoom = dialog->view()->zoomFactor();
+        for (QAction* a : dialog->findChild<QToolBar*>(QStringLiteral("toolBar"))->actions())
+          if (!a->isSeparator()) commands << a->text();
+        if (QAction* a = dialog->findChild<QAction*>(QStringLiteral("actZoom50"))) a->trigger();
+        halfZoom = dialog->view()->zoomFactor();
         dialog->findChild<QAction*>(QStringLiteral("actPrint"))->trigger();
         printDialog->answer(FakePrintDialog::BrokenPrinter);
         dialog->findChild<QAction*>(QStringLiteral("actPrint"))->trigger();
@@ -357,6 +363,10 @@ class TestInvoiceWindows : public QObject {
     }));
     QVERIFY(maximised);
     QCOMPARE(zoom, 1.0);
+    // Only print, zoom (its factors on a menu), full screen and close.
+    QCOMPARE(commands, QStringList({QStringLiteral("Stampa"), QStringLiteral("Zoom"), QStringLiteral("Schermo intero"),
+                                    QStringLiteral("Chiudi")}));
+    QCOMPARE(halfZoom, 0.5);
     QVERIFY(pdftext::words(printed()).contains(QStringLiteral("Bianchi")));
     QCOMPARE(messages->seen.size(), 1);
     QCOMPARE(messages->seen[0].text, kPreviewFailure);

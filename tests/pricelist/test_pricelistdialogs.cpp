@@ -339,11 +339,20 @@ class TestPriceListDialogs : public QObject {
     for (int i = 0; i < 10; ++i) ed_->edit(servicefixture::kEdits[i].first)->setText(QStringLiteral("  ") + values[i]);
     child<QCheckBox>(ed_->w, "chkNonErogabile")->setChecked(true);
     QString caption;
+    QStringList pictures;
     QVERIFY(openFrom("cmdStampa", "frmStampaListino", [&](QWidget* m) {
       caption = m->windowTitle();
+      for (const char* name : {"imgTitolo", "imgDescrizione", "imgIstruzioni"})
+        pictures << child<QLabel>(m, name)->accessibleName();
       child<QPushButton>(m, "btnStampa")->click();
     }));
     QCOMPARE(caption, QStringLiteral(" Stampa scheda"));
+    // The window's two pictures of text: the heading with its description, and the instruction.
+    QCOMPARE(pictures, QStringList({QStringLiteral("Stampa scheda"),
+                                    QStringLiteral("Questa operazione provveder\u00e0 a stampare la scheda corrente su "
+                                                   "carta con i dati immessi dall'utente."),
+                                    QStringLiteral("Premere il pulsante Stampa per dare avvio alla stampa oppure "
+                                                   "premere Annulla per annullare l'operazione.")}));
     QVERIFY(ed_->messages.seen.isEmpty());
     const QStringList pages = pdftext::pages(pdf);
     QCOMPARE(pages.size(), 1);

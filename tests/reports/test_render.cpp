@@ -195,7 +195,7 @@ class TestRender : public QObject {
     QCOMPARE(fillListReport(r, QStringLiteral("Riepilogo"), lines), Outcome::Done);
 
     PreviewDialog preview(r);
-    QCOMPARE(preview.windowTitle(), QStringLiteral("Preview"));
+    QCOMPARE(preview.windowTitle(), QStringLiteral("Anteprima di stampa"));
     QVERIFY(preview.isModal());
     preview.show();
     QVERIFY(QTest::qWaitForWindowExposed(&preview));

@@ -13,6 +13,7 @@
 #include "common/forms.h"
 #include "core/record.h"
 #include "core/programfolder.h"
+#include "platform/qtlanguage.h"
 #include "platform/shell.h"
 #include "reports/render.h"
 
@@ -70,7 +71,10 @@ FakePrintDialog::FakePrintDialog(const QString& pdf, Answer a) : pdf_(pdf), answ
 }
 FakePrintDialog::~FakePrintDialog() { report::setPrintDialogForTesting({}); }
 
-App::App() { startup::createWindows(); }
+App::App() {
+  qtlanguage::install();  // as main() does
+  startup::createWindows();
+}
 App::~App() { startup::destroyWindows(); }
 QWidget* App::window(const QString& name) { return globals::get(name); }
 
