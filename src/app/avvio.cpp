@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "app/apphelp.h"
 #include "common/helpwindow.h"
 #include "common/ui.h"
 #include "platform/shell.h"
@@ -33,7 +34,7 @@ QPixmap tilePicture(QColor c, const QString& glyph) {
   p.setPen(QPen(QColor(0x40, 0x8A, 0xB3), 4));
   p.drawEllipse(QRectF(7, 2, 174, 174));
   p.setPen(Qt::white);
-  p.setFont(QFont(QStringLiteral("Verdana"), 40, QFont::Bold));
+  p.setFont(ui::verdana(40, true));
   p.drawText(QRectF(7, 2, 174, 174), Qt::AlignCenter, glyph);
   return pm;
 }
@@ -58,7 +59,7 @@ QPixmap iconPicture(QSize size, QColor c, const QString& glyph) {
   p.setPen(Qt::NoPen);
   p.drawEllipse(QRect(QPoint(0, 0), size).adjusted(1, 1, -1, -1));
   p.setPen(Qt::white);
-  p.setFont(QFont(QStringLiteral("Verdana"), std::max(6, size.height() / 2), QFont::Bold));
+  p.setFont(ui::verdana(std::max(6, size.height() / 2), true));
   p.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, glyph);
   return pm;
 }
@@ -70,13 +71,13 @@ TfrmAvvio::TfrmAvvio() : AppWindow("frmAvvio", QStringLiteral(" Corvalis"), QSiz
   ui::panel(pan, "shpSfondo", QRect(4, 4, 986, 684), Qt::white);
 
   ui::label(pan, "icoTitolo", QRect(72, 20, 857, 69), QString())
-      ->setPixmap(textPicture(QSize(857, 69), QStringLiteral("CORVALIS"), QFont(QStringLiteral("Verdana"), 40, QFont::Bold),
+      ->setPixmap(textPicture(QSize(857, 69), QStringLiteral("CORVALIS"), ui::verdana(40, true),
                               QColor(0x20, 0x50, 0x80)));
   ui::label(pan, "icoSottotitolo", QRect(17, 92, 961, 22), QString())
       ->setPixmap(textPicture(QSize(961, 22),
                               QStringLiteral("Gestione clienti, pratiche di studio, archivio documenti, autocertificazioni, "
                                              "agenda appuntamenti e fatture proforma"),
-                              QFont(QStringLiteral("Verdana"), 10), QColor(0x30, 0x30, 0x30)));
+                              ui::verdana(10), QColor(0x30, 0x30, 0x30)));
 
   static const Tile tiles[] = {
       {"imgClienti", "btnClienti", "ANAGRAFICA CLIENTI", QColor(0x2E, 0x86, 0xC1), "CL", &TfrmAvvio::imgClientiClick},
@@ -103,7 +104,7 @@ TfrmAvvio::TfrmAvvio() : AppWindow("frmAvvio", QStringLiteral(" Corvalis"), QSiz
 
   auto* sito = ui::picture(pan, "icoSito", QRect(17, 630, 961, 22),
                            textPicture(QSize(961, 22), QStringLiteral("\u00a9 Corvalis Software - www.corvalis.it"),
-                                       QFont(QStringLiteral("Verdana"), 9), QColor(0x20, 0x50, 0x80)));
+                                       ui::verdana(9), QColor(0x20, 0x50, 0x80)));
   sito->setScaledContents(false);
   connect(sito, &PictureButton::clicked, this, &TfrmAvvio::icoSitoClick);
   connect(ui::picture(pan, "imgInfo", QRect(14, 14, 30, 30), iconPicture({30, 30}, QColor(0x2E, 0x86, 0xC1), QStringLiteral("i"))),
@@ -129,7 +130,7 @@ void TfrmAvvio::imgTariffarioClick() { openApp("frmListino_Prezzi"); }
 void TfrmAvvio::imgFattureClick() { openApp("frmMenuFatture"); }
 
 void TfrmAvvio::imgInfoClick() { about::showInfo(this); }
-void TfrmAvvio::imgGuidaClick() { about::showManual(this); }
+void TfrmAvvio::imgGuidaClick() { ShowHelpPage(this, apphelp::manual()); }
 void TfrmAvvio::imgCopyrightClick() { about::showSplash(this); }
 void TfrmAvvio::icoSitoClick() { TMisc::openWeb(about::kWebSite); }
 

@@ -2,17 +2,14 @@
 
 #include <QPainter>
 
+#include "common/ui.h"
+
 namespace {
 
 const QColor kExcelGreen(0x1D, 0x6F, 0x42);
 const QColor kSteelBlue(0x46, 0x82, 0xB4);
 
-QFont verdanaPixels(int pixels, bool bold) {
-  QFont f(QStringLiteral("Verdana"));
-  f.setPixelSize(pixels);
-  f.setBold(bold);
-  return f;
-}
+using ui::verdanaPixels;
 
 QPixmap canvas(QSize s) {
   QPixmap pm(s);

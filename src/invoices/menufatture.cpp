@@ -7,7 +7,6 @@
 
 #include "common/cardinput.h"
 #include "common/helplink.h"
-#include "common/helptexts.h"
 #include "common/helpwindow.h"
 #include "common/ui.h"
 #include "common/windowfactory.h"
@@ -16,6 +15,7 @@
 #include "core/programfolder.h"
 #include "core/text.h"
 #include "invoices/fatture.h"
+#include "invoices/invoicehelp.h"
 #include "platform/messages.h"
 
 namespace {
@@ -32,7 +32,7 @@ QPixmap sheetPicture(QSize s) {
       const qreal y = 22 + i * (s.height() - 44) / 6.0;
       p.drawLine(QPointF(s.width() * 0.28, y), QPointF(s.width() * (i % 2 ? 0.62 : 0.72), y));
     }
-    p.setFont(QFont(QStringLiteral("Verdana"), 14, QFont::Bold));
+    p.setFont(ui::verdana(14, true));
     p.drawText(QRectF(s.width() * 0.2, s.height() * 0.66, s.width() * 0.56, s.height() * 0.3), Qt::AlignRight | Qt::AlignVCenter,
                QStringLiteral("\u20ac"));
   });
@@ -60,7 +60,7 @@ QPixmap roundPicture(QSize s, QColor c, const QString& glyph) {
     p.setPen(Qt::NoPen);
     p.drawEllipse(QRectF(1, 1, s.width() - 2, s.height() - 2));
     p.setPen(Qt::white);
-    p.setFont(QFont(QStringLiteral("Verdana"), std::max(6, s.height() / 2), QFont::Bold));
+    p.setFont(ui::verdana(std::max(6, s.height() / 2), true));
     p.drawText(QRectF(0, 0, s.width(), s.height()), Qt::AlignCenter, glyph);
   });
 }
@@ -152,7 +152,7 @@ void TfrmMenuFatture::btnApriRiepStatsClick() {
 
 void TfrmMenuFatture::lnkWebClick() { windows::openModal(QStringLiteral("frmLogo"), this); }
 
-void TfrmMenuFatture::imgGuidaClick() { ShowHelpPage(this, helptexts::invoices()); }
+void TfrmMenuFatture::imgGuidaClick() { ShowHelpPage(this, invoicehelp::editor()); }
 
 void TfrmMenuFatture::formClose() {
   const QString next = text::trim(lblMemory->text());

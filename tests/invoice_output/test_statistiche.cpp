@@ -12,6 +12,7 @@
 #include "core/clock.h"
 #include "core/layouts/invoice.h"
 #include "core/record.h"
+#include "invoice_output/invoiceoutputhelp.h"
 #include "invoice_output/statistiche.h"
 #include "reports/render.h"
 #include "testsupport.h"
@@ -265,7 +266,7 @@ class TestStatistiche : public QObject {
   }
 
   void helpPageHasFourParagraphs() {
-    const HelpPage page = TfrmStatistiche::help();
+    const HelpPage page = invoiceoutputhelp::statistics();
     QCOMPARE(page.title, QStringLiteral("App Statistiche Fatturato"));
     const QStringList paragraphs = helptexts::paragraphs(page);
     QCOMPARE(paragraphs.size(), 4);
