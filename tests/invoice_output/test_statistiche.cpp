@@ -58,8 +58,9 @@ const char* const kMonthLabels[] = {"memGennaio", "memFebbraio", "memMarzo",    
 
 class TestStatistiche : public QObject {
   Q_OBJECT
-  std::unique_ptr<ProgramFolder> folder;
-  std::unique_ptr<Messages> messages;
+  std::unique_ptr<Session> session;
+  ProgramFolder* folder = nullptr;
+  Messages* messages = nullptr;
   std::unique_ptr<TfrmStatistiche> w;
 
   bool onYearPanel() const { return !w->panAvvio->isHidden() && w->container()->isHidden(); }
@@ -78,8 +79,9 @@ class TestStatistiche : public QObject {
 
  private slots:
   void init() {
-    folder = std::make_unique<ProgramFolder>();
-    messages = std::make_unique<Messages>();
+    session = std::make_unique<Session>(Session::Windows::Later);
+    folder = &session->folder;
+    messages = &session->messages;
     appclock::fixForTesting(QDateTime(QDate(2022, 6, 15), QTime(10, 0)));
     w = std::make_unique<TfrmStatistiche>();
     w->show();
@@ -88,8 +90,7 @@ class TestStatistiche : public QObject {
     report::setPrintDialogForTesting({});
     w.reset();
     appclock::fixForTesting(QDateTime());
-    messages.reset();
-    folder.reset();
+    session.reset();
   }
 
   void showingStartsOnTheYearPanel() {
