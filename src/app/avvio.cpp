@@ -7,6 +7,7 @@
 
 #include "app/apphelp.h"
 #include "common/helpwindow.h"
+#include "common/outputpictures.h"
 #include "common/ui.h"
 #include "platform/shell.h"
 
@@ -50,19 +51,7 @@ QPixmap textPicture(QSize size, const QString& text, const QFont& f, QColor fg, 
   return pm;
 }
 
-QPixmap iconPicture(QSize size, QColor c, const QString& glyph) {
-  QPixmap pm(size);
-  pm.fill(Qt::transparent);
-  QPainter p(&pm);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setBrush(c);
-  p.setPen(Qt::NoPen);
-  p.drawEllipse(QRect(QPoint(0, 0), size).adjusted(1, 1, -1, -1));
-  p.setPen(Qt::white);
-  p.setFont(ui::verdana(std::max(6, size.height() / 2), true));
-  p.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, glyph);
-  return pm;
-}
+using outputpictures::glyphPicture;
 
 }  // namespace
 
@@ -107,14 +96,14 @@ TfrmAvvio::TfrmAvvio() : AppWindow("frmAvvio", QStringLiteral(" Corvalis"), QSiz
                                        ui::verdana(9), QColor(0x20, 0x50, 0x80)));
   sito->setScaledContents(false);
   connect(sito, &PictureButton::clicked, this, &TfrmAvvio::icoSitoClick);
-  connect(ui::picture(pan, "imgInfo", QRect(14, 14, 30, 30), iconPicture({30, 30}, QColor(0x2E, 0x86, 0xC1), QStringLiteral("i"))),
+  connect(ui::picture(pan, "imgInfo", QRect(14, 14, 30, 30), glyphPicture({30, 30}, QColor(0x2E, 0x86, 0xC1), QStringLiteral("i"))),
           &PictureButton::clicked, this, &TfrmAvvio::imgInfoClick);
-  connect(ui::picture(pan, "imgGuida", QRect(952, 16, 29, 28), iconPicture({29, 28}, QColor(0x28, 0xB4, 0x63), QStringLiteral("?"))),
+  connect(ui::picture(pan, "imgGuida", QRect(952, 16, 29, 28), glyphPicture({29, 28}, QColor(0x28, 0xB4, 0x63), QStringLiteral("?"))),
           &PictureButton::clicked, this, &TfrmAvvio::imgGuidaClick);
   connect(ui::picture(pan, "imgCopyright", QRect(16, 660, 23, 22),
-                      iconPicture({23, 22}, QColor(0x80, 0x80, 0x80), QStringLiteral("\u00a9"))),
+                      glyphPicture({23, 22}, QColor(0x80, 0x80, 0x80), QStringLiteral("\u00a9"))),
           &PictureButton::clicked, this, &TfrmAvvio::imgCopyrightClick);
-  connect(ui::picture(pan, "imgEsci", QRect(960, 662, 17, 18), iconPicture({17, 18}, QColor(0xC0, 0x39, 0x2B), QStringLiteral("x"))),
+  connect(ui::picture(pan, "imgEsci", QRect(960, 662, 17, 18), glyphPicture({17, 18}, QColor(0xC0, 0x39, 0x2B), QStringLiteral("x"))),
           &PictureButton::clicked, this, &TfrmAvvio::imgEsciClick);
 }
 

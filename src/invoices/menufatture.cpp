@@ -8,6 +8,7 @@
 #include "common/cardinput.h"
 #include "common/helplink.h"
 #include "common/helpwindow.h"
+#include "common/outputpictures.h"
 #include "common/ui.h"
 #include "common/windowfactory.h"
 #include "core/clock.h"
@@ -54,16 +55,7 @@ QPixmap chartPicture(QSize s) {
   });
 }
 
-QPixmap roundPicture(QSize s, QColor c, const QString& glyph) {
-  return ui::drawn(s, [=](QPainter& p) {
-    p.setBrush(c);
-    p.setPen(Qt::NoPen);
-    p.drawEllipse(QRectF(1, 1, s.width() - 2, s.height() - 2));
-    p.setPen(Qt::white);
-    p.setFont(ui::verdana(std::max(6, s.height() / 2), true));
-    p.drawText(QRectF(0, 0, s.width(), s.height()), Qt::AlignCenter, glyph);
-  });
-}
+using outputpictures::glyphPicture;
 
 QPushButton* openButton(QWidget* parent, const char* name, QRect r) {
   QPushButton* b = ui::button(parent, name, r, QStringLiteral("Apri"));
@@ -86,7 +78,7 @@ TfrmMenuFatture::TfrmMenuFatture()
                            ui::verdana(11));
   info->setWordWrap(true);
 
-  auto* imgEmail = ui::picture(pan, "imgEmail", QRect(744, 30, 26, 26), roundPicture({26, 26}, QColor(0x2E, 0x86, 0xC1),
+  auto* imgEmail = ui::picture(pan, "imgEmail", QRect(744, 30, 26, 26), glyphPicture({26, 26}, QColor(0x2E, 0x86, 0xC1),
                                                                                     QStringLiteral("L")));
   imgEmail->setCursor(Qt::PointingHandCursor);
   lnkWeb = links::linkText(pan, "lnkWeb", QRect(778, 30, 200, 26), QStringLiteral("Imposta logo Ditta"));
@@ -109,9 +101,9 @@ TfrmMenuFatture::TfrmMenuFatture()
   ui::label(right, "imgStatistiche", QRect(20, 56, 415, 170), QString())->setPixmap(chartPicture({415, 170}));
   btnApriRiepStats = openButton(right, "btnApriRiepStats", QRect(162, 260, 130, 44));
 
-  auto* imgGuida = ui::picture(pan, "imgGuida", QRect(30, 570, 48, 48), roundPicture({48, 48}, QColor(0x28, 0xB4, 0x63),
+  auto* imgGuida = ui::picture(pan, "imgGuida", QRect(30, 570, 48, 48), glyphPicture({48, 48}, QColor(0x28, 0xB4, 0x63),
                                                                                     QStringLiteral("?")));
-  auto* imgEsci = ui::picture(pan, "imgEsci", QRect(922, 570, 48, 48), roundPicture({48, 48}, QColor(0xC0, 0x39, 0x2B),
+  auto* imgEsci = ui::picture(pan, "imgEsci", QRect(922, 570, 48, 48), glyphPicture({48, 48}, QColor(0xC0, 0x39, 0x2B),
                                                                                   QStringLiteral("x")));
   for (QWidget* w : {static_cast<QWidget*>(imgGuida), static_cast<QWidget*>(imgEsci)}) w->setCursor(Qt::PointingHandCursor);
   lblMemory = ui::hiddenLabel(pan, "lblMemory", QStringLiteral("avvio"));
