@@ -5,7 +5,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "app/apphelp.h"
 #include "common/helpwindow.h"
+#include "common/outputpictures.h"
 #include "common/ui.h"
 #include "platform/shell.h"
 
@@ -33,7 +35,7 @@ QPixmap tilePicture(QColor c, const QString& glyph) {
   p.setPen(QPen(QColor(0x40, 0x8A, 0xB3), 4));
   p.drawEllipse(QRectF(7, 2, 174, 174));
   p.setPen(Qt::white);
-  p.setFont(QFont(QStringLiteral("Verdana"), 40, QFont::Bold));
+  p.setFont(ui::verdana(40, true));
   p.drawText(QRectF(7, 2, 174, 174), Qt::AlignCenter, glyph);
   return pm;
 }
@@ -49,19 +51,7 @@ QPixmap textPicture(QSize size, const QString& text, const QFont& f, QColor fg, 
   return pm;
 }
 
-QPixmap iconPicture(QSize size, QColor c, const QString& glyph) {
-  QPixmap pm(size);
-  pm.fill(Qt::transparent);
-  QPainter p(&pm);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setBrush(c);
-  p.setPen(Qt::NoPen);
-  p.drawEllipse(QRect(QPoint(0, 0), size).adjusted(1, 1, -1, -1));
-  p.setPen(Qt::white);
-  p.setFont(QFont(QStringLiteral("Verdana"), std::max(6, size.height() / 2), QFont::Bold));
-  p.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, glyph);
-  return pm;
-}
+using outputpictures::glyphPicture;
 
 }  // namespace
 
@@ -70,13 +60,13 @@ TfrmAvvio::TfrmAvvio() : AppWindow("frmAvvio", QStringLiteral(" Corvalis"), QSiz
   ui::panel(pan, "shpSfondo", QRect(4, 4, 986, 684), Qt::white);
 
   ui::label(pan, "icoTitolo", QRect(72, 20, 857, 69), QString())
-      ->setPixmap(textPicture(QSize(857, 69), QStringLiteral("CORVALIS"), QFont(QStringLiteral("Verdana"), 40, QFont::Bold),
+      ->setPixmap(textPicture(QSize(857, 69), QStringLiteral("CORVALIS"), ui::verdana(40, true),
                               QColor(0x20, 0x50, 0x80)));
   ui::label(pan, "icoSottotitolo", QRect(17, 92, 961, 22), QString())
       ->setPixmap(textPicture(QSize(961, 22),
                               QStringLiteral("Gestione clienti, pratiche di studio, archivio documenti, autocertificazioni, "
                                              "agenda appuntamenti e fatture proforma"),
-                              QFont(QStringLiteral("Verdana"), 10), QColor(0x30, 0x30, 0x30)));
+                              ui::verdana(10), QColor(0x30, 0x30, 0x30)));
 
   static const Tile tiles[] = {
       {"imgClienti", "btnClienti", "ANAGRAFICA CLIENTI", QColor(0x2E, 0x86, 0xC1), "CL", &TfrmAvvio::imgClientiClick},
@@ -103,17 +93,17 @@ TfrmAvvio::TfrmAvvio() : AppWindow("frmAvvio", QStringLiteral(" Corvalis"), QSiz
 
   auto* sito = ui::picture(pan, "icoSito", QRect(17, 630, 961, 22),
                            textPicture(QSize(961, 22), QStringLiteral("\u00a9 Corvalis Software - www.corvalis.it"),
-                                       QFont(QStringLiteral("Verdana"), 9), QColor(0x20, 0x50, 0x80)));
+                                       ui::verdana(9), QColor(0x20, 0x50, 0x80)));
   sito->setScaledContents(false);
   connect(sito, &PictureButton::clicked, this, &TfrmAvvio::icoSitoClick);
-  connect(ui::picture(pan, "imgInfo", QRect(14, 14, 30, 30), iconPicture({30, 30}, QColor(0x2E, 0x86, 0xC1), QStringLiteral("i"))),
+  connect(ui::picture(pan, "imgInfo", QRect(14, 14, 30, 30), glyphPicture({30, 30}, QColor(0x2E, 0x86, 0xC1), QStringLiteral("i"))),
           &PictureButton::clicked, this, &TfrmAvvio::imgInfoClick);
-  connect(ui::picture(pan, "imgGuida", QRect(952, 16, 29, 28), iconPicture({29, 28}, QColor(0x28, 0xB4, 0x63), QStringLiteral("?"))),
+  connect(ui::picture(pan, "imgGuida", QRect(952, 16, 29, 28), glyphPicture({29, 28}, QColor(0x28, 0xB4, 0x63), QStringLiteral("?"))),
           &PictureButton::clicked, this, &TfrmAvvio::imgGuidaClick);
   connect(ui::picture(pan, "imgCopyright", QRect(16, 660, 23, 22),
-                      iconPicture({23, 22}, QColor(0x80, 0x80, 0x80), QStringLiteral("\u00a9"))),
+                      glyphPicture({23, 22}, QColor(0x80, 0x80, 0x80), QStringLiteral("\u00a9"))),
           &PictureButton::clicked, this, &TfrmAvvio::imgCopyrightClick);
-  connect(ui::picture(pan, "imgEsci", QRect(960, 662, 17, 18), iconPicture({17, 18}, QColor(0xC0, 0x39, 0x2B), QStringLiteral("x"))),
+  connect(ui::picture(pan, "imgEsci", QRect(960, 662, 17, 18), glyphPicture({17, 18}, QColor(0xC0, 0x39, 0x2B), QStringLiteral("x"))),
           &PictureButton::clicked, this, &TfrmAvvio::imgEsciClick);
 }
 
@@ -129,7 +119,7 @@ void TfrmAvvio::imgTariffarioClick() { openApp("frmListino_Prezzi"); }
 void TfrmAvvio::imgFattureClick() { openApp("frmMenuFatture"); }
 
 void TfrmAvvio::imgInfoClick() { about::showInfo(this); }
-void TfrmAvvio::imgGuidaClick() { about::showManual(this); }
+void TfrmAvvio::imgGuidaClick() { ShowHelpPage(this, apphelp::manual()); }
 void TfrmAvvio::imgCopyrightClick() { about::showSplash(this); }
 void TfrmAvvio::icoSitoClick() { TMisc::openWeb(about::kWebSite); }
 

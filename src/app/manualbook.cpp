@@ -1,9 +1,10 @@
 #include "app/manualbook.h"
 
+#include "app/apphelp.h"
 #include "clients/clienthelp.h"
 
 namespace manualbook {
 
-QList<HelpPage> pages() { return {helptexts::manual(), clienthelp::registry(), clienthelp::exportWindow()}; }
+QList<HelpPage> pages() { return {apphelp::manual(), clienthelp::registry(), clienthelp::exportWindow()}; }
 
 }  // namespace manualbook

@@ -9,6 +9,7 @@
 #include "common/helpwindow.h"
 #include "common/listform.h"
 #include "common/outputpictures.h"
+#include "common/ui.h"
 #include "core/clock.h"
 #include "core/layouts/appointment.h"
 #include "core/programfolder.h"
@@ -24,12 +25,7 @@ const QColor kNavy(0x1E, 0x3C, 0x5A);
 const QColor kTeal(0x17, 0xA5, 0x89);
 const QColor kAmber(0xE6, 0x7E, 0x22);
 
-QFont pixelFont(int pixels, bool bold = true) {
-  QFont f(QStringLiteral("Verdana"));
-  f.setPixelSize(pixels);
-  f.setBold(bold);
-  return f;
-}
+QFont pixelFont(int pixels) { return ui::verdanaPixels(pixels, true); }
 
 // A rounded picture with its words in it: the title and the picture commands.
 QPixmap wordsPicture(QSize s, const QString& words, QColor fill, int pixels) {

@@ -71,4 +71,50 @@ HelpPage summary() {
           })};
 }
 
+HelpPage editor() {
+  return {QStringLiteral("App Archivio Appuntamenti"),
+          helptexts::join({
+              QStringLiteral(
+                  "L'app Archivio Appuntamenti registra gli eventi da ricordare, gli impegni presi con i clienti, "
+                  "le riunioni e le scadenze dello studio. Con l'avvicinarsi della data di ciascun appuntamento "
+                  "l'agenda lo segnala, in modo che nessun impegno venga dimenticato."),
+              QStringLiteral(
+                  "L'archivio pu\u00f2 essere esportato in un foglio di lavoro di Microsoft Excel, mentre l'agenda "
+                  "presenta gli appuntamenti in ordine cronologico per data e ora."),
+              QStringLiteral(
+                  "Per registrare un nuovo appuntamento bisogna fare clic su Nuovo, compilare la scheda e premere "
+                  "Salva. La data e l'ora, i giorni di preavviso, la tipologia di impegno e la causale sono "
+                  "obbligatori, come il nome del contatto; i dati del contatto possono essere importati "
+                  "dall'archivio anagrafico dei clienti con il piccolo pulsante posto accanto al campo."),
+              QStringLiteral(
+                  "Ogni giorno pu\u00f2 contenere un numero qualsiasi di appuntamenti. Ciascuna scheda riporta la "
+                  "data e l'ora, i giorni di preavviso, la tipologia, la causale e i dettagli dell'impegno, la "
+                  "persona o la ditta da incontrare con i suoi recapiti, il luogo, l'eventuale importo e le note."),
+              QStringLiteral(
+                  "Il pulsante Duplica copia una scheda gi\u00e0 salvata con tutti i suoi dati tranne la data e "
+                  "l'ora: \u00e8 il modo pi\u00f9 rapido per registrare gli appuntamenti che si ripetono. Scelta la "
+                  "nuova data, basta premere Salva."),
+              QStringLiteral(
+                  "Il pulsante Trova cerca gli appuntamenti usando uno o pi\u00f9 campi come filtri nello stesso "
+                  "momento; l'elenco delle schede trovate pu\u00f2 essere stampato."),
+              QStringLiteral(
+                  "All'apertura dell'agenda gli appuntamenti imminenti vengono segnalati con un messaggio e con un "
+                  "avviso sonoro."),
+              QStringLiteral(
+                  "Quando un impegno \u00e8 stato assolto bisogna spuntare la casella Impegno assolto e salvare la "
+                  "scheda: l'appuntamento esce cos\u00ec dall'elenco degli imminenti."),
+              QStringLiteral(
+                  "I pulsanti Assolti, Da assolvere e Scaduti aprono gli elenchi degli impegni in ciascuno stato; "
+                  "un doppio clic su una voce richiama la scheda dell'appuntamento."),
+              QStringLiteral(
+                  "La scheda corrente pu\u00f2 essere visualizzata in anteprima o stampata, e l'intero archivio "
+                  "pu\u00f2 essere esportato in Microsoft Excel con il pulsante Esporta archivio."),
+          })};
+}
+
+HelpPage exportWindow() {
+  return helptexts::exportPage(QStringLiteral("Esportazione archivio appuntamenti in Microsoft Excel."),
+                               QStringLiteral("l'archivio degli appuntamenti"));
+}
+
 }  // namespace appointmenthelp

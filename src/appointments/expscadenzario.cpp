@@ -1,5 +1,6 @@
 #include "appointments/expscadenzario.h"
 
+#include "appointments/appointmenthelp.h"
 #include "core/layouts/appointment.h"
 
 namespace appointmentexport {
@@ -34,6 +35,4 @@ TfrmExpScadenzario::TfrmExpScadenzario(QWidget* owner)
                                .exportFile = QStringLiteral("Riepilogo_Appuntamenti.xls"),
                                .sheetName = QStringLiteral("Riepilogo Appuntamenti"),
                                .columns = appointmentexport::columns(),
-                               .help = helptexts::exportPage(
-                                   QStringLiteral("Esportazione archivio appuntamenti in Microsoft Excel."),
-                                   QStringLiteral("l'archivio degli appuntamenti"))}) {}
+                               .help = appointmenthelp::exportWindow()}) {}

@@ -3,9 +3,11 @@
 #include <QCheckBox>
 #include <QPushButton>
 
-#include "appointments/appointmentdialogs.h"
+#include "appointments/appointmenthelp.h"
+#include "appointments/appointmentlists.h"
+#include "appointments/expscadenzario.h"
+#include "appointments/stampascadenza.h"
 #include "common/cardinput.h"
-#include "common/helptexts.h"
 #include "common/helpwindow.h"
 #include "common/openers.h"
 #include "common/ui.h"
@@ -44,47 +46,6 @@ ArchiveEditorForm::Params appointmentParams() {
   p.firstField = "txtData";
   p.duplicateOpensArchive = true;
   return p;
-}
-
-HelpPage appointmentsHelp() {
-  return {QStringLiteral("App Archivio Appuntamenti"),
-          helptexts::join({
-              QStringLiteral(
-                  "L'app Archivio Appuntamenti registra gli eventi da ricordare, gli impegni presi con i clienti, "
-                  "le riunioni e le scadenze dello studio. Con l'avvicinarsi della data di ciascun appuntamento "
-                  "l'agenda lo segnala, in modo che nessun impegno venga dimenticato."),
-              QStringLiteral(
-                  "L'archivio pu\u00f2 essere esportato in un foglio di lavoro di Microsoft Excel, mentre l'agenda "
-                  "presenta gli appuntamenti in ordine cronologico per data e ora."),
-              QStringLiteral(
-                  "Per registrare un nuovo appuntamento bisogna fare clic su Nuovo, compilare la scheda e premere "
-                  "Salva. La data e l'ora, i giorni di preavviso, la tipologia di impegno e la causale sono "
-                  "obbligatori, come il nome del contatto; i dati del contatto possono essere importati "
-                  "dall'archivio anagrafico dei clienti con il piccolo pulsante posto accanto al campo."),
-              QStringLiteral(
-                  "Ogni giorno pu\u00f2 contenere un numero qualsiasi di appuntamenti. Ciascuna scheda riporta la "
-                  "data e l'ora, i giorni di preavviso, la tipologia, la causale e i dettagli dell'impegno, la "
-                  "persona o la ditta da incontrare con i suoi recapiti, il luogo, l'eventuale importo e le note."),
-              QStringLiteral(
-                  "Il pulsante Duplica copia una scheda gi\u00e0 salvata con tutti i suoi dati tranne la data e "
-                  "l'ora: \u00e8 il modo pi\u00f9 rapido per registrare gli appuntamenti che si ripetono. Scelta la "
-                  "nuova data, basta premere Salva."),
-              QStringLiteral(
-                  "Il pulsante Trova cerca gli appuntamenti usando uno o pi\u00f9 campi come filtri nello stesso "
-                  "momento; l'elenco delle schede trovate pu\u00f2 essere stampato."),
-              QStringLiteral(
-                  "All'apertura dell'agenda gli appuntamenti imminenti vengono segnalati con un messaggio e con un "
-                  "avviso sonoro."),
-              QStringLiteral(
-                  "Quando un impegno \u00e8 stato assolto bisogna spuntare la casella Impegno assolto e salvare la "
-                  "scheda: l'appuntamento esce cos\u00ec dall'elenco degli imminenti."),
-              QStringLiteral(
-                  "I pulsanti Assolti, Da assolvere e Scaduti aprono gli elenchi degli impegni in ciascuno stato; "
-                  "un doppio clic su una voce richiama la scheda dell'appuntamento."),
-              QStringLiteral(
-                  "La scheda corrente pu\u00f2 essere visualizzata in anteprima o stampata, e l'intero archivio "
-                  "pu\u00f2 essere esportato in Microsoft Excel con il pulsante Esporta archivio."),
-          })};
 }
 
 }  // namespace
@@ -231,12 +192,12 @@ void TfrmArchivio_Scadenze::setDateField(const QString& tag, const QString& date
   if (tag == QLatin1String("data")) txt("txtData")->setText(date);
 }
 
-void TfrmArchivio_Scadenze::cmdTrovaClick() { openAppointmentSearch(this); }
-void TfrmArchivio_Scadenze::cmdAnteprimaClick() { openAppointmentCardPreview(this); }
-void TfrmArchivio_Scadenze::cmdStampaClick() { openAppointmentCardPrint(this); }
-void TfrmArchivio_Scadenze::cmdEsportaClick() { openAppointmentExport(this); }
-void TfrmArchivio_Scadenze::cmdAssoltiClick() { openAppointmentsFulfilled(this); }
-void TfrmArchivio_Scadenze::cmdDaAssolvereClick() { openAppointmentsToFulfil(this); }
-void TfrmArchivio_Scadenze::cmdScadutiClick() { openAppointmentsExpired(this); }
-void TfrmArchivio_Scadenze::cmdGuidaClick() { ShowHelpPage(this, appointmentsHelp()); }
+void TfrmArchivio_Scadenze::cmdTrovaClick() { showModalTagged<TfrmTrovaScadenze>(this, QStringLiteral("scadenze")); }
+void TfrmArchivio_Scadenze::cmdAnteprimaClick() { showModalFresh<TfrmStartup>(this); }
+void TfrmArchivio_Scadenze::cmdStampaClick() { showModalFresh<TfrmStampaScadenza>(this); }
+void TfrmArchivio_Scadenze::cmdEsportaClick() { showModalFresh<TfrmExpScadenzario>(this); }
+void TfrmArchivio_Scadenze::cmdAssoltiClick() { showModalFresh<TfrmAssolti>(this); }
+void TfrmArchivio_Scadenze::cmdDaAssolvereClick() { showModalFresh<TfrmConfermati>(this); }
+void TfrmArchivio_Scadenze::cmdScadutiClick() { showModalFresh<TfrmScaduti>(this); }
+void TfrmArchivio_Scadenze::cmdGuidaClick() { ShowHelpPage(this, appointmenthelp::editor()); }
 void TfrmArchivio_Scadenze::btnEmailClick() { TMisc::openMail(text::trim(txt("txtEmail")->text())); }

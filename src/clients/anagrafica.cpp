@@ -3,11 +3,13 @@
 #include <QFrame>
 #include <QPainter>
 
-#include "common/cardinput.h"
-#include "clients/clientdialogs.h"
 #include "clients/clienthelp.h"
+#include "clients/expanagrafica.h"
+#include "clients/questioni.h"
+#include "clients/stampaanagrafica.h"
+#include "clients/trovaanagrafica.h"
+#include "common/cardinput.h"
 #include "common/checkdialog.h"
-#include "common/helptexts.h"
 #include "common/helpwindow.h"
 #include "common/openers.h"
 #include "common/ui.h"
@@ -134,14 +136,13 @@ TfrmAnagrafica::TfrmAnagrafica()
   });
 }
 
-void TfrmAnagrafica::cmdTrovaClick() { openClientSearch(this); }
-void TfrmAnagrafica::cmdStampaClick() { openClientCardPrint(this); }
-void TfrmAnagrafica::cmdEsportaClick() { openClientExport(this); }
-void TfrmAnagrafica::cmdQuestioniClick() { openPendingIssues(this); }
+void TfrmAnagrafica::cmdTrovaClick() { showModalTagged<TfrmTrovaAnagrafica>(this, QStringLiteral("anagrafica")); }
+void TfrmAnagrafica::cmdStampaClick() { showModalFresh<TfrmStampaAnagrafica>(this); }
+void TfrmAnagrafica::cmdEsportaClick() { showModalFresh<TfrmExpAnagrafica>(this); }
+void TfrmAnagrafica::cmdQuestioniClick() { showModalFresh<TfrmQuestioni>(this); }
 
 void TfrmAnagrafica::cmdGuidaClick() {
-  const auto page = clienthelp::registry();
-  ShowHelpPage(this, page.title, page.text);
+  ShowHelpPage(this, clienthelp::registry());
 }
 
 void TfrmAnagrafica::btnEmailClick() { TMisc::openMail(text::trim(findChild<QLineEdit*>(QStringLiteral("txtEmail"))->text())); }

@@ -54,7 +54,7 @@ HelpPage registry() {
 
 HelpPage exportWindow() {
   return helptexts::exportPage(QStringLiteral("Esportazione archivio anagrafico in Microsoft Excel"),
-                    QStringLiteral("l'archivio anagrafico dei clienti"));
+                               QStringLiteral("l'archivio anagrafico dei clienti"));
 }
 
 }  // namespace clienthelp

@@ -32,10 +32,7 @@ QPixmap titlePicture(QSize size, const QString& words) {
   p.setPen(QPen(Qt::white, d / 9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.drawPolyline(QPolygonF({badge.topLeft() + QPointF(d * 0.27, d * 0.52), badge.topLeft() + QPointF(d * 0.44, d * 0.7),
                             badge.topLeft() + QPointF(d * 0.74, d * 0.33)}));
-  QFont f(QStringLiteral("Verdana"));
-  f.setPixelSize(int(size.height() * 0.42));
-  f.setBold(true);
-  p.setFont(f);
+  p.setFont(ui::verdanaPixels(int(size.height() * 0.42), true));
   p.setPen(QColor(0x1F, 0x3F, 0x7F));
   p.drawText(QRectF(d + 16, 0, size.width() - d - 20, size.height()), Qt::AlignVCenter | Qt::AlignLeft, words);
   return pm;

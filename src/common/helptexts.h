@@ -23,7 +23,5 @@ QStringList paragraphs(const HelpPage& page);
 // format as the member spells it ("XLS", ".XLS").
 HelpPage exportPage(const QString& title, const QString& whatIsExported,
                     const QString& formatName = QStringLiteral("XLS"));
-HelpPage manual();        // the main menu's manual, "Uno sguardo a Corvalis"
-HelpPage invoices();      // the invoice menu and the invoice editor
 
 }  // namespace helptexts

@@ -26,10 +26,7 @@ using ui::drawn;
 
 void caption(QPainter& p, const QRectF& r, qreal pixels, bool bold, QColor c, const QString& text,
              Qt::Alignment a = Qt::AlignCenter) {
-  QFont f(QStringLiteral("Verdana"));
-  f.setPixelSize(int(pixels));
-  f.setBold(bold);
-  p.setFont(f);
+  p.setFont(ui::verdanaPixels(int(pixels), bold));
   p.setPen(c);
   p.drawText(r, int(a), text);
 }
@@ -229,7 +226,5 @@ void showFresh(QWidget* owner) {
 
 void showInfo(QWidget* owner) { showFresh<TfrmInfo>(owner); }
 void showSplash(QWidget* owner) { showFresh<TfrmSplash>(owner); }
-
-void showManual(QWidget* owner) { ShowHelpPage(owner, helptexts::manual()); }
 
 }  // namespace about

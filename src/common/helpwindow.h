@@ -61,5 +61,4 @@ inline const QString kManualFile = QStringLiteral("Guida.pdf");
 
 void showInfo(QWidget* owner);    // TfrmInfo
 void showSplash(QWidget* owner);  // TfrmSplash
-void showManual(QWidget* owner);  // the help window with the manual text
 }  // namespace about

@@ -2,17 +2,16 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
+#include "common/ui.h"
+
 namespace {
 
 const QColor kExcelGreen(0x1D, 0x6F, 0x42);
 const QColor kSteelBlue(0x46, 0x82, 0xB4);
 
-QFont verdanaPixels(int pixels, bool bold) {
-  QFont f(QStringLiteral("Verdana"));
-  f.setPixelSize(pixels);
-  f.setBold(bold);
-  return f;
-}
+using ui::verdanaPixels;
 
 QPixmap canvas(QSize s) {
   QPixmap pm(s);
@@ -148,6 +147,17 @@ QPixmap infoIcon(QSize s) { return roundBadge(s, kSteelBlue, QStringLiteral("i")
 
 QPixmap badgePicture(QSize s, QColor fill, const QString& text) {
   return roundBadge(s, fill, text, QStringLiteral("Verdana"));
+}
+
+QPixmap glyphPicture(QSize s, QColor fill, const QString& glyph) {
+  return ui::drawn(s, [=](QPainter& p) {
+    p.setBrush(fill);
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QRectF(1, 1, s.width() - 2, s.height() - 2));
+    p.setPen(Qt::white);
+    p.setFont(ui::verdana(std::max(6, s.height() / 2), true));
+    p.drawText(QRectF(0, 0, s.width(), s.height()), Qt::AlignCenter, glyph);
+  });
 }
 
 QPixmap textPicture(QSize s, const QString& text, int pixels, bool bold, QColor colour) {

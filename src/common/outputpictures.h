@@ -1,5 +1,6 @@
 #pragma once
-// The pictures of the export and card printout windows, drawn here rather than shipped as images.
+// The pictures of the export and card printout windows and the menus' round signs, drawn here
+// rather than shipped as images.
 #include <QColor>
 #include <QIcon>
 #include <QPixmap>
@@ -23,6 +24,8 @@ QPixmap pdfPicture(QSize s);
 QPixmap infoIcon(QSize s);
 // A round command picture with a sign in it ("?" for help, "x" to leave).
 QPixmap badgePicture(QSize s, QColor fill, const QString& text);
+// The menus' round pictures: a filled circle with a white bold glyph half its height in points.
+QPixmap glyphPicture(QSize s, QColor fill, const QString& glyph);
 // Word-wrapped Verdana text on a transparent picture.
 QPixmap textPicture(QSize s, const QString& text, int pixels, bool bold, QColor colour);
 

@@ -17,6 +17,20 @@ QFont font(const QString& family, int pointSize, bool bold) {
   return f;
 }
 
+QFont verdana(qreal points, bool bold) {
+  QFont f(QStringLiteral("Verdana"));
+  f.setPointSizeF(points);
+  f.setBold(bold);
+  return f;
+}
+
+QFont verdanaPixels(int pixels, bool bold) {
+  QFont f(QStringLiteral("Verdana"));
+  f.setPixelSize(pixels);
+  f.setBold(bold);
+  return f;
+}
+
 QFont fixedPitch(int pointSize) {
   QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   f.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});

@@ -17,7 +17,10 @@
 namespace ui {
 
 QFont font(const QString& family, int pointSize, bool bold = false);
-inline QFont verdana(int pt, bool bold = false) { return font(QStringLiteral("Verdana"), pt, bold); }
+// Verdana, the face of every window: by points (controls, the chart's texts) or by pixels (the
+// pictures we draw, sized to their box).
+QFont verdana(qreal points, bool bold = false);
+QFont verdanaPixels(int pixels, bool bold = false);
 QFont fixedPitch(int pointSize);
 
 QLabel* label(QWidget* parent, const char* name, QRect r, const QString& text, const QFont& f = verdana(9));

@@ -1,6 +1,7 @@
 #pragma once
-// The system's own text rules. They differ in bytes from Qt's trimmed()/toUpper()/QLocale, so every
-// stored, compared or sorted text goes through these.
+// Trim (every character up to U+0020 at either end), case changes of ASCII letters only, and the
+// list order. They differ in bytes from Qt's trimmed()/toUpper()/QLocale, so every stored, compared
+// or sorted text goes through these.
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>

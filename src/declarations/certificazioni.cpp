@@ -15,7 +15,10 @@
 #include "core/layouts/certification.h"
 #include "core/programfolder.h"
 #include "core/text.h"
-#include "declarations/declarationdialogs.h"
+#include "declarations/certlists.h"
+#include "declarations/declarationhelp.h"
+#include "declarations/declarationprint.h"
+#include "declarations/expcert.h"
 
 namespace {
 
@@ -273,19 +276,19 @@ bool TfrmCertificazioni::printChecks() {
                             });
 }
 
-void TfrmCertificazioni::cmdTrovaClick() { openCertificationSearch(this); }
-void TfrmCertificazioni::cmdEsportaClick() { openCertificationExport(this); }
-void TfrmCertificazioni::cmdDaConsegnareClick() { openNotDelivered(this); }
+void TfrmCertificazioni::cmdTrovaClick() { showModalTagged<TfrmTrovaCert>(this, QStringLiteral("certificazioni")); }
+void TfrmCertificazioni::cmdEsportaClick() { showModalFresh<TfrmExpCert>(this); }
+void TfrmCertificazioni::cmdDaConsegnareClick() { showModalFresh<TfrmCertDaConsegnare>(this); }
 
 void TfrmCertificazioni::cmdAnteprimaClick() {
-  if (printChecks()) openDeclarationPreview(this);
+  if (printChecks()) showModalFresh<TfrmAnteprimaCert>(this);
 }
 
 void TfrmCertificazioni::cmdStampaClick() {
-  if (printChecks()) openDeclarationPrint(this);
+  if (printChecks()) showModalFresh<TfrmStampaCert>(this);
 }
 
-void TfrmCertificazioni::cmdGuidaClick() { ShowHelpPage(this, certification::helpPage()); }
+void TfrmCertificazioni::cmdGuidaClick() { ShowHelpPage(this, declarationhelp::editor()); }
 void TfrmCertificazioni::impPersonaClick() { openClientPicker(this, QStringLiteral("certificazioni")); }
 void TfrmCertificazioni::impOggiClick() { edit("txtData")->setText(datetext::today()); }
 
@@ -293,50 +296,3 @@ void TfrmCertificazioni::btnCodFiscClick() {
   const QString t = text::trim(edit("txtCodFisc")->text());
   OpenCheckDialog(this, !t.isEmpty() && text::isAllDigits(t) ? checks::Code::VatNumber : checks::Code::TaxCode, t);
 }
-
-namespace certification {
-
-HelpPage helpPage() {
-  return {QStringLiteral("App Dichiarazioni Sostitutive"),
-          helptexts::join({
-              QStringLiteral(
-                  "Questa app consente di compilare rapidamente le dichiarazioni sostitutive di certificazione, "
-                  "importando i dati del dichiarante dall'archivio anagrafico dei clienti con il pulsante a freccia "
-                  "verde posto a destra del campo del nome."),
-              QStringLiteral(
-                  "Per archiviare una nuova scheda \u00e8 sufficiente premere Nuovo, compilare i campi e premere "
-                  "Salva. Per modificare una scheda gi\u00e0 archiviata occorre visualizzarla con le frecce di "
-                  "scorrimento o con la ricerca, apportare le modifiche e premere di nuovo Salva."),
-              QStringLiteral(
-                  "Del dichiarante vanno indicati il nome e cognome, il sesso, la data e il luogo di nascita, il "
-                  "codice fiscale, la cittadinanza, l'indirizzo di residenza e il recapito telefonico. Il testo della "
-                  "dichiarazione si scrive nel grande campo centrale; l'oggetto ne riassume brevemente il contenuto e "
-                  "compare nei risultati della ricerca. In fondo alla scheda si indicano il luogo e la data di "
-                  "emissione."),
-              QStringLiteral(
-                  "Il pulsante Duplica \u00e8 utile quando si devono preparare due o pi\u00f9 dichiarazioni con dati "
-                  "molto simili, ad esempio per i familiari del dichiarante: si visualizza la scheda archiviata, si "
-                  "preme Duplica, si inseriscono i nuovi dati e si preme Salva."),
-              QStringLiteral(
-                  "La casella Consegnata si spunta quando la dichiarazione \u00e8 stata consegnata all'ufficio "
-                  "pubblico o privato che l'ha richiesta. Il pulsante con il triangolo giallo elenca le dichiarazioni "
-                  "ancora in attesa di consegna."),
-              QStringLiteral(
-                  "Il pulsante con la lente d'ingrandimento consente di cercare nell'archivio con uno o pi\u00f9 filtri "
-                  "contemporaneamente, ad esempio tutte le dichiarazioni di una stessa persona oppure tutte quelle con "
-                  "lo stesso oggetto rese da persone diverse."),
-              QStringLiteral(
-                  "Con Allega file si possono associare a ogni dichiarazione fino a tre file di qualsiasi tipo, ad "
-                  "esempio la copia digitale del documento d'identit\u00e0 del dichiarante o della pratica a cui la "
-                  "dichiarazione si riferisce, ciascuno con una descrizione; il pulsante Apri li visualizza."),
-              QStringLiteral(
-                  "La dichiarazione pu\u00f2 essere visualizzata in anteprima o stampata direttamente su un foglio A4. "
-                  "Il modulo richiama le sanzioni previste per le dichiarazioni mendaci e contiene il consenso al "
-                  "trattamento dei dati personali per le finalit\u00e0 della dichiarazione; poich\u00e9 la firma non "
-                  "richiede autenticazione, non sono dovuti l'imposta di bollo n\u00e9 i diritti di segreteria."),
-              QStringLiteral(
-                  "Il pulsante con l'icona di Excel esporta l'archivio in un foglio di lavoro di Microsoft Excel."),
-          })};
-}
-
-}  // namespace certification

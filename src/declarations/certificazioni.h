@@ -4,7 +4,6 @@
 
 #include "common/archiveeditor.h"
 #include "common/handback.h"
-#include "common/helptexts.h"
 
 // The self-certification editor, on Archivio_Autocertificazioni.pro. Its texts are stored as typed
 // (zero-terminated, untrimmed); the delivered flag is "OK"/"No".
@@ -50,6 +49,4 @@ inline const QString kIniSection = QStringLiteral("Autocertificazione");
 inline const QString kIniKey = QStringLiteral("Luogo");
 // The memo's capacity, each line break counted as CR LF.
 inline constexpr int kMemoCapacity = 5000;
-
-HelpPage helpPage();
 }  // namespace certification

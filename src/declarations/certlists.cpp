@@ -2,7 +2,6 @@
 
 #include "core/layouts/certification.h"
 #include "core/text.h"
-#include "declarations/declarationdialogs.h"
 
 QString CertificationListLine(const Record& rec) {
   return text::padToWidth(rec.text(u"Nome"), 28) + QStringLiteral("  C.F. ") + text::padToWidth(rec.text(u"CodFisc"), 16) +
@@ -60,7 +59,3 @@ FilteredListForm::Params notDeliveredParams() {
 TfrmTrovaCert::TfrmTrovaCert(QWidget* owner) : SearchForm(owner, searchParams()) {}
 
 TfrmCertDaConsegnare::TfrmCertDaConsegnare(QWidget* owner) : FilteredListForm(owner, notDeliveredParams()) {}
-
-void openCertificationSearch(QWidget* owner) { showModalTagged<TfrmTrovaCert>(owner, kTag); }
-
-void openNotDelivered(QWidget* owner) { showModalFresh<TfrmCertDaConsegnare>(owner); }

@@ -1,7 +1,7 @@
 #include "declarations/expcert.h"
 
 #include "core/layouts/certification.h"
-#include "declarations/declarationdialogs.h"
+#include "declarations/declarationhelp.h"
 
 namespace certification {
 
@@ -39,11 +39,4 @@ TfrmExpCert::TfrmExpCert(QWidget* owner)
                         .exportFile = QStringLiteral("Archivio_Autocertificazioni.xls"),
                         .sheetName = QStringLiteral("Archivio Autocertificazioni"),
                         .columns = certification::exportColumns(),
-                        .help = helptexts::exportPage(
-                            QStringLiteral("Esportazione archivio autocertificazioni in Microsoft Excel"),
-                            QStringLiteral("l'archivio delle autocertificazioni"))}) {}
-
-void openCertificationExport(QWidget* owner) {
-  TfrmExpCert w(owner);
-  w.exec();
-}
+                        .help = declarationhelp::exportWindow()}) {}

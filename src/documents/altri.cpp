@@ -7,13 +7,16 @@
 
 #include "common/attachdialog.h"
 #include "common/cardinput.h"
-#include "common/helptexts.h"
 #include "common/helpwindow.h"
 #include "common/openers.h"
 #include "common/ui.h"
 #include "core/layouts/document.h"
 #include "core/text.h"
-#include "documents/documentdialogs.h"
+#include "documents/dacompletare.h"
+#include "documents/documenthelp.h"
+#include "documents/expaltri.h"
+#include "documents/stampaaltri.h"
+#include "documents/trovaaltri.h"
 
 namespace {
 
@@ -54,49 +57,6 @@ QPixmap sheetPicture(QSize s, bool pencil) {
       p.drawLine(QPointF(s.width() * 0.45, s.height() * 0.9), QPointF(s.width() * 0.95, s.height() * 0.35));
     }
   });
-}
-
-HelpPage documentsHelp() {
-  return {QStringLiteral("App Archivio Documenti"),
-          helptexts::join({
-              QStringLiteral(
-                  "L'app Archivio Documenti \u00e8 un database per l'archiviazione di documenti di qualsiasi genere, "
-                  "singoli o facenti parte di un fascicolo pi\u00f9 ampio: contratti, atti legali, direttive, "
-                  "circolari, corrispondenza o altro materiale cartaceo."),
-              QStringLiteral(
-                  "Ogni scheda pu\u00f2 contenere il nome del documento, il numero di protocollo, il produttore con "
-                  "il suo indirizzo e la data di produzione, il destinatario con il suo indirizzo e la data di "
-                  "ricezione, l'oggetto, il tipo di documento, la classificazione, il fascicolo che lo contiene, il "
-                  "formato, il numero di pagine, gli allegati, i riferimenti ad altra documentazione, il livello di "
-                  "riservatezza, il software di produzione, il luogo di conservazione dell'originale cartaceo, i "
-                  "soggetti citati nel documento, le note e la copia digitale del documento."),
-              QStringLiteral(
-                  "Per creare una nuova scheda \u00e8 sufficiente fare clic sul pulsante Nuovo, compilare i campi "
-                  "desiderati e premere Salva. Il nome del documento, il produttore e la data di produzione sono "
-                  "obbligatori."),
-              QStringLiteral(
-                  "Per modificare una scheda gi\u00e0 archiviata bisogna richiamarla con la funzione di ricerca "
-                  "oppure con le frecce di scorrimento dell'archivio, apportare le modifiche e premere nuovamente "
-                  "Salva."),
-              QStringLiteral(
-                  "Con il pulsante Sfoglia... \u00e8 possibile allegare alla scheda la copia digitale del documento "
-                  "acquisita con lo scanner; al termine bisogna salvare o aggiornare la scheda."),
-              QStringLiteral(
-                  "Il pulsante Duplica serve a registrare documenti con dati molto simili: basta richiamare la "
-                  "scheda gi\u00e0 archiviata, fare clic su Duplica, modificare i campi desiderati e premere Salva."),
-              QStringLiteral(
-                  "Il pulsante Allega file consente di associare alla scheda file di qualsiasi tipo contenenti "
-                  "materiale digitale a cui il documento fa riferimento."),
-              QStringLiteral(
-                  "La casella Da completare segnala un documento su cui si sta ancora lavorando; l'elenco di questi "
-                  "documenti si apre con il pulsante raffigurante un foglio con una matita."),
-              QStringLiteral(
-                  "Il pulsante Trova cerca le schede usando uno o pi\u00f9 campi come filtri, ad esempio tutti i "
-                  "documenti di un produttore oppure di un certo tipo."),
-              QStringLiteral(
-                  "La scheda di ciascun documento pu\u00f2 essere stampata su carta mentre l'intero archivio pu\u00f2 "
-                  "essere esportato in un file di Microsoft Excel."),
-          })};
 }
 
 }  // namespace
@@ -205,13 +165,18 @@ void TfrmAltri::setDateField(const QString& tag, const QString& date) {
   else if (tag == QLatin1String("datades")) txt("txtDataDes")->setText(date);
 }
 
-void TfrmAltri::cmdTrovaClick() { openDocumentSearch(this); }
-void TfrmAltri::cmdStampaClick() { openDocumentCardPrint(this); }
-void TfrmAltri::cmdEsportaClick() { openDocumentExport(this); }
-void TfrmAltri::cmdDaCompletareClick() { openDocumentsToComplete(this); }
-void TfrmAltri::cmdGuidaClick() { ShowHelpPage(this, documentsHelp()); }
+void TfrmAltri::cmdTrovaClick() { showModalTagged<TfrmTrovaAltri>(this, QStringLiteral("altri")); }
+void TfrmAltri::cmdStampaClick() { showModalFresh<TfrmStampaAltri>(this); }
+void TfrmAltri::cmdEsportaClick() { showModalFresh<TfrmExpAltri>(this); }
+void TfrmAltri::cmdDaCompletareClick() { showModalFresh<TfrmDaCompletare>(this); }
+void TfrmAltri::cmdGuidaClick() { ShowHelpPage(this, documenthelp::editor()); }
 
 void TfrmAltri::btnSfogliaClick() { BrowseAndCopyAttachment(this, txt("txtCopia")); }
 void TfrmAltri::btnApriClick() { OpenAttachedFile(txt("txtCopia")); }
 void TfrmAltri::btnCancellaClick() { ClearAttachedFile(txt("txtCopia")); }
 
+void documentsAtStartup() {
+  // The window that start-up creates with all the others: its creation fills its list, reading the
+  // archive (and creating it when missing); it is never shown.
+  TfrmDaCompletare atStartup(nullptr);
+}

@@ -1,6 +1,7 @@
 #include "documents/expaltri.h"
 
 #include "core/layouts/document.h"
+#include "documents/documenthelp.h"
 
 namespace documentexport {
 
@@ -44,6 +45,4 @@ TfrmExpAltri::TfrmExpAltri(QWidget* owner)
                                .exportFile = QStringLiteral("Altri_Documenti.xls"),
                                .sheetName = QStringLiteral("Altri Documenti"),
                                .columns = documentexport::columns(),
-                               .help = helptexts::exportPage(
-                                   QStringLiteral("Esportazione archivio documenti in Microsoft Excel."),
-                                   QStringLiteral("l'archivio dei documenti"))}) {}
+                               .help = documenthelp::exportWindow()}) {}

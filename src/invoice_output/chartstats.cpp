@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/ui.h"
+
 namespace {
 
 const QColor kTitleColour(0xD0, 0x44, 0x98);
@@ -19,12 +21,7 @@ const QColor kWallColour(0xF4, 0xF4, 0xF4);
 const QColor kMarkFill(0xFF, 0xFF, 0xE1);
 const QColor kOutline(0x40, 0x40, 0x40);
 
-QFont verdana(double points, bool bold) {
-  QFont f(QStringLiteral("Verdana"));
-  f.setPointSizeF(points);
-  f.setBold(bold);
-  return f;
-}
+using ui::verdana;
 QFont titleFont() { return verdana(20.08, true); }
 QFont footFont() { return verdana(10.93, true); }
 QFont legendFont() { return verdana(8, false); }

@@ -2,6 +2,7 @@
 
 #include "core/layouts/invoice.h"
 #include "invoice_output/invoicelist.h"
+#include "invoice_output/invoiceoutputhelp.h"
 
 namespace {
 
@@ -50,12 +51,6 @@ QList<xlsexport::ExportColumn> TfrmExpFatture::columns() {
   return c;
 }
 
-HelpPage TfrmExpFatture::help() {
-  return helptexts::exportPage(QStringLiteral("Esportazione archivio fatture proforma in Microsoft Excel."),
-                               QStringLiteral("tutte le fatture proforma emesse in un anno solare"),
-                               QStringLiteral(".XLS"));
-}
-
 TfrmExpFatture::TfrmExpFatture(QWidget* owner)
     : ExportForm(owner, Params{.name = "frmExpFatture",
                                .caption = QStringLiteral(" Esporta archivio fatture proforma in Microsoft Excel"),
@@ -64,4 +59,4 @@ TfrmExpFatture::TfrmExpFatture(QWidget* owner)
                                .exportFile = QStringLiteral("Fatture.xls"),
                                .sheetName = QStringLiteral("Riepilogo annuale fatture"),
                                .columns = columns(),
-                               .help = help()}) {}
+                               .help = invoiceoutputhelp::exportWindow()}) {}

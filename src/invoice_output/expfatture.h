@@ -8,5 +8,4 @@ class TfrmExpFatture : public ExportForm {
   explicit TfrmExpFatture(QWidget* owner);
 
   static QList<xlsexport::ExportColumn> columns();
-  static HelpPage help();
 };

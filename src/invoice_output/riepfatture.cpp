@@ -5,6 +5,7 @@
 #include "core/layouts/invoice.h"
 #include "core/text.h"
 #include "invoice_output/invoicelist.h"
+#include "invoice_output/invoiceoutputhelp.h"
 
 namespace {
 
@@ -68,32 +69,6 @@ struct Scan {
 };
 
 }  // namespace
-
-HelpPage InvoiceSummaryForm::help() {
-  return {QStringLiteral("Riepiloghi fatture proforma emesse."),
-          helptexts::join({
-              QStringLiteral("Corvalis consente di ottenere i riepiloghi mensili, trimestrali e annuali delle fatture "
-                             "proforma emesse utilizzando i pulsanti contraddistinti, rispettivamente, dalle lettere M, "
-                             "T e A."),
-              QStringLiteral(
-                  "Dopo aver premuto il pulsante relativo alla tipologia di riepilogo prescelta, bisogna selezionare un "
-                  "mese o un trimestre all'interno dell'archivio annuale aperto dall'utente. Ovviamente, se si vuole "
-                  "ottenere il riepilogo di tutte le fatture proforma emesse nell'anno solare non bisogner\u00e0 "
-                  "effettuare nessuna selezione. A questo punto, facendo clic sul pulsante Visualizza, si ottiene "
-                  "l'elenco completo di tutti i documenti emessi nell'intervallo di tempo selezionato con in calce il "
-                  "totale dell'imponibile, dell'imposta, delle operazioni esenti da IVA e della somma incassata o spesa "
-                  "al lordo dell'IVA."),
-              QStringLiteral(
-                  "Per rintracciare una certa fattura proforma nell'elenco del riepilogo si pu\u00f2 utilizzare la "
-                  "funzione di ricerca presente in cima alla schermata di lavoro. A tal fine, si pu\u00f2, ad esempio, "
-                  "indicare il nome del cliente e premere il pulsante Trova. Cos\u00ec facendo, la prima fattura "
-                  "proforma in elenco riferita al cliente indicato apparir\u00e0 selezionata nella parte visibile "
-                  "dell'elenco. Per spostarsi sulla fattura proforma successiva intestata allo stesso cliente, "
-                  "baster\u00e0 fare nuovamente clic sul pulsante Trova."),
-              QStringLiteral("Il pulsante Stampa riepilogo permette di ottenere su carta il riepilogo visualizzato in "
-                             "quel momento."),
-          })};
-}
 
 InvoiceSummaryForm::InvoiceSummaryForm(QWidget* owner, Period period)
     : SummaryListForm(owner, params(this, period)) {
@@ -169,7 +144,7 @@ SummaryListForm::Params InvoiceSummaryForm::params(InvoiceSummaryForm* self, Per
                        QStringLiteral("Esente:       ") + text::trim(self->lblTotEsente->text()),
                        QStringLiteral("TOTALE:       ") + text::trim(self->lblTotale->text())};
   };
-  p.help = help();
+  p.help = invoiceoutputhelp::summaries();
   // A year file that exists but cannot be opened is no empty year: say so and show no summary.
   p.noAccess = [self](SummaryListForm&) { self->closeWithPlainBox(msg::kAccessError); };
   return p;

@@ -17,8 +17,6 @@ class InvoiceSummaryForm : public SummaryListForm {
 
   Build BuildInvoiceSummary() { return BuildSummary(); }
 
-  static HelpPage help();
-
  protected:
   InvoiceSummaryForm(QWidget* owner, Period period);
 

@@ -5,6 +5,7 @@
 
 #include "common/cardinput.h"
 #include "common/helpwindow.h"
+#include "common/ui.h"
 #include "core/amounts.h"
 #include "core/archive.h"
 #include "core/clock.h"
@@ -12,6 +13,7 @@
 #include "core/programfolder.h"
 #include "core/record.h"
 #include "core/text.h"
+#include "invoice_output/invoiceoutputhelp.h"
 #include "platform/messages.h"
 #include "reports/render.h"
 
@@ -95,10 +97,7 @@ QPixmap invoicePicture(QSize s) {
       p.drawLine(QPointF(sheet.left() + 6, y), QPointF(sheet.right() - (i == 5 ? sheet.width() / 2 : 6), y));
     }
     p.setPen(QColor(0xD0, 0x44, 0x98));
-    QFont f(QStringLiteral("Verdana"));
-    f.setPixelSize(int(sheet.height() / 4));
-    f.setBold(true);
-    p.setFont(f);
+    p.setFont(ui::verdanaPixels(int(sheet.height() / 4), true));
     p.drawText(sheet.adjusted(0, 0, -4, -2), Qt::AlignRight | Qt::AlignBottom, QStringLiteral("\u20ac"));
   });
 }
@@ -278,29 +277,4 @@ void TfrmStatistiche::btnStampaClick() {
   if (outcome == report::Outcome::Failed) msg::error(this, kPrintFailed);
 }
 
-HelpPage TfrmStatistiche::help() {
-  return {QStringLiteral("App Statistiche Fatturato"),
-          helptexts::join({
-              QStringLiteral(
-                  "L'app Statistiche Fatturato consente di visualizzare e stampare grafici statistici sulle entrate "
-                  "mensili derivanti dalle fatture proforma emesse nell'anno solare scelto. Il grafico, a barre "
-                  "tridimensionali oppure a torta, riporta per ciascun mese gli incassi al lordo dell'IVA, con gli "
-                  "importi arrotondati all'euro."),
-              QStringLiteral(
-                  "La prima operazione da eseguire per visualizzare i grafici statistici consiste nell'indicare l'anno "
-                  "solare con quattro cifre e nel premere il pulsante Apri: il programma legge le fatture proforma di "
-                  "quell'anno e mostra il grafico."),
-              QStringLiteral(
-                  "Il grafico che appare è costituito da dodici barre tridimensionali, una per ciascun mese dell'anno: "
-                  "più alta è la barra, maggiore è l'incasso del mese. Il pulsante Visualizza grafico a torta mostra "
-                  "gli stessi dati sotto forma di torta, mentre il pulsante Visualizza grafico a barre riporta il "
-                  "grafico alle barre."),
-              QStringLiteral(
-                  "Il pulsante Stampa grafico consente di ottenere su carta il grafico visualizzato, con gli incassi di "
-                  "ciascun mese e la legenda: dopo la conferma si indica il numero di copie da stampare e si sceglie la "
-                  "stampante. Per rappresentare un altro anno basta chiudere la finestra e riaprirla dal menu delle "
-                  "fatture."),
-          })};
-}
-
-void TfrmStatistiche::imgGuidaClick() { ShowHelpPage(this, help()); }
+void TfrmStatistiche::imgGuidaClick() { ShowHelpPage(this, invoiceoutputhelp::statistics()); }

@@ -6,7 +6,6 @@
 #include <array>
 
 #include "common/forms.h"
-#include "common/helptexts.h"
 #include "common/ui.h"
 #include "invoice_output/chartstats.h"
 
@@ -48,7 +47,6 @@ class TfrmStatistiche : public AppWindow {
 
   // The copy count typed into the query, as the print dialog is preset with it.
   static int copyCount(const QString& typed);
-  static HelpPage help();
 
   static const QString kYearWarning;
   static const QString kAskPrint;

@@ -11,7 +11,6 @@
 
 #include "common/cardinput.h"
 #include "common/checkdialog.h"
-#include "common/helptexts.h"
 #include "common/helpwindow.h"
 #include "common/openers.h"
 #include "common/windowfactory.h"
@@ -23,6 +22,7 @@
 #include "core/provinces.h"
 #include "core/text.h"
 #include "invoices/invoicecard.h"
+#include "invoices/invoicehelp.h"
 #include "invoices/numerazionefat.h"
 
 namespace {
@@ -120,24 +120,17 @@ QPixmap smallPicture(QSize s, QColor c, const QString& glyph) {
     p.setPen(Qt::NoPen);
     p.drawRoundedRect(QRectF(1, 1, s.width() - 2, s.height() - 2), 4, 4);
     p.setPen(Qt::white);
-    QFont f(QStringLiteral("Verdana"));
-    f.setPixelSize(std::max(8, s.height() * 3 / 5));
-    f.setBold(true);
-    p.setFont(f);
+    p.setFont(ui::verdanaPixels(std::max(8, s.height() * 3 / 5), true));
     p.drawText(QRectF(0, 0, s.width(), s.height()), Qt::AlignCenter, glyph);
   });
 }
 
 QPixmap titlePicture(QSize s, const QString& words) {
   return ui::drawn(s, [=](QPainter& p) {
-    QFont f(QStringLiteral("Verdana"));
-    f.setBold(true);
     // As large as the box allows, the words whole.
-    for (int px = s.height() * 3 / 5; px > 6; --px) {
-      f.setPixelSize(px);
-      if (QFontMetrics(f).horizontalAdvance(words) <= s.width() - 8) break;
-    }
-    p.setFont(f);
+    int px = s.height() * 3 / 5;
+    while (px > 7 && QFontMetrics(ui::verdanaPixels(px, true)).horizontalAdvance(words) > s.width() - 8) --px;
+    p.setFont(ui::verdanaPixels(px, true));
     p.setPen(QColor(0x1F, 0x3F, 0x7F));
     p.drawText(QRectF(0, 0, s.width(), s.height()), Qt::AlignCenter, words);
   });
@@ -232,7 +225,7 @@ TfrmFatture::TfrmFatture() : ArchiveEditorForm("frmFatture", QStringLiteral(" Co
              [this] { openNamed("frmRiepTrimestrale", {{QStringLiteral("lblAnno"), text::trim(lblAnno->text())}}); }, 56, periodPicture(3)},
             {"cmdRiepAnnuale", QStringLiteral("Annuale"), SP::SP_FileDialogInfoView,
              QStringLiteral("Visualizza il riepilogo annuale delle fatture proforma emesse."), open("frmRiepAnnuale"), 56, periodPicture(12)}}},
-          helpExitGroup("shpPulsanti05", [this] { ShowHelpPage(this, helptexts::invoices()); },
+          helpExitGroup("shpPulsanti05", [this] { ShowHelpPage(this, invoicehelp::editor()); },
                         QStringLiteral("Visualizza la pagina della guida sensibile al contesto.")),
       },
       "shpFondo", QStringLiteral("Pronto per archiviare una nuova scheda..."));

@@ -7,8 +7,8 @@
 
 #include "common/cardinput.h"
 #include "common/helplink.h"
-#include "common/helptexts.h"
 #include "common/helpwindow.h"
+#include "common/outputpictures.h"
 #include "common/ui.h"
 #include "common/windowfactory.h"
 #include "core/clock.h"
@@ -16,6 +16,7 @@
 #include "core/programfolder.h"
 #include "core/text.h"
 #include "invoices/fatture.h"
+#include "invoices/invoicehelp.h"
 #include "platform/messages.h"
 
 namespace {
@@ -32,7 +33,7 @@ QPixmap sheetPicture(QSize s) {
       const qreal y = 22 + i * (s.height() - 44) / 6.0;
       p.drawLine(QPointF(s.width() * 0.28, y), QPointF(s.width() * (i % 2 ? 0.62 : 0.72), y));
     }
-    p.setFont(QFont(QStringLiteral("Verdana"), 14, QFont::Bold));
+    p.setFont(ui::verdana(14, true));
     p.drawText(QRectF(s.width() * 0.2, s.height() * 0.66, s.width() * 0.56, s.height() * 0.3), Qt::AlignRight | Qt::AlignVCenter,
                QStringLiteral("\u20ac"));
   });
@@ -54,16 +55,7 @@ QPixmap chartPicture(QSize s) {
   });
 }
 
-QPixmap roundPicture(QSize s, QColor c, const QString& glyph) {
-  return ui::drawn(s, [=](QPainter& p) {
-    p.setBrush(c);
-    p.setPen(Qt::NoPen);
-    p.drawEllipse(QRectF(1, 1, s.width() - 2, s.height() - 2));
-    p.setPen(Qt::white);
-    p.setFont(QFont(QStringLiteral("Verdana"), std::max(6, s.height() / 2), QFont::Bold));
-    p.drawText(QRectF(0, 0, s.width(), s.height()), Qt::AlignCenter, glyph);
-  });
-}
+using outputpictures::glyphPicture;
 
 QPushButton* openButton(QWidget* parent, const char* name, QRect r) {
   QPushButton* b = ui::button(parent, name, r, QStringLiteral("Apri"));
@@ -86,7 +78,7 @@ TfrmMenuFatture::TfrmMenuFatture()
                            ui::verdana(11));
   info->setWordWrap(true);
 
-  auto* imgEmail = ui::picture(pan, "imgEmail", QRect(744, 30, 26, 26), roundPicture({26, 26}, QColor(0x2E, 0x86, 0xC1),
+  auto* imgEmail = ui::picture(pan, "imgEmail", QRect(744, 30, 26, 26), glyphPicture({26, 26}, QColor(0x2E, 0x86, 0xC1),
                                                                                     QStringLiteral("L")));
   imgEmail->setCursor(Qt::PointingHandCursor);
   lnkWeb = links::linkText(pan, "lnkWeb", QRect(778, 30, 200, 26), QStringLiteral("Imposta logo Ditta"));
@@ -109,9 +101,9 @@ TfrmMenuFatture::TfrmMenuFatture()
   ui::label(right, "imgStatistiche", QRect(20, 56, 415, 170), QString())->setPixmap(chartPicture({415, 170}));
   btnApriRiepStats = openButton(right, "btnApriRiepStats", QRect(162, 260, 130, 44));
 
-  auto* imgGuida = ui::picture(pan, "imgGuida", QRect(30, 570, 48, 48), roundPicture({48, 48}, QColor(0x28, 0xB4, 0x63),
+  auto* imgGuida = ui::picture(pan, "imgGuida", QRect(30, 570, 48, 48), glyphPicture({48, 48}, QColor(0x28, 0xB4, 0x63),
                                                                                     QStringLiteral("?")));
-  auto* imgEsci = ui::picture(pan, "imgEsci", QRect(922, 570, 48, 48), roundPicture({48, 48}, QColor(0xC0, 0x39, 0x2B),
+  auto* imgEsci = ui::picture(pan, "imgEsci", QRect(922, 570, 48, 48), glyphPicture({48, 48}, QColor(0xC0, 0x39, 0x2B),
                                                                                   QStringLiteral("x")));
   for (QWidget* w : {static_cast<QWidget*>(imgGuida), static_cast<QWidget*>(imgEsci)}) w->setCursor(Qt::PointingHandCursor);
   lblMemory = ui::hiddenLabel(pan, "lblMemory", QStringLiteral("avvio"));
@@ -152,7 +144,7 @@ void TfrmMenuFatture::btnApriRiepStatsClick() {
 
 void TfrmMenuFatture::lnkWebClick() { windows::openModal(QStringLiteral("frmLogo"), this); }
 
-void TfrmMenuFatture::imgGuidaClick() { ShowHelpPage(this, helptexts::invoices()); }
+void TfrmMenuFatture::imgGuidaClick() { ShowHelpPage(this, invoicehelp::editor()); }
 
 void TfrmMenuFatture::formClose() {
   const QString next = text::trim(lblMemory->text());

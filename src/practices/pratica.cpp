@@ -203,9 +203,7 @@ void TfrmPratica::btnElencoClick() {
 void TfrmPratica::cmdCartellaClick() {
   const QString number = text::trim(lblPosizione->text());
   if (number.isEmpty()) return msg::warning(this, kFolderOfNewCard);
-  TfrmCartella dlg(this);
-  dlg.lblMemory->setText(number);
-  dlg.exec();
+  showModalTagged<TfrmCartella>(this, number);
 }
 
 void TfrmPratica::cmdTrovaClick() { showModalTagged<TfrmTrovaPratica>(this, QStringLiteral("pratica")); }

@@ -1,6 +1,7 @@
 #include "pricelist/explistino.h"
 
 #include "core/layouts/service.h"
+#include "pricelist/pricelisthelp.h"
 
 namespace serviceexport {
 
@@ -33,6 +34,4 @@ TfrmExpListino::TfrmExpListino(QWidget* owner)
                                .exportFile = QStringLiteral("Tariffario_Servizi.xls"),
                                .sheetName = QStringLiteral("Listino Prezzi"),
                                .columns = serviceexport::columns(),
-                               .help = helptexts::exportPage(
-                                   QStringLiteral("Esportazione tariffario servizi in Microsoft Excel"),
-                                   QStringLiteral("il tariffario dei servizi"))}) {}
+                               .help = pricelisthelp::exportWindow()}) {}

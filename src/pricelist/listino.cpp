@@ -3,12 +3,15 @@
 #include <QPainter>
 
 #include "common/cardinput.h"
-#include "common/helptexts.h"
 #include "common/helpwindow.h"
 #include "common/ui.h"
 #include "core/amounts.h"
 #include "core/layouts/service.h"
-#include "pricelist/pricelistdialogs.h"
+#include "pricelist/explistino.h"
+#include "pricelist/nonerogabili.h"
+#include "pricelist/pricelisthelp.h"
+#include "pricelist/stampalistino.h"
+#include "pricelist/trovalistino.h"
 
 namespace {
 
@@ -48,40 +51,6 @@ QPixmap warningTriangle(QSize s) {
     p.drawLine(QPointF(w / 2, h * 0.35), QPointF(w / 2, h * 0.65));
     p.drawPoint(QPointF(w / 2, h * 0.8));
   });
-}
-
-HelpPage priceListHelp() {
-  return {QStringLiteral("App Tariffario Servizi"),
-          helptexts::join({
-              QStringLiteral(
-                  "L'app Tariffario Servizi registra tutti i servizi erogati dallo studio, in modo da rendere pi\u00f9 "
-                  "veloce la compilazione delle fatture proforma: le voci del tariffario possono infatti essere "
-                  "importate direttamente nelle righe della fattura."),
-              QStringLiteral(
-                  "Ogni scheda contiene il codice del servizio, la descrizione, il prezzo in euro, la tipologia, gli "
-                  "eventuali supplementi, i tempi richiesti per l'erogazione, il periodo dell'anno in cui il servizio "
-                  "pu\u00f2 essere erogato, la documentazione che il cliente deve produrre, il responsabile "
-                  "all'interno dello studio ed eventuali note."),
-              QStringLiteral(
-                  "Per creare una nuova scheda \u00e8 sufficiente fare clic sul pulsante Nuovo, compilare i campi e "
-                  "premere Salva. Per modificare una scheda gi\u00e0 archiviata bisogna richiamarla con la funzione "
-                  "di ricerca oppure con le frecce di scorrimento dell'archivio, apportare le modifiche e premere "
-                  "nuovamente Salva."),
-              QStringLiteral(
-                  "Il pulsante Duplica serve a registrare tariffe diverse dello stesso servizio, concordate con "
-                  "clienti diversi: basta richiamare la scheda, fare clic su Duplica, modificare il prezzo e i campi "
-                  "desiderati e premere Salva."),
-              QStringLiteral(
-                  "Il pulsante Trova consente di cercare le schede usando pi\u00f9 filtri contemporaneamente, mentre "
-                  "il pulsante Allega file permette di associare a ogni scheda fino a tre file di qualsiasi tipo."),
-              QStringLiteral(
-                  "Un servizio che al momento non pu\u00f2 essere erogato si contrassegna con la casella Non "
-                  "erogabile: il pulsante con il triangolo giallo mostra l'elenco di tutti questi servizi, e "
-                  "l'importazione nelle fatture proforma propone soltanto i servizi erogabili."),
-              QStringLiteral(
-                  "Ogni scheda pu\u00f2 essere stampata su carta, mentre l'intero tariffario pu\u00f2 essere "
-                  "esportato in un foglio di Microsoft Excel."),
-          })};
 }
 
 }  // namespace
@@ -163,8 +132,8 @@ void TfrmListino_Prezzi::clearCard() {
   txt("txtPrezzo")->setText(kNewPrice);
 }
 
-void TfrmListino_Prezzi::cmdTrovaClick() { openServiceSearch(this); }
-void TfrmListino_Prezzi::cmdStampaClick() { openServiceCardPrint(this); }
-void TfrmListino_Prezzi::cmdEsportaClick() { openServiceExport(this); }
-void TfrmListino_Prezzi::cmdNonErogabileClick() { openUnavailableServices(this); }
-void TfrmListino_Prezzi::cmdGuidaClick() { ShowHelpPage(this, priceListHelp()); }
+void TfrmListino_Prezzi::cmdTrovaClick() { showModalTagged<TfrmTrovaListino>(this, QStringLiteral("listino_prezzi")); }
+void TfrmListino_Prezzi::cmdStampaClick() { showModalFresh<TfrmStampaListino>(this); }
+void TfrmListino_Prezzi::cmdEsportaClick() { showModalFresh<TfrmExpListino>(this); }
+void TfrmListino_Prezzi::cmdNonErogabileClick() { showModalFresh<TfrmNonErogabili>(this); }
+void TfrmListino_Prezzi::cmdGuidaClick() { ShowHelpPage(this, pricelisthelp::editor()); }

@@ -16,9 +16,9 @@ using namespace testing;
 
 class TestShell : public QObject {
   Q_OBJECT
-  std::unique_ptr<ProgramFolder> folder;
-  std::unique_ptr<Messages> messages;
-  std::unique_ptr<App> app;
+  std::unique_ptr<Session> session;
+  ProgramFolder* folder = nullptr;
+  Messages* messages = nullptr;
   int terminations = 0;
 
   QWidget* w(const char* n) { return App::window(QLatin1String(n)); }
@@ -29,12 +29,13 @@ class TestShell : public QObject {
     return v;
   }
   void start(const QString& storedValue = passwordstore::scrambledValue(QStringLiteral("permessolibero"))) {
-    folder = std::make_unique<ProgramFolder>();
+    session = std::make_unique<Session>(Session::Windows::Later);
+    folder = &session->folder;
+    messages = &session->messages;
     if (!storedValue.isNull())
       QVERIFY(IniFile::write(folder->file(QStringLiteral("unins000.dll")), QStringLiteral("Accesso"),
                              QStringLiteral("Valore"), storedValue));
-    messages = std::make_unique<Messages>();
-    app = std::make_unique<App>();
+    session->startWindows();
     w("frmPassword")->show();
   }
   void typePassword(const QString& p) {
@@ -51,9 +52,7 @@ class TestShell : public QObject {
     setTerminateHandlerForTesting([this] { ++terminations; });
   }
   void cleanup() {
-    app.reset();
-    messages.reset();
-    folder.reset();
+    session.reset();
     setTerminateHandlerForTesting(nullptr);
   }
 

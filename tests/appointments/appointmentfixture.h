@@ -32,28 +32,23 @@ inline void writeAppointments(const testing::ProgramFolder& folder, const QList<
 
 class EditorTest : public QObject {
  protected:
-  std::unique_ptr<testing::ProgramFolder> folder;
-  std::unique_ptr<testing::Messages> messages;
-  std::unique_ptr<testing::Shell> shell;
-  std::unique_ptr<testing::App> app;
+  std::unique_ptr<testing::Session> session;
+  testing::ProgramFolder* folder = nullptr;
+  testing::Messages* messages = nullptr;
+  testing::Shell* shell = nullptr;
   QWidget* ed = nullptr;
 
   // From init(): the windows created as at start-up, the editor shown as the agenda shows it.
   void start() {
-    folder = std::make_unique<testing::ProgramFolder>();
-    messages = std::make_unique<testing::Messages>();
-    shell = std::make_unique<testing::Shell>();
-    app = std::make_unique<testing::App>();
+    session = std::make_unique<testing::Session>();
+    folder = &session->folder;
+    messages = &session->messages;
+    shell = &session->shell;
     ed = testing::App::window(QStringLiteral("frmArchivio_Scadenze"));
     QVERIFY(ed);
     open();
   }
-  void stop() {
-    app.reset();
-    shell.reset();
-    messages.reset();
-    folder.reset();
-  }
+  void stop() { session.reset(); }
   void open() {
     showAppForm(ed, testing::App::window(QStringLiteral("frmAgenda")));
     ed->activateWindow();

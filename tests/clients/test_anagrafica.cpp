@@ -259,7 +259,7 @@ class TestAnagrafica : public QObject {
     QCOMPARE(namesOf(card.tabs), fields);
   }
 
-  // The card scrolls inside a window smaller than it; at the specified size nothing scrolls.
+  // The card scrolls inside a window smaller than it; at the card's own size nothing scrolls.
   void cardScrollsOnlyInASmallerWindow() {
     auto* area = child<QScrollArea>(ed, "scrContainer");
     auto* pan = child<QWidget>(ed, "panContainer");

@@ -40,10 +40,10 @@ enum class PrintDialog { ToPdf, BrokenPrinter, Cancel };
 
 class TestClientOutput : public QObject {
   Q_OBJECT
-  std::unique_ptr<ProgramFolder> folder;
-  std::unique_ptr<Messages> messages;
-  std::unique_ptr<Shell> shell;
-  std::unique_ptr<App> app;
+  std::unique_ptr<Session> session;
+  ProgramFolder* folder = nullptr;
+  Messages* messages = nullptr;
+  Shell* shell = nullptr;
   QWidget* ed = nullptr;
   QTemporaryDir out;
   int printDialogs = 0;
@@ -88,10 +88,10 @@ class TestClientOutput : public QObject {
   }
   void cleanupTestCase() { appclock::fixForTesting(QDateTime()); }
   void init() {
-    folder = std::make_unique<ProgramFolder>();
-    messages = std::make_unique<Messages>();
-    shell = std::make_unique<Shell>();
-    app = std::make_unique<App>();
+    session = std::make_unique<Session>();
+    folder = &session->folder;
+    messages = &session->messages;
+    shell = &session->shell;
     ed = App::window(QStringLiteral("frmAnagrafica"));
     showAppForm(ed, App::window(QStringLiteral("frmAvvio")));
     ed->activateWindow();
@@ -100,10 +100,7 @@ class TestClientOutput : public QObject {
   }
   void cleanup() {
     report::setPrintDialogForTesting({});
-    app.reset();
-    shell.reset();
-    messages.reset();
-    folder.reset();
+    session.reset();
   }
 
   // An empty archive: ten empty rows, exported after the 25 header cells as ten rows of 25 empty

@@ -51,10 +51,10 @@ void click(QWidget* d, const char* name) { QTest::mouseClick(child<QWidget>(d, n
 
 class TestAttach : public QObject {
   Q_OBJECT
-  std::unique_ptr<testing::ProgramFolder> folder_;
-  std::unique_ptr<testing::Messages> messages_;
-  std::unique_ptr<testing::Shell> shell_;
-  std::unique_ptr<testing::App> app_;
+  std::unique_ptr<testing::Session> session_;
+  testing::ProgramFolder* folder_ = nullptr;
+  testing::Messages* messages_ = nullptr;
+  testing::Shell* shell_ = nullptr;
   std::unique_ptr<QTemporaryDir> outside_;  // where the user's own files lie
 
   QWidget* registry() { return testing::App::window(QStringLiteral("frmAnagrafica")); }
@@ -72,25 +72,23 @@ class TestAttach : public QObject {
 
  private slots:
   void init() {
-    folder_ = std::make_unique<testing::ProgramFolder>();
-    messages_ = std::make_unique<testing::Messages>();
-    shell_ = std::make_unique<testing::Shell>();
+    session_ = std::make_unique<testing::Session>(testing::Session::Windows::Later);
+    folder_ = &session_->folder;
+    messages_ = &session_->messages;
+    shell_ = &session_->shell;
     outside_ = std::make_unique<QTemporaryDir>();
   }
   void cleanup() {
-    app_.reset();
     globals::clear();
     outside_.reset();
-    shell_.reset();
-    messages_.reset();
-    folder_.reset();
+    session_.reset();
   }
 
   // The client registry's attach command: the dialog shows the card's six texts trimmed, "Apri"
   // only where a row names a file, and "Applica e chiudi" writes the six trimmed texts back; a
   // description longer than the field stays whole until the editor's Save.
   void registryRoundTrip() {
-    app_ = std::make_unique<testing::App>();
+    session_->startWindows();
     const QString longDescription = QString(300, QLatin1Char('d'));
     label("lblFile01")->setText(QStringLiteral("  Contratto.pdf "));
     label("lblDesc01")->setText(QStringLiteral(" Contratto firmato "));
@@ -140,7 +138,7 @@ class TestAttach : public QObject {
 
   // A copy is made at once: "Annulla" afterwards leaves the file in the folder and the card as it was.
   void annullaAfterACopy() {
-    app_ = std::make_unique<testing::App>();
+    session_->startWindows();
     label("lblFile01")->setText(QStringLiteral("Vecchio.pdf"));
     const QString source = ownFile(QStringLiteral("Nuovo.pdf"), "contenuto");
     onNextModal([&](QWidget* d) {
@@ -155,7 +153,7 @@ class TestAttach : public QObject {
   // The clear picture empties the name and disables "Apri"; applying keeps the description, and the
   // file stays in the folder.
   void clearingARow() {
-    app_ = std::make_unique<testing::App>();
+    session_->startWindows();
     QDir(folder_->path()).mkdir(kFolder);
     folder_->write(attached(QStringLiteral("Foto.jpg")), "jpeg");
     label("lblFile02")->setText(QStringLiteral("Foto.jpg"));
@@ -318,7 +316,7 @@ class TestAttach : public QObject {
   }
   void browse() {
     QFETCH(bool, choose);
-    app_ = std::make_unique<testing::App>();
+    session_->startWindows();
     label("lblFile02")->setText(QStringLiteral("Prima.doc"));
     const QString source = ownFile(QStringLiteral("Planimetria"), "pianta");
     QString dialogName, title, shown;
@@ -380,7 +378,7 @@ class TestAttach : public QObject {
   void apri() {
     QFETCH(QString, stored);
     QFETCH(QString, opens);
-    app_ = std::make_unique<testing::App>();
+    session_->startWindows();
     label("lblFile01")->setText(stored);
     onNextModal([&](QWidget* d) {
       click(d, "btnApri01");

@@ -40,25 +40,23 @@ const QString kCardEmpty = QStringLiteral(
 
 class TestCheckDialogs : public QObject {
   Q_OBJECT
-  std::unique_ptr<testing::ProgramFolder> folder_;
-  std::unique_ptr<testing::Messages> messages_;
-  std::unique_ptr<testing::App> app_;
+  std::unique_ptr<testing::Session> session_;
+  testing::ProgramFolder* folder_ = nullptr;
+  testing::Messages* messages_ = nullptr;
   QWidget* card_ = nullptr;
 
   QLineEdit* field(const char* name) { return child<QLineEdit>(card_, name); }
 
  private slots:
   void initTestCase() {
-    folder_ = std::make_unique<testing::ProgramFolder>();
-    messages_ = std::make_unique<testing::Messages>();
-    app_ = std::make_unique<testing::App>();
+    session_ = std::make_unique<testing::Session>();
+    folder_ = &session_->folder;
+    messages_ = &session_->messages;
     card_ = testing::App::window(QStringLiteral("frmAnagrafica"));
     QVERIFY(card_);
   }
   void cleanupTestCase() {
-    app_.reset();
-    messages_.reset();
-    folder_.reset();
+    session_.reset();
   }
   void init() { messages_->clear(); }
 

@@ -32,9 +32,9 @@ class DateWindow : public QWidget, public DateFieldTarget {
 
 class TestDatePicker : public QObject {
   Q_OBJECT
-  std::unique_ptr<testing::ProgramFolder> folder_;
-  std::unique_ptr<testing::Messages> messages_;
-  std::unique_ptr<testing::App> app_;
+  std::unique_ptr<testing::Session> session_;
+  testing::ProgramFolder* folder_ = nullptr;
+  testing::Messages* messages_ = nullptr;
 
   QWidget* agenda() { return testing::App::window(QStringLiteral("frmArchivio_Scadenze")); }
   QLineEdit* txtData() { return child<QLineEdit>(agenda(), "txtData"); }
@@ -42,14 +42,13 @@ class TestDatePicker : public QObject {
  private slots:
   void init() {
     appclock::fixForTesting(QDateTime(QDate(2024, 1, 5), QTime(9, 30)));
-    folder_ = std::make_unique<testing::ProgramFolder>();
-    messages_ = std::make_unique<testing::Messages>();
+    session_ = std::make_unique<testing::Session>(testing::Session::Windows::Later);
+    folder_ = &session_->folder;
+    messages_ = &session_->messages;
   }
   void cleanup() {
-    app_.reset();
     globals::clear();
-    messages_.reset();
-    folder_.reset();
+    session_.reset();
     appclock::fixForTesting(QDateTime());
   }
 
@@ -65,7 +64,7 @@ class TestDatePicker : public QObject {
   void importFromTheAppointmentEditor() {
     QFETCH(QDate, pick);
     QFETCH(QString, written);
-    app_ = std::make_unique<testing::App>();
+    session_->startWindows();
     txtData()->setText(QStringLiteral("12/12/2020"));
     QString name, caption, tag;
     QDate shown;
@@ -99,7 +98,7 @@ class TestDatePicker : public QObject {
   }
 
   void annullaWritesNothing() {
-    app_ = std::make_unique<testing::App>();
+    session_->startWindows();
     txtData()->setText(QStringLiteral("12/12/2020"));
     onNextModal([&](QWidget* d) {
       child<QCalendarWidget>(d, "calAppuntamenti")->setSelectedDate(QDate(2024, 3, 1));

@@ -80,8 +80,9 @@ QStringList gridColumn(const ExportForm& w, int column) {
 
 class TestExport : public QObject {
   Q_OBJECT
-  std::unique_ptr<ProgramFolder> folder;
-  std::unique_ptr<Shell> shell;
+  std::unique_ptr<Session> session;
+  ProgramFolder* folder = nullptr;
+  Shell* shell = nullptr;
 
   std::unique_ptr<ExportForm> shown(ExportForm::Params p = params()) {
     auto w = std::make_unique<ExportForm>(nullptr, std::move(p));
@@ -91,13 +92,11 @@ class TestExport : public QObject {
 
  private slots:
   void init() {
-    folder = std::make_unique<ProgramFolder>();
-    shell = std::make_unique<Shell>();
+    session = std::make_unique<Session>(Session::Windows::Later);
+    folder = &session->folder;
+    shell = &session->shell;
   }
-  void cleanup() {
-    shell.reset();
-    folder.reset();
-  }
+  void cleanup() { session.reset(); }
 
   // An empty or missing archive keeps the ten design rows, filtered member or not, and they are
   // exported as ten rows of empty cells after the header.

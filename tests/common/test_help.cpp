@@ -1,25 +1,25 @@
 // The help window, the about windows and the manual: what the user sees and what reaches the desktop.
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrlQuery>
 #include <QtTest>
 
 #include <memory>
 
+#include "app/apphelp.h"
 #include "app/manualbook.h"
 #include "clients/clienthelp.h"
 #include "common/helplink.h"
 #include "common/helpmanual.h"
 #include "common/helpwindow.h"
-#include "core/programfolder.h"
-#include "platform/shell.h"
+#include "testsupport.h"
 
 namespace {
 
@@ -69,25 +69,19 @@ struct Seen {
 
 class TestHelp : public QObject {
   Q_OBJECT
-  std::unique_ptr<QTemporaryDir> folder_;
-  QList<QUrl> opened_;
+  std::unique_ptr<testing::Session> session_;
+  testing::ProgramFolder* folder_ = nullptr;
+  const QList<QUrl>& opened() const { return session_->shell.opened; }
 
  private slots:
   void init() {
     // Blanks in the program folder's name must not break the manual's link.
-    folder_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/Programmi Corvalis-XXXXXX"));
-    QVERIFY(folder_->isValid());
-    programfolder::setPathForTesting(folder_->path());
-    opened_.clear();
-    TMisc::setOpenerForTesting([this](const QUrl& u) {
-      opened_ << u;
-      return true;
-    });
+    session_ = std::make_unique<testing::Session>(testing::Session::Windows::Later,
+                                                  QStringLiteral("Programmi Corvalis-XXXXXX"));
+    folder_ = &session_->folder;
+    QVERIFY(QFileInfo(folder_->path()).isDir());
   }
-  void cleanup() {
-    TMisc::setOpenerForTesting({});
-    programfolder::setPathForTesting(QString());
-  }
+  void cleanup() { session_.reset(); }
 
   void joinsParagraphs_data() {
     QTest::addColumn<QStringList>("paragraphs");
@@ -141,7 +135,7 @@ class TestHelp : public QObject {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("count");
-    const HelpPage c = clienthelp::registry(), e = clienthelp::exportWindow(), m = helptexts::manual();
+    const HelpPage c = clienthelp::registry(), e = clienthelp::exportWindow(), m = apphelp::manual();
     QTest::newRow("clients") << c.title << c.text << 9;
     QTest::newRow("client export") << e.title << e.text << 3;
     QTest::newRow("manual") << m.title << m.text << 82;
@@ -162,7 +156,7 @@ class TestHelp : public QObject {
 
   void titlesAndTheExportText() {
     QCOMPARE(clienthelp::registry().title, QStringLiteral("App Anagrafica Clienti"));
-    QCOMPARE(helptexts::manual().title, QStringLiteral("Uno sguardo a Corvalis"));
+    QCOMPARE(apphelp::manual().title, QStringLiteral("Uno sguardo a Corvalis"));
     const HelpPage e = clienthelp::exportWindow();
     QCOMPARE(e.title, QStringLiteral("Esportazione archivio anagrafico in Microsoft Excel"));
     QCOMPARE(e.text,
@@ -176,7 +170,7 @@ class TestHelp : public QObject {
                  "appare.\r\n\r\n"
                  "A questo punto è sufficiente salvare il file sul proprio disco fisso assegnandogli un nome "
                  "qualsiasi."));
-    QVERIFY(helptexts::manual().text.contains(QStringLiteral("\"permessolibero\"")));
+    QVERIFY(apphelp::manual().text.contains(QStringLiteral("\"permessolibero\"")));
   }
 
   // The manual: the long text scrolls inside the memo and wraps at its width.
@@ -190,10 +184,10 @@ class TestHelp : public QObject {
       s.wraps = memo->horizontalScrollBar()->maximum() == 0;
       closeWith(dlg);
     });
-    about::showManual(nullptr);
+    ShowHelpPage(nullptr, apphelp::manual());
     QVERIFY(*seen);
     QCOMPARE(s.title, QStringLiteral("Uno sguardo a Corvalis"));
-    QCOMPARE(s.text, QString(helptexts::manual().text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    QCOMPARE(s.text, QString(apphelp::manual().text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     QVERIFY(s.scrolls);
     QVERIFY(s.wraps);
   }
@@ -223,9 +217,9 @@ class TestHelp : public QObject {
     QCOMPARE(s.pressed, QColor(0xFF, 0xA5, 0x00));
     QCOMPARE(s.released, QColor(0x00, 0x00, 0x8B));
     QVERIFY(s.stillOpenAfterLink);
-    QCOMPARE(opened_.size(), 1);
-    QVERIFY(opened_.first().isLocalFile());
-    QCOMPARE(opened_.first().toLocalFile(), folder_->path() + QStringLiteral("/Guida.pdf"));
+    QCOMPARE(opened().size(), 1);
+    QVERIFY(opened().first().isLocalFile());
+    QCOMPARE(opened().first().toLocalFile(), folder_->path() + QStringLiteral("/Guida.pdf"));
   }
 
   // Something other than a file under the manual's name (here a folder) is not handed on.
@@ -253,7 +247,7 @@ class TestHelp : public QObject {
     about::showInfo(nullptr);
     QVERIFY(*seen);
     QCOMPARE(s.released, QColor(0x00, 0x00, 0x8B));
-    QVERIFY(opened_.isEmpty());
+    QVERIFY(opened().isEmpty());
   }
 
   // The about windows: name, class, caption, no close box, a "Chiudi" that closes them, and what
@@ -291,9 +285,9 @@ class TestHelp : public QObject {
     QVERIFY(s.modal);
     QVERIFY(!s.closeBox);
     QVERIFY(!owner.findChild<QWidget*>(name));
-    QCOMPARE(opened_.size(), 2);
-    QCOMPARE(opened_.at(0), opened_.at(1));
-    const QUrl u = opened_.first();
+    QCOMPARE(opened().size(), 2);
+    QCOMPARE(opened().at(0), opened().at(1));
+    const QUrl u = opened().first();
     if (which == 0) {
       QCOMPARE(u.scheme(), QStringLiteral("mailto"));
       QCOMPARE(u.path(), about::kMakerMail);
@@ -309,7 +303,7 @@ class TestHelp : public QObject {
   // Guida.pdf holds every page of the book, each title and each paragraph as the help window shows
   // it; a folder that cannot take the file gets nothing.
   void manualPdf() {
-    const QString pdf = folder_->filePath(QStringLiteral("Guida.pdf"));
+    const QString pdf = folder_->file(QStringLiteral("Guida.pdf"));
     QVERIFY(helpmanual::writePdf(pdf, manualbook::pages()));
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
@@ -332,7 +326,7 @@ class TestHelp : public QObject {
         QVERIFY2(text.contains(flat(paragraph)), qPrintable(paragraph));
     }
 
-    const QString nowhere = folder_->filePath(QStringLiteral("manca/Guida.pdf"));
+    const QString nowhere = folder_->file(QStringLiteral("manca/Guida.pdf"));
     QVERIFY(!helpmanual::writePdf(nowhere, manualbook::pages()));
     QVERIFY(!QFile::exists(nowhere));
   }

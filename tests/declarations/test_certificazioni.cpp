@@ -18,6 +18,7 @@
 #include "core/layouts/client.h"
 #include "common/archiveeditor.h"
 #include "core/record.h"
+#include "declarations/declarationhelp.h"
 #include "editorfixture.h"
 
 using namespace testing;
@@ -469,7 +470,7 @@ class TestCertificazioni : public QObject, EditorFixture {
     });
     click("cmdGuida");
     QCOMPARE(title, QStringLiteral("App Dichiarazioni Sostitutive"));
-    QCOMPARE(certification::helpPage().text.count(QStringLiteral("\r\n\r\n")), 8);
+    QCOMPARE(declarationhelp::editor().text.count(QStringLiteral("\r\n\r\n")), 8);
     QVERIFY(body.contains(QStringLiteral("Duplica")));
   }
 

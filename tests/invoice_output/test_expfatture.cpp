@@ -12,6 +12,7 @@
 #include "core/record.h"
 #include "core/text.h"
 #include "invoice_output/expfatture.h"
+#include "invoice_output/invoiceoutputhelp.h"
 #include "testsupport.h"
 
 using namespace testing;
@@ -201,7 +202,7 @@ class TestExpFatture : public QObject {
   }
 
   void helpPage() {
-    const HelpPage page = TfrmExpFatture::help();
+    const HelpPage page = invoiceoutputhelp::exportWindow();
     QCOMPARE(page.title, QStringLiteral("Esportazione archivio fatture proforma in Microsoft Excel."));
     QCOMPARE(page.text,
              QStringLiteral(

@@ -36,7 +36,8 @@ QImage plainPicture(QSize size, QColor colour) {
 
 class TestInvoiceDocument : public QObject {
   Q_OBJECT
-  std::unique_ptr<ProgramFolder> folder;
+  std::unique_ptr<Session> session;
+  ProgramFolder* folder = nullptr;
   std::unique_ptr<EditorStandIn> editor;
 
   report::Report filled(const QString& dueLabel = invoicedoc::kPrintDueLabel, const QImage& logo = QImage()) {
@@ -47,13 +48,14 @@ class TestInvoiceDocument : public QObject {
 
  private slots:
   void init() {
-    folder = std::make_unique<ProgramFolder>();
+    session = std::make_unique<Session>(Session::Windows::Later);
+    folder = &session->folder;
     editor = std::make_unique<EditorStandIn>();
   }
   void cleanup() {
     globals::clear();
     editor.reset();
-    folder.reset();
+    session.reset();
   }
 
   // As stored, every filled object shows its design text, so an object the fill missed shows on

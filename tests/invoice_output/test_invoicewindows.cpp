@@ -49,10 +49,10 @@ const QString kExported = QStringLiteral(
 
 class TestInvoiceWindows : public QObject {
   Q_OBJECT
-  std::unique_ptr<ProgramFolder> folder;
-  std::unique_ptr<Messages> messages;
-  std::unique_ptr<Shell> shell;
-  std::unique_ptr<App> app;
+  std::unique_ptr<Session> session;
+  ProgramFolder* folder = nullptr;
+  Messages* messages = nullptr;
+  Shell* shell = nullptr;
   std::unique_ptr<EditorStandIn> editor;
   std::unique_ptr<FakePrintDialog> printDialog;
   QTemporaryDir out;
@@ -79,21 +79,18 @@ class TestInvoiceWindows : public QObject {
  private slots:
   void initTestCase() { QVERIFY(out.isValid()); }
   void init() {
-    folder = std::make_unique<ProgramFolder>();
-    messages = std::make_unique<Messages>();
-    shell = std::make_unique<Shell>();
-    app = std::make_unique<App>();
+    session = std::make_unique<Session>();
+    folder = &session->folder;
+    messages = &session->messages;
+    shell = &session->shell;
     editor = std::make_unique<EditorStandIn>();
     QFile::remove(printed());
     printDialog = std::make_unique<FakePrintDialog>(printed());
   }
   void cleanup() {
     printDialog.reset();
-    app.reset();
+    session.reset();
     editor.reset();
-    shell.reset();
-    messages.reset();
-    folder.reset();
   }
 
   // Captions, client areas, the white panel and the two buttons of each dialog.

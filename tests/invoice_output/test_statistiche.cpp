@@ -12,6 +12,7 @@
 #include "core/clock.h"
 #include "core/layouts/invoice.h"
 #include "core/record.h"
+#include "invoice_output/invoiceoutputhelp.h"
 #include "invoice_output/statistiche.h"
 #include "reports/render.h"
 #include "testsupport.h"
@@ -57,8 +58,9 @@ const char* const kMonthLabels[] = {"memGennaio", "memFebbraio", "memMarzo",    
 
 class TestStatistiche : public QObject {
   Q_OBJECT
-  std::unique_ptr<ProgramFolder> folder;
-  std::unique_ptr<Messages> messages;
+  std::unique_ptr<Session> session;
+  ProgramFolder* folder = nullptr;
+  Messages* messages = nullptr;
   std::unique_ptr<TfrmStatistiche> w;
 
   bool onYearPanel() const { return !w->panAvvio->isHidden() && w->container()->isHidden(); }
@@ -77,8 +79,9 @@ class TestStatistiche : public QObject {
 
  private slots:
   void init() {
-    folder = std::make_unique<ProgramFolder>();
-    messages = std::make_unique<Messages>();
+    session = std::make_unique<Session>(Session::Windows::Later);
+    folder = &session->folder;
+    messages = &session->messages;
     appclock::fixForTesting(QDateTime(QDate(2022, 6, 15), QTime(10, 0)));
     w = std::make_unique<TfrmStatistiche>();
     w->show();
@@ -87,8 +90,7 @@ class TestStatistiche : public QObject {
     report::setPrintDialogForTesting({});
     w.reset();
     appclock::fixForTesting(QDateTime());
-    messages.reset();
-    folder.reset();
+    session.reset();
   }
 
   void showingStartsOnTheYearPanel() {
@@ -265,7 +267,7 @@ class TestStatistiche : public QObject {
   }
 
   void helpPageHasFourParagraphs() {
-    const HelpPage page = TfrmStatistiche::help();
+    const HelpPage page = invoiceoutputhelp::statistics();
     QCOMPARE(page.title, QStringLiteral("App Statistiche Fatturato"));
     const QStringList paragraphs = helptexts::paragraphs(page);
     QCOMPARE(paragraphs.size(), 4);

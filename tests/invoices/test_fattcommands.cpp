@@ -10,8 +10,8 @@
 
 #include <memory>
 
-#include "common/helptexts.h"
 #include "editorsession.h"
+#include "invoices/invoicehelp.h"
 
 using testing::child;
 
@@ -146,7 +146,7 @@ class TestFattCommands : public QObject {
       text = child<QPlainTextEdit>(w, "txtGuida")->toPlainText();
       w->close();
     }));
-    const HelpPage page = helptexts::invoices();
+    const HelpPage page = invoicehelp::editor();
     QCOMPARE(title, page.title);
     QCOMPARE(page.title, QStringLiteral("App Emissione Fatture Proforma"));
     QCOMPARE(page.text.count(QStringLiteral("\r\n\r\n")), 9);

@@ -19,9 +19,9 @@ using testing::child;
 
 class TestMenuFatture : public QObject {
   Q_OBJECT
-  std::unique_ptr<testing::ProgramFolder> folder_;
-  std::unique_ptr<testing::Messages> messages_;
-  std::unique_ptr<testing::App> app_;
+  std::unique_ptr<testing::Session> session_;
+  testing::ProgramFolder* folder_ = nullptr;
+  testing::Messages* messages_ = nullptr;
   TfrmMenuFatture* menu_ = nullptr;
   QWidget* editor_ = nullptr;
   QWidget* main_ = nullptr;
@@ -35,9 +35,9 @@ class TestMenuFatture : public QObject {
 
  private slots:
   void init() {
-    folder_ = std::make_unique<testing::ProgramFolder>();
-    messages_ = std::make_unique<testing::Messages>();
-    app_ = std::make_unique<testing::App>();
+    session_ = std::make_unique<testing::Session>();
+    folder_ = &session_->folder;
+    messages_ = &session_->messages;
     menu_ = dynamic_cast<TfrmMenuFatture*>(testing::App::window(QStringLiteral("frmMenuFatture")));
     editor_ = testing::App::window(QStringLiteral("frmFatture"));
     main_ = testing::App::window(QStringLiteral("frmAvvio"));
@@ -46,9 +46,7 @@ class TestMenuFatture : public QObject {
   }
   void cleanup() {
     appclock::fixForTesting(QDateTime());
-    app_.reset();
-    messages_.reset();
-    folder_.reset();
+    session_.reset();
   }
 
   void yearOpensTheEditor() {

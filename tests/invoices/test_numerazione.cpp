@@ -16,8 +16,9 @@ using testing::child;
 
 class TestNumerazione : public QObject {
   Q_OBJECT
-  std::unique_ptr<testing::ProgramFolder> folder_;
-  std::unique_ptr<testing::Messages> messages_;
+  std::unique_ptr<testing::Session> session_;
+  testing::ProgramFolder* folder_ = nullptr;
+  testing::Messages* messages_ = nullptr;
   std::unique_ptr<TfrmNumerazioneFat> dlg_;
   const QString ini = QStringLiteral("Numerazione.ini");
 
@@ -41,13 +42,13 @@ class TestNumerazione : public QObject {
 
  private slots:
   void init() {
-    folder_ = std::make_unique<testing::ProgramFolder>();
-    messages_ = std::make_unique<testing::Messages>();
+    session_ = std::make_unique<testing::Session>(testing::Session::Windows::Later);
+    folder_ = &session_->folder;
+    messages_ = &session_->messages;
   }
   void cleanup() {
     dlg_.reset();
-    messages_.reset();
-    folder_.reset();
+    session_.reset();
   }
 
   void noFileShowsOneAndWritesBothKeys() {

@@ -74,7 +74,7 @@ class TestPratica : public practicetest::EditorTest {
     stop();
   }
 
-  void windowAsSpecified() {
+  void windowClassTitleAndLists() {
     QCOMPARE(QLatin1String(ed->metaObject()->className()), QLatin1String("TfrmPratica"));
     QCOMPARE(ed->windowTitle(), QStringLiteral(" Corvalis - Gestione Pratiche"));
     QVERIFY(dynamic_cast<ClientBlockTarget*>(ed));

@@ -45,10 +45,10 @@ inline QByteArray record(const QString& name, const Fields& fields = {}) {
 
 // A program folder with the application's windows and the price-list editor shown on a new card.
 struct Editor {
-  testing::ProgramFolder folder;
-  testing::Messages messages;
-  testing::Shell shell;
-  testing::App app;
+  testing::Session session;
+  testing::ProgramFolder& folder = session.folder;
+  testing::Messages& messages = session.messages;
+  testing::Shell& shell = session.shell;
   QWidget* w = testing::App::window(QStringLiteral("frmListino_Prezzi"));
 
   bool show() {

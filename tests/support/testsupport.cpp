@@ -19,7 +19,11 @@
 
 namespace testing {
 
-ProgramFolder::ProgramFolder() { programfolder::setPathForTesting(dir_.path()); }
+ProgramFolder::ProgramFolder(const QString& nameTemplate)
+    : dir_(QDir::tempPath() + QLatin1Char('/') +
+           (nameTemplate.isEmpty() ? QCoreApplication::applicationName() + QStringLiteral("-XXXXXX") : nameTemplate)) {
+  programfolder::setPathForTesting(dir_.path());
+}
 ProgramFolder::~ProgramFolder() { programfolder::setPathForTesting(QString()); }
 
 QString ProgramFolder::file(const QString& name) const { return dir_.path() + QLatin1Char('/') + name; }
@@ -77,6 +81,12 @@ App::App() {
 }
 App::~App() { startup::destroyWindows(); }
 QWidget* App::window(const QString& name) { return globals::get(name); }
+
+Session::Session(Windows when, const QString& folderTemplate) : folder(folderTemplate) {
+  if (when == Windows::Now) startWindows();
+}
+
+void Session::startWindows() { app_.emplace(); }
 
 QWidget* Session::open(const QString& name) {
   QWidget* w = App::window(name);

@@ -19,10 +19,11 @@ class RecordLayout;
 
 namespace testing {
 
-// A temporary program folder for the length of a test.
+// A temporary program folder for the length of a test, named after `nameTemplate` (its XXXXXX made
+// unique) when one is given.
 class ProgramFolder {
  public:
-  ProgramFolder();
+  explicit ProgramFolder(const QString& nameTemplate = QString());
   ~ProgramFolder();
   QString path() const { return dir_.path(); }
   QString file(const QString& name) const;
@@ -100,12 +101,19 @@ class App {
 // application's long-lived windows created in that folder, undone in the reverse order.
 class Session {
  public:
+  // The windows are created at once, or by startWindows() once the test has put its files in the
+  // program folder (never, for a dialog tried on its own or with stand-ins for its callers).
+  enum class Windows { Now, Later };
+  explicit Session(Windows when = Windows::Now, const QString& folderTemplate = QString());
   ProgramFolder folder;
   Messages messages;
   Shell shell;
-  App app;
+  void startWindows();
   // Shows the app window `name` as the main menu's tile does and makes it the active window.
   static QWidget* open(const QString& name);
+
+ private:
+  std::optional<App> app_;
 };
 using AppSession = Session;
 
