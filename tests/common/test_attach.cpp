@@ -406,7 +406,7 @@ class TestAttach : public QObject {
   void apriHandsOnOnlyFiles() {
     QFETCH(QString, kind);
     QFETCH(bool, handed);
-    app_ = std::make_unique<testing::App>();
+    session_->startWindows();
     const QString name = QStringLiteral("Contratto.pdf");
     QVERIFY(QDir(folder_->path()).mkpath(kFolder));
     if (kind == QLatin1String("file")) folder_->write(attached(name), "contratto");

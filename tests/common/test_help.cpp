@@ -231,7 +231,7 @@ class TestHelp : public QObject {
     });
     ShowHelpPage(nullptr, QStringLiteral("Pagina"), QStringLiteral("Testo."));
     QVERIFY(*seen);
-    QVERIFY(opened_.isEmpty());
+    QVERIFY(opened().isEmpty());
   }
 
   // A press that is released away from the link only restores its colour.
