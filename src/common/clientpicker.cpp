@@ -31,12 +31,7 @@ QList<Criterion> criteria() {
 }
 
 RecordList archive() {
-  RecordList l;
-  l.fileName = client::kFileName;
-  l.layout = &client::layout();
-  l.line = &line;
-  l.printTitle = QStringLiteral("Riepilogo clienti");
-  return l;
+  return RecordList::inFolder(client::kFileName, client::layout(), &line, QStringLiteral("Riepilogo clienti"));
 }
 
 }  // namespace clientlist
@@ -123,12 +118,12 @@ QList<ControlText> clientBlockFor(const QString& tag, const Record& rec, QString
 TfrmImportaAnagrafica::TfrmImportaAnagrafica(QWidget* owner)
     : SearchForm(owner, [] {
         RecordList list = clientlist::archive();
-        list.handBack = [](const Record& rec, qint64, const QString& tag) {
+        list.handingBack([](const Record& rec, qint64, const QString& tag) {
           QString window;
           const QList<ControlText> texts = clientBlockFor(tag, rec, &window);
           if (texts.isEmpty()) return;
           if (auto* target = globals::get<ClientBlockTarget>(window)) target->setClientBlock(texts);
-        };
+        });
         return Params{"frmImportaAnagrafica", QStringLiteral(" Importa dati da archivio anagrafico"), std::move(list),
                       clientlist::criteria(), QStringLiteral(" schede")};
       }()) {}

@@ -15,14 +15,8 @@ namespace {
 const QString kTag = QStringLiteral("certificazioni");
 
 RecordList certifications(const QString& printTitle) {
-  RecordList l;
-  l.fileName = certification::kFileName;
-  l.layout = &certification::layout();
-  l.line = &CertificationListLine;
-  l.sorted = true;
-  l.printTitle = printTitle;
-  l.target = QStringLiteral("frmCertificazioni");
-  return l;
+  return RecordList::inFolder(certification::kFileName, certification::layout(), &CertificationListLine, printTitle)
+      .handingTo(QStringLiteral("frmCertificazioni"));
 }
 
 SearchForm::Params searchParams() {

@@ -13,13 +13,8 @@ QString DocumentListLine(const Record& rec) {
 namespace documentlist {
 
 RecordList archive(const QString& printTitle) {
-  RecordList l;
-  l.fileName = document::kFileName;
-  l.layout = &document::layout();
-  l.line = &DocumentListLine;
-  l.printTitle = printTitle;
-  l.target = QStringLiteral("frmAltri");
-  return l;
+  return RecordList::inFolder(document::kFileName, document::layout(), &DocumentListLine, printTitle)
+      .handingTo(QStringLiteral("frmAltri"));
 }
 
 }  // namespace documentlist

@@ -27,15 +27,10 @@ QString editorLabel(const QString& name) {
 }
 
 RecordList archive(const QString& printTitle) {
-  RecordList l;
-  l.pathNow = [] { return editorLabel(QStringLiteral("lblFile")); };
-  l.layout = &invoice::layout();
-  l.line = &InvoiceListLine;
-  l.sorted = false;
-  l.anyThread = true;  // the line and the unpaid and search tests read only the invoice
-  l.printTitle = printTitle;
-  l.target = QStringLiteral("frmFatture");
-  return l;
+  return RecordList::atPath([] { return editorLabel(QStringLiteral("lblFile")); }, invoice::layout(),
+                              &InvoiceListLine, printTitle)
+      .inFileOrder()
+      .handingTo(QStringLiteral("frmFatture"));
 }
 
 }  // namespace invoicelist

@@ -14,14 +14,8 @@ QString line(const Record& rec) {
 }
 
 RecordList archive(const QString& printTitle) {
-  RecordList list;
-  list.fileName = practice::kFileName;
-  list.layout = &practice::layout();
-  list.line = &line;
-  list.sorted = true;
-  list.printTitle = printTitle;
-  list.target = QStringLiteral("frmPratica");
-  return list;
+  return RecordList::inFolder(practice::kFileName, practice::layout(), &line, printTitle)
+      .handingTo(QStringLiteral("frmPratica"));
 }
 
 }  // namespace practicelist
