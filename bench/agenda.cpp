@@ -1,9 +1,10 @@
-// The agenda, its month grid and the appointment summary (median of three builds) over a generated
-// archive of 100,000 appointments, beside a warm plain read of the same file.
-// Usage: QT_QPA_PLATFORM=offscreen bench_agenda [records]
-#include <QApplication>
+// The agenda, its grids and the appointment summary over a generated archive of 100,000
+// appointments; over 1,000,000 each must open in under a second.
+// Usage: QT_QPA_PLATFORM=offscreen bench_agenda [records] [runs]
 #include <QCalendarWidget>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 
 #include "appointments/agenda.h"
 #include "appointments/expagenda.h"
@@ -53,39 +54,63 @@ void writeArchive(const QString& path, int n) {
   }
 }
 
+// The agenda on screen, its calendar on 15/03/2024.
+TfrmAgenda* agenda() {
+  auto* w = new TfrmAgenda;
+  globals::add(w);
+  w->show();
+  w->calAppuntamenti->setSelectedDate(QDate(2024, 3, 15));
+  w->grab();
+  return w;
+}
+
+// The summary from its criteria window, with the period of 2024 and `contact` typed in it.
+void summary(bench::Probe& p, const QString& contact) {
+  auto* criteria = new TfrmMenuRiepCosti;
+  globals::add(criteria);
+  criteria->lblDataInizio->setText(QStringLiteral("01/01/2024"));
+  criteria->lblDataFine->setText(QStringLiteral("31/12/2024"));
+  criteria->txtCliente->setText(contact);
+  bench::open(p, [criteria] { return new TfrmRiepCosti(criteria); });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  sound::setFactoryForTesting([] { return std::make_unique<Quiet>(); });
-  appclock::fixForTesting(QDateTime(QDate(2024, 3, 15), QTime(12, 0)));
-  const bench::Run run(argc, argv, appointment::kFileName, &writeArchive);
-  const double base = run.base;
-
-  TfrmAgenda agenda;
-  globals::add(&agenda);
-  double ms = bench::timed([&] { agenda.show(); });
-  bench::report("agenda shown (list and count, two reads)", ms, base, int(agenda.model()->rowCount()), "< 1000 ms");
-
-  agenda.calAppuntamenti->setSelectedDate(QDate(2024, 3, 15));
-  {
-    TfrmExpMensili month(&agenda);
-    ms = bench::timed([&] { month.show(); });
-    bench::report("month grid of 03/2024", ms, base, month.model()->rowCount(), "< 1000 ms");
-  }
-
-  TfrmMenuRiepCosti criteria;
-  globals::add(&criteria);
-  criteria.lblDataInizio->setText(QStringLiteral("01/01/2024"));
-  criteria.lblDataFine->setText(QStringLiteral("31/12/2024"));
-  for (const QString& contact : {QString(), QStringLiteral("rossi")}) {
-    criteria.txtCliente->setText(contact);
-    TfrmRiepCosti summary(&criteria);
-    ms = bench::median([&] { summary.BuildSummary(); });
-    const QString what = contact.isEmpty() ? QStringLiteral("summary of 2024, no filter")
-                                           : QStringLiteral("summary of 2024, contact \"%1\"").arg(contact);
-    bench::report(qPrintable(what), ms, base, int(summary.model()->rowCount()), "< 1000 ms, <= 3x");
-  }
-  globals::clear();
-  return 0;
+  bench::Spec spec{appointment::kFileName, &writeArchive, {}};
+  spec.largeRecords = 1000000;
+  spec.prepareChild = [] {
+    sound::setFactoryForTesting([] { return std::make_unique<Quiet>(); });
+    appclock::fixForTesting(QDateTime(QDate(2024, 3, 15), QTime(12, 0)));
+  };
+  const bench::Goal ratio = bench::timesRead(3), second = bench::under(1000);
+  spec.steps = {
+      {"agenda (list and count) from the main menu", ratio, second,
+       [](bench::Probe& p) {
+         p.command();
+         auto* w = new TfrmAgenda;
+         globals::add(w);
+         w->show();
+         p.painted(w, w->model()->rowCount());
+       }},
+      {"day grid of 15/03/2024", ratio, second,
+       [](bench::Probe& p) {
+         TfrmAgenda* owner = agenda();
+         bench::open(p, [owner] { return new TfrmExpGiornaliere(owner); });
+       }},
+      {"month grid of 03/2024", ratio, second,
+       [](bench::Probe& p) {
+         TfrmAgenda* owner = agenda();
+         bench::open(p, [owner] { return new TfrmExpMensili(owner); });
+       }},
+      {"imminent appointments grid", ratio, second,
+       [](bench::Probe& p) {
+         TfrmAgenda* owner = agenda();
+         bench::open(p, [owner] { return new TfrmExpImminenti(owner); });
+       }},
+      {"summary of 2024, no filter", ratio, second, [](bench::Probe& p) { summary(p, QString()); }},
+      {"summary of 2024, contact \"rossi\"", ratio, second,
+       [](bench::Probe& p) { summary(p, QStringLiteral("rossi")); }},
+  };
+  return bench::main(argc, argv, spec);
 }

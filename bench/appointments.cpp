@@ -1,8 +1,9 @@
-// The appointment windows over a generated archive of 100,000 appointments (every fourth one
-// fulfilled), each step timed as a user runs it and set against a warm plain read of the same file.
-// Usage: QT_QPA_PLATFORM=offscreen bench_appointments [records]
-#include <QApplication>
+// The appointment lists, search and export grid over a generated archive of 100,000 appointments
+// (every fourth one fulfilled); over 1,000,000 each must open in under a second.
+// Usage: QT_QPA_PLATFORM=offscreen bench_appointments [records] [runs]
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 
 #include "appointments/appointmentlists.h"
 #include "appointments/expscadenzario.h"
@@ -44,32 +45,24 @@ void writeArchive(const QString& path, int n) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  const bench::Run run(argc, argv, appointment::kFileName, &writeArchive);
-  const double base = run.base;
-
-  int listed = 0;
-  double ms = bench::timed([&] {
-    TfrmTrovaScadenze w(nullptr);
-    w.criteria.at(5)->setText(QStringLiteral("cliente 42"));
-    w.MultiFilterSearch();
-    listed = w.model()->rowCount();
-  });
-  bench::report("search, contact \"cliente 42\"", ms, base, listed, "<= 2x");
-
-  ms = bench::timed([&] {
-    TfrmConfermati w(nullptr);
-    w.FillFilteredList();
-    listed = w.model()->rowCount();
-  });
-  bench::report("to-fulfil list", ms, base, listed, "< 1000 ms");
-
-  ms = bench::timed([&] {
-    TfrmExpScadenzario w(nullptr);
-    w.show();  // fills the grid
-    listed = w.model()->rowCount();
-    w.close();
-  });
-  bench::report("export grid", ms, base, listed, "< 1000 ms");
-  return 0;
+  bench::Spec spec{appointment::kFileName, &writeArchive, {}};
+  spec.largeRecords = 1000000;
+  const bench::Goal ratio = bench::timesRead(3), second = bench::under(1000);
+  spec.steps = {
+      {"search, contact \"cliente 42\"", ratio, second,
+       [](bench::Probe& p) {
+         auto* w = new TfrmTrovaScadenze(nullptr);
+         bench::click(p, w, w->btnCerca, {{5, QStringLiteral("cliente 42")}});
+       }},
+      {"search, no criterion", ratio, second,
+       [](bench::Probe& p) {
+         auto* w = new TfrmTrovaScadenze(nullptr);
+         bench::click(p, w, w->btnCerca);
+       }},
+      {"to-fulfil list", ratio, second, [](bench::Probe& p) { bench::open(p, [] { return new TfrmConfermati(nullptr); }); }},
+      {"overdue list", ratio, second, [](bench::Probe& p) { bench::open(p, [] { return new TfrmScaduti(nullptr); }); }},
+      {"fulfilled list", ratio, second, [](bench::Probe& p) { bench::open(p, [] { return new TfrmAssolti(nullptr); }); }},
+      {"export grid", ratio, second, [](bench::Probe& p) { bench::open(p, [] { return new TfrmExpScadenzario(nullptr); }); }},
+  };
+  return bench::main(argc, argv, spec);
 }

@@ -1,16 +1,36 @@
 #pragma once
-// What the benchmarks share: a warm plain read of a file as the yardstick, a stopwatch and one
-// line per figure.
+// What the benchmarks share. A bench writes its archive of generated records, copies it in one
+// piece into a program folder (a file written one record at a time reads slower from the cache
+// than a copy of the same bytes, and the program's archives are files like the copy), and times a
+// plain block read of the copy: the yardstick. Each step then runs in a fresh process of the same
+// executable (the bench re-runs itself with --child), in a fresh window, from the user's command
+// (the click that opens or fills the window) to the window filled and painted once; and once more
+// over an empty archive, the cost of the window itself. A line gives the medians, the goal and
+// whether it is met.
+//   bench_<name> [records] [runs]      (records: 100,000 by default; runs: 5)
+#include <QAbstractButton>
+#include <QApplication>
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QList>
+#include <QPair>
+#include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QWidget>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <functional>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <vector>
 
 #include "core/programfolder.h"
 #include "platform/messages.h"
@@ -18,63 +38,225 @@
 
 namespace bench {
 
-// Reads the whole file in large blocks, as fast as a reader of this file can go.
+// A step's goal: within `readFactor` plain reads of the archive plus the same window's time over an
+// empty archive, or under `ms` milliseconds; and, when set, a peak memory under `mb`.
+struct Goal {
+  double readFactor = 0;
+  double ms = 0;
+  double mb = 0;
+};
+inline Goal timesRead(double f, double mb = 0) { return {f, 0, mb}; }
+inline Goal under(double ms) { return {0, ms, 0}; }
+
+// The clock of one step in its child process.
+class Probe {
+ public:
+  // The user's click or key.
+  void command() { clock_.start(); }
+  // The window on screen with its lines: grab() lays it out and paints it, list included.
+  void painted(QWidget* window, qsizetype lines) {
+    if (window) window->grab();
+    ms_ = double(clock_.nsecsElapsed()) / 1e6;
+    lines_ = lines;
+  }
+  double ms() const { return ms_; }
+  qsizetype lines() const { return lines_; }
+
+ private:
+  QElapsedTimer clock_;
+  double ms_ = -1;
+  qsizetype lines_ = 0;
+};
+
+// A window that its command creates and shows, and that fills as it is shown.
+template <typename Make>
+void open(Probe& p, Make make) {
+  p.command();
+  auto* w = make();
+  w->show();
+  p.painted(w, w->model()->rowCount());
+}
+
+// A window on screen with `typed` in its criteria (index, text), then the click on `button`.
+template <typename W>
+void click(Probe& p, W* w, QAbstractButton* button, const QList<QPair<int, QString>>& typed = {}) {
+  w->show();
+  w->grab();
+  if constexpr (requires { w->criteria; })
+    for (const auto& [i, t] : typed) w->criteria.at(i)->setText(t);
+  p.command();
+  button->click();
+  p.painted(w, w->model()->rowCount());
+}
+
+// An export window with its grid on screen, then "Esporta": Yes to exporting, No to opening.
+template <typename W>
+void exportFile(Probe& p, W* w) {
+  w->show();
+  w->grab();
+  msg::setHandler([](msg::Kind, const QString& text) { return text == W::kAskExport; });
+  p.command();
+  w->cmdEsportaClick();
+  p.painted(w, w->model()->rowCount());
+}
+
+struct Step {
+  const char* what;
+  Goal goal;       // over the default count of records
+  Goal largeGoal;  // over the large count (when the bench has one)
+  std::function<void(Probe&)> run;
+};
+
+struct Spec {
+  QString archive;  // file name in the program folder
+  std::function<void(const QString& path, int records)> write;
+  QList<Step> steps;
+  std::function<void()> prepareChild = {};  // test doubles every child needs (sound, clock)
+  int records = 100000;
+  int largeRecords = 0;  // a count at which largeGoal applies (0: none)
+};
+
+// Reads the whole file with 4 MB read()s, as fast as a reader of this file can go.
 inline double plainRead(const QString& path) {
   QElapsedTimer t;
   t.start();
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return 0;
-  QByteArray block(1 << 20, '\0');
-  qint64 sum = 0;
-  while (qint64 got = f.read(block.data(), block.size())) {
-    if (got < 0) break;
-    sum += static_cast<unsigned char>(block[0]);
-  }
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+  if (fd < 0) return 0;
+  std::vector<char> block(4 << 20);
+  long long sum = 0;
+  for (ssize_t got; (got = ::read(fd, block.data(), block.size())) > 0;) sum += block[0];
+  ::close(fd);
   const double ms = double(t.nsecsElapsed()) / 1e6;
-  return sum < 0 ? 0 : ms;
+  return sum == -1 ? 0 : ms;
 }
 
-template <typename F>
-double timed(F&& f) {
-  QElapsedTimer t;
-  t.start();
-  f();
-  return double(t.nsecsElapsed()) / 1e6;
+inline double median(std::vector<double> v) {
+  if (v.empty()) return -1;
+  std::sort(v.begin(), v.end());
+  return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
-// The middle time of three runs of a step that can be repeated: a shared machine slows single
-// runs now and then, in the yardstick as much as in the step.
-template <typename F>
-double median(F&& f) {
-  double t[3];
-  for (double& v : t) v = timed(f);
-  std::sort(t, t + 3);
-  return t[1];
-}
+namespace detail {
 
-inline void report(const char* what, double ms, double base, int items, const char* target) {
-  std::printf("%-44s %8.0f ms  %5.2fx plain read  %7d lines  (target %s)\n", what, ms, ms / base, items, target);
-}
-
-// A temporary program folder with an archive of generated records (the count from the first
-// argument, 100,000 by default), every question answered Yes and nothing opened; `base` is the warm
-// plain read of the archive, the yardstick of every figure.
-struct Run {
-  QTemporaryDir dir;
-  QString path;
-  double base = 0;
-  Run(int argc, char** argv, const QString& archive, const std::function<void(const QString& path, int n)>& write) {
-    const int n = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100000;
-    programfolder::setPathForTesting(dir.path());
-    msg::setHandler([](msg::Kind, const QString&) { return true; });
-    TMisc::setOpenerForTesting([](const QUrl&) { return true; });
-    path = programfolder::file(archive);
-    write(path, n);
-    std::printf("archive: %d records, %lld bytes\n", n, QFile(path).size());
-    plainRead(path);  // warms the page cache
-    base = median([this] { plainRead(path); });
-    std::printf("%-44s %8.0f ms  (median of 3)\n", "plain read of the file (warm)", base);
-  }
+struct Result {
+  double ms = -1;
+  qsizetype lines = 0;
+  double mb = 0;
 };
+
+inline int child(const Spec& spec, int step, const QString& folder, int argc, char** argv) {
+  QApplication app(argc, argv);
+  programfolder::setPathForTesting(folder);
+  msg::setHandler([](msg::Kind, const QString&) { return true; });
+  TMisc::setOpenerForTesting([](const QUrl&) { return true; });
+  if (spec.prepareChild) spec.prepareChild();
+  Probe probe;
+  spec.steps.at(step).run(probe);
+  rusage use{};
+  getrusage(RUSAGE_SELF, &use);
+  std::printf("result %.3f %lld %.1f\n", probe.ms(), static_cast<long long>(probe.lines()), double(use.ru_maxrss) / 1024);
+  std::fflush(stdout);
+  // The windows' teardown is nobody's wait.
+  std::_Exit(0);
+}
+
+inline Result runChild(int step, const QString& folder) {
+  QProcess p;
+  p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), QString::number(step), folder});
+  Result r;
+  if (!p.waitForFinished(600000)) {
+    p.kill();
+    p.waitForFinished();
+  }
+  for (const QByteArray& line : p.readAllStandardOutput().split('\n')) {
+    const QList<QByteArray> f = line.split(' ');
+    if (f.size() == 4 && f[0] == "result") r = {f[1].toDouble(), f[2].toLongLong(), f[3].toDouble()};
+  }
+  // Qt's chatter about the offscreen platform only when the child failed.
+  if (r.ms < 0) std::fputs(p.readAllStandardError().constData(), stderr);
+  return r;
+}
+
+// The archive written as the generator writes it, then copied into `folder` with one write.
+inline bool placeArchive(const Spec& spec, const QString& staging, const QString& folder, int records) {
+  spec.write(staging, records);
+  QFile in(staging);
+  if (!in.open(QIODevice::ReadOnly)) return false;
+  const QByteArray all = in.readAll();
+  in.close();
+  QFile::remove(staging);
+  QFile out(folder + QLatin1Char('/') + spec.archive);
+  return out.open(QIODevice::WriteOnly) && out.write(all) == all.size();
+}
+
+}  // namespace detail
+
+inline int main(int argc, char** argv, const Spec& spec) {
+  if (argc == 4 && qstrcmp(argv[1], "--child") == 0)
+    return detail::child(spec, std::atoi(argv[2]), QString::fromLocal8Bit(argv[3]), argc, argv);
+
+  QCoreApplication app(argc, argv);
+  const int records = argc > 1 ? std::max(1, std::atoi(argv[1])) : spec.records;
+  const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+  const bool large = spec.largeRecords > 0 && records >= spec.largeRecords;
+
+  QTemporaryDir dir;
+  const QString full = dir.filePath(QStringLiteral("full")), empty = dir.filePath(QStringLiteral("empty"));
+  QDir().mkpath(full);
+  QDir().mkpath(empty);
+  if (!detail::placeArchive(spec, dir.filePath(QStringLiteral("staging")), full, records)) {
+    std::fprintf(stderr, "the archive could not be written in %s\n", qPrintable(full));
+    return 1;
+  }
+  QFile(empty + QLatin1Char('/') + spec.archive).open(QIODevice::WriteOnly);
+  const QString path = full + QLatin1Char('/') + spec.archive;
+
+  std::vector<double> reads;
+  plainRead(path);  // the copy's pages into the cache, as the windows find them
+  for (int i = 0; i < std::max(runs, 7); ++i) reads.push_back(plainRead(path));
+  const double read = median(reads);
+  std::printf("%s: %d records, %lld bytes; plain read (4 MB blocks) %.1f ms; medians of %d fresh processes each\n",
+              qPrintable(spec.archive), records, QFile(path).size(), read, runs);
+
+  bool failed = false;
+  for (int s = 0; s < spec.steps.size(); ++s) {
+    const Step& step = spec.steps[s];
+    const Goal goal = large ? step.largeGoal : step.goal;
+    std::vector<double> ms, emptyMs, mb;
+    qsizetype lines = 0;
+    for (int i = 0; i < runs; ++i) {
+      const detail::Result e = detail::runChild(s, empty);
+      const detail::Result f = detail::runChild(s, full);
+      if (e.ms >= 0) emptyMs.push_back(e.ms);
+      if (f.ms >= 0) ms.push_back(f.ms), mb.push_back(f.mb);
+      lines = f.lines;
+    }
+    const double m = median(ms), e = median(emptyMs), peak = median(mb);
+    if (ms.empty()) {
+      std::printf("%-46s failed\n", step.what);
+      failed = true;
+      continue;
+    }
+    bool met = true;
+    QByteArray goalText;
+    if (goal.readFactor > 0) {
+      met = m <= goal.readFactor * read + e;
+      goalText = QByteArray("<= ") + QByteArray::number(goal.readFactor) + "x read + empty (" +
+                 QByteArray::number(goal.readFactor * read + e, 'f', 0) + " ms)";
+    } else if (goal.ms > 0) {
+      met = m < goal.ms;
+      goalText = QByteArray("< ") + QByteArray::number(goal.ms) + " ms";
+    }
+    if (goal.mb > 0) {
+      met = met && peak <= goal.mb;
+      goalText += QByteArray(", peak <= ") + QByteArray::number(goal.mb) + " MB";
+    }
+    std::printf("%-46s %8.1f ms  empty %6.1f ms  %6.2fx read  %7lld lines  peak %4.0f MB  goal %s: %s\n", step.what, m,
+                e, read > 0 ? (m - e) / read : 0, static_cast<long long>(lines), peak, goalText.constData(),
+                met ? "met" : "NOT met");
+    std::fflush(stdout);
+  }
+  return failed ? 1 : 0;
+}
 
 }  // namespace bench

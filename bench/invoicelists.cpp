@@ -1,11 +1,11 @@
-// The unpaid invoices, the invoice search and the annual summary over a generated year file of
-// 100,000 invoices, each the median of three runs set against a warm plain read of the same file.
-// Usage: QT_QPA_PLATFORM=offscreen bench_invoicelists [invoices]
-#include <QApplication>
+// The unpaid invoices, the invoice search and the invoice summaries over a generated year file of
+// 100,000 invoices.
+// Usage: QT_QPA_PLATFORM=offscreen bench_invoicelists [invoices] [runs]
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <cstdio>
+#include <QPushButton>
 
 #include "benchsupport.h"
 #include "common/forms.h"
@@ -16,6 +16,8 @@
 #include "invoice_output/trovafatture.h"
 
 namespace {
+
+const QString kYearFile = QStringLiteral("2024.fat");
 
 // Invoices with every header and closing field filled and ten lines each, so that a record is as
 // full as a real one; one in three unpaid.
@@ -39,50 +41,46 @@ void writeYear(const QString& path, int n) {
   }
 }
 
+// The invoice editor as the windows find it: its hidden labels hold the year file and the year.
+QWidget* editor() {
+  auto* w = new QWidget;
+  w->setObjectName(QStringLiteral("frmFatture"));
+  (new QLabel(programfolder::file(kYearFile), w))->setObjectName(QStringLiteral("lblFile"));
+  (new QLabel(QStringLiteral("2024"), w))->setObjectName(QStringLiteral("lblAnno"));
+  globals::add(w);
+  return w;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  const bench::Run run(argc, argv, QStringLiteral("2024.fat"), &writeYear);
-  const double base = run.base;
-
-  // The editor's hidden labels that the windows read.
-  QWidget editor;
-  editor.setObjectName(QStringLiteral("frmFatture"));
-  (new QLabel(run.path, &editor))->setObjectName(QStringLiteral("lblFile"));
-  (new QLabel(QStringLiteral("2024"), &editor))->setObjectName(QStringLiteral("lblAnno"));
-  globals::add(&editor);
-
-  int listed = 0;
-  double ms = bench::median([&] {
-    TfrmSospeseFat w(&editor);
-    w.FillFilteredList();
-    listed = w.model()->rowCount();
-  });
-  bench::report("unpaid invoices", ms, base, listed, "<= 2x");
-
-  ms = bench::median([&] {
-    TfrmTrovaFatture w(&editor);
-    w.MultiFilterSearch();
-    listed = w.model()->rowCount();
-  });
-  bench::report("search, no criterion", ms, base, listed, "<= 2x");
-
-  ms = bench::median([&] {
-    TfrmTrovaFatture w(&editor);
-    w.criteria.at(2)->setText(QStringLiteral("rossi"));
-    w.criteria.at(4)->setText(QStringLiteral("roma"));
-    w.MultiFilterSearch();
-    listed = w.model()->rowCount();
-  });
-  bench::report("search, client \"rossi\" and town \"roma\"", ms, base, listed, "<= 2x");
-
-  ms = bench::median([&] {
-    TfrmRiepAnnuale w(&editor);
-    w.BuildInvoiceSummary();
-    listed = w.model()->rowCount();
-  });
-  bench::report("annual summary", ms, base, listed, "<= 2x");
-  globals::clear();
-  return 0;
+  bench::Spec spec{kYearFile, &writeYear, {}};
+  spec.steps = {
+      {"unpaid invoices", bench::timesRead(2), {},
+       [](bench::Probe& p) {
+         QWidget* owner = editor();
+         bench::open(p, [owner] { return new TfrmSospeseFat(owner); });
+       }},
+      {"search, no criterion", bench::timesRead(2, 90), {}, [](bench::Probe& p) {
+         auto* w = new TfrmTrovaFatture(editor());
+         bench::click(p, w, w->btnCerca);
+       }},
+      {"search, client \"rossi\" and town \"roma\"", bench::timesRead(2), {},
+       [](bench::Probe& p) {
+         auto* w = new TfrmTrovaFatture(editor());
+         bench::click(p, w, w->btnCerca, {{2, QStringLiteral("rossi")}, {4, QStringLiteral("roma")}});
+       }},
+      {"annual summary", bench::timesRead(2), {},
+       [](bench::Probe& p) {
+         QWidget* owner = editor();
+         bench::open(p, [owner] { return new TfrmRiepAnnuale(owner); });
+       }},
+      {"monthly summary, January", bench::timesRead(2), {},
+       [](bench::Probe& p) {
+         auto* w = new TfrmRiepMensile(editor());
+         w->lblAnno->setText(QStringLiteral("2024"));  // as the editor opens it
+         bench::click(p, w, w->btnVisualizza);         // January, the first month, chosen as it opens
+       }},
+  };
+  return bench::main(argc, argv, spec);
 }

@@ -1,12 +1,10 @@
-// The revenue chart's "Apri" and the invoice export over a generated year file of 100,000 invoices,
-// each beside a raw read of the same file; then the export file written from the filled grid.
-// Usage: QT_QPA_PLATFORM=offscreen bench_invoiceoutput [invoices]
-#include <QApplication>
-#include <QElapsedTimer>
+// The revenue chart's "Apri", the invoice export grid and the export file over a generated year
+// file of 100,000 invoices.
+// Usage: QT_QPA_PLATFORM=offscreen bench_invoiceoutput [invoices] [runs]
 #include <QFile>
 #include <QLabel>
-#include <cstdio>
-#include <ctime>
+#include <QLineEdit>
+#include <QPushButton>
 
 #include "benchsupport.h"
 #include "common/forms.h"
@@ -18,6 +16,8 @@
 #include "platform/messages.h"
 
 namespace {
+
+const QString kYearFile = QStringLiteral("2024.fat");
 
 void writeYearFile(const QString& path, int n) {
   static const char* clients[] = {"Rossi & Figli", "Bianchi srl", "Verdi Mario", "Esposito <sas>"};
@@ -52,72 +52,40 @@ void writeYearFile(const QString& path, int n) {
   }
 }
 
-// Wall and processor time of one step: on a machine shared with builds the wall time says more
-// about the neighbours than about the step, the processor time does not.
-struct Stopwatch {
-  QElapsedTimer wall;
-  double cpu0 = 0;
-  static double cpuNow() {
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
-  }
-  void restart() {
-    wall.restart();
-    cpu0 = cpuNow();
-  }
-  Stopwatch() { restart(); }
-  double ms() const { return double(wall.nsecsElapsed()) / 1e6; }
-  double cpuMs() const { return cpuNow() - cpu0; }
-};
-
-// The shared plain read, with its processor time beside the wall time.
-std::pair<double, double> rawRead(const QString& path) {
-  Stopwatch t;
-  bench::plainRead(path);
-  return {t.ms(), t.cpuMs()};
+// The invoice editor as the export finds it: its hidden lblFile holds the year file.
+QWidget* editor() {
+  auto* w = new QWidget;
+  w->setObjectName(QStringLiteral("frmFatture"));
+  (new QLabel(programfolder::file(kYearFile), w))->setObjectName(QStringLiteral("lblFile"));
+  globals::add(w);
+  return w;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  // The run warms the page cache, as a second "Apri" finds it.
-  const bench::Run run(argc, argv, QStringLiteral("2024.fat"), &writeYearFile);
-  const QString& path = run.path;
-  msg::setHandler([](msg::Kind, const QString&) { return false; });
-  const auto [raw, rawCpu] = rawRead(path);
-  std::printf("raw read of the file: %.0f ms (processor %.0f ms)\n", raw, rawCpu);
-
-  TfrmStatistiche chart;
-  chart.show();
-  chart.txtAnno->setText(QStringLiteral("2024"));
-  Stopwatch t;
-  chart.btnApriClick();
-  const double apri = t.ms(), apriCpu = t.cpuMs();
-  std::printf("chart \"Apri\": %.0f ms (%.2f x the raw read; processor %.0f ms, %.2f x) target 2x, March %s\n", apri,
-              apri / raw, apriCpu, apriCpu / rawCpu, qPrintable(chart.memMesi[2]->text()));
-
-  // The invoice editor as the export finds it: its hidden lblFile holds the year file.
-  QWidget editor;
-  editor.setObjectName(QStringLiteral("frmFatture"));
-  (new QLabel(&editor))->setObjectName(QStringLiteral("lblFile"));
-  editor.findChild<QLabel*>(QStringLiteral("lblFile"))->setText(path);
-  globals::add(&editor);
-  TfrmExpFatture exp(nullptr);
-  t.restart();
-  exp.show();  // fills the grid
-  const double fill = t.ms(), fillCpu = t.cpuMs();
-  std::printf("export grid fill: %d rows in %.0f ms (%.2f x the raw read; processor %.0f ms, %.2f x) target 3x\n",
-              exp.model()->rowCount(), fill, fill / raw, fillCpu, fillCpu / rawCpu);
-
-  // The export command as the user runs it: Yes to exporting, No to opening the file.
-  msg::setHandler([](msg::Kind, const QString& text) { return text == ExportForm::kAskExport; });
-  t.restart();
-  exp.cmdEsportaClick();
-  const double written = t.ms(), writtenCpu = t.cpuMs();
-  std::printf("export file: %lld bytes written in %.0f ms (processor %.0f ms) target 5000 ms\n",
-              QFile(programfolder::file(exp.params().exportFile)).size(), written, writtenCpu);
-  globals::clear();
-  return 0;
+  bench::Spec spec{kYearFile, &writeYearFile, {}};
+  spec.steps = {
+      {"chart \"Apri\" of 2024", bench::timesRead(3), {},
+       [](bench::Probe& p) {
+         auto* chart = new TfrmStatistiche;
+         chart->show();
+         chart->grab();
+         chart->txtAnno->setText(QStringLiteral("2024"));
+         p.command();
+         chart->btnApri->click();
+         p.painted(chart, chart->memMesi[2]->text().isEmpty() ? 0 : 12);
+       }},
+      {"export grid", bench::timesRead(3), {},
+       [](bench::Probe& p) {
+         editor();
+         bench::open(p, [] { return new TfrmExpFatture(nullptr); });
+       }},
+      {"export file written from the grid", bench::under(5000), {},
+       [](bench::Probe& p) {
+         editor();
+         bench::exportFile(p, new TfrmExpFatture(nullptr));
+       }},
+  };
+  return bench::main(argc, argv, spec);
 }

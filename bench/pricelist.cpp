@@ -1,10 +1,8 @@
-// The price-list windows over a generated archive of 100,000 services (one in ten not available),
-// each step timed as a user runs it and set against a warm plain read of the same file.
-// Usage: QT_QPA_PLATFORM=offscreen bench_pricelist [records]
-#include <QApplication>
+// The price-list windows over a generated archive of 100,000 services (one in ten not available).
+// Usage: QT_QPA_PLATFORM=offscreen bench_pricelist [records] [runs]
 #include <QFile>
 #include <QLineEdit>
-#include <cstdio>
+#include <QPushButton>
 
 #include "benchsupport.h"
 #include "core/layouts/service.h"
@@ -41,43 +39,23 @@ void writeArchive(const QString& path, int n) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  const bench::Run run(argc, argv, service::kFileName, &writeArchive);
-  const double base = run.base;
-
-  int listed = 0;
-  double ms = bench::timed([&] {
-    TfrmTrovaListino w(nullptr);
-    w.criteria.at(3)->setText(QStringLiteral("fiscale"));
-    w.MultiFilterSearch();
-    listed = w.model()->rowCount();
-  });
-  bench::report("search, type \"fiscale\"", ms, base, listed, "<= 2x");
-
-  ms = bench::timed([&] {
-    TfrmNonErogabili w(nullptr);
-    w.FillFilteredList();
-    listed = w.model()->rowCount();
-  });
-  bench::report("unavailable list", ms, base, listed, "<= 2x");
-
-  ms = bench::timed([&] {
-    TfrmTrovaListino w(nullptr);
-    w.MultiFilterSearch();
-    listed = w.model()->rowCount();
-  });
-  bench::report("search without criteria (all sorted lines)", ms, base, listed, "< 1000 ms");
-
-  {
-    TfrmExpListino w(nullptr);
-    const double fill = bench::timed([&] { w.show(); });
-    listed = w.model()->rowCount();
-    const double write = bench::timed([&] { w.cmdEsportaClick(); });
-    w.close();
-    bench::report("export: grid fill", fill, base, listed, "-");
-    bench::report("export: file written", write, base, listed, "-");
-    bench::report("export: grid fill and file written", fill + write, base, listed, "< 1000 ms");
-  }
-  std::printf("export file: %lld bytes\n", QFile(programfolder::file(QStringLiteral("Tariffario_Servizi.xls"))).size());
-  return 0;
+  bench::Spec spec{service::kFileName, &writeArchive, {}};
+  spec.steps = {
+      {"search, type \"fiscale\"", bench::timesRead(3), {},
+       [](bench::Probe& p) {
+         auto* w = new TfrmTrovaListino(nullptr);
+         bench::click(p, w, w->btnCerca, {{3, QStringLiteral("fiscale")}});
+       }},
+      {"search, no criterion (all lines, sorted)", bench::timesRead(3), {}, [](bench::Probe& p) {
+         auto* w = new TfrmTrovaListino(nullptr);
+         bench::click(p, w, w->btnCerca);
+       }},
+      {"unavailable services", bench::timesRead(3), {},
+       [](bench::Probe& p) { bench::open(p, [] { return new TfrmNonErogabili(nullptr); }); }},
+      {"export grid", bench::timesRead(3), {},
+       [](bench::Probe& p) { bench::open(p, [] { return new TfrmExpListino(nullptr); }); }},
+      {"export file written from the grid", bench::under(1000), {},
+       [](bench::Probe& p) { bench::exportFile(p, new TfrmExpListino(nullptr)); }},
+  };
+  return bench::main(argc, argv, spec);
 }
