@@ -8,12 +8,16 @@
 namespace clientlist {
 
 QString lineStart(const Record& rec) {
-  return text::padToWidth(rec.text(u"Nome"), 28) + QStringLiteral("  CF: ") + text::padToWidth(rec.text(u"CodFisc"), 16) +
-         QStringLiteral("  Tel. ") + text::padToWidth(rec.text(u"Tel"), 15) + QStringLiteral("  Cel. ") +
-         text::padToWidth(rec.text(u"Cel"), 15);
+  static const auto f = fieldIndexes(client::layout(), u"Nome", u"CodFisc", u"Tel", u"Cel");
+  return text::padToWidth(rec.text(f[0]), 28) + QStringLiteral("  CF: ") + text::padToWidth(rec.text(f[1]), 16) +
+         QStringLiteral("  Tel. ") + text::padToWidth(rec.text(f[2]), 15) + QStringLiteral("  Cel. ") +
+         text::padToWidth(rec.text(f[3]), 15);
 }
 
-QString line(const Record& rec) { return lineStart(rec) + QStringLiteral("  Note: ") + rec.text(u"Note"); }
+QString line(const Record& rec) {
+  static const int note = client::layout().indexOf(u"Note");
+  return lineStart(rec) + QStringLiteral("  Note: ") + rec.text(note);
+}
 
 QList<Criterion> criteria() {
   return {

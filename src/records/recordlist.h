@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 
+#include <array>
 #include <functional>
 
 #include "core/record.h"
@@ -12,6 +13,13 @@
 #include "records/scan.h"
 
 class ArchiveFile;
+
+// The indexes of the named fields of `layout`, for a line to look up once (in a static) rather than
+// for every record of a list.
+template <typename... Names>
+std::array<int, sizeof...(Names)> fieldIndexes(const RecordLayout& layout, Names... names) {
+  return {layout.indexOf(names)...};
+}
 
 // The list line of a record: a plain function of the record, so that a large archive's lines are
 // built in stretches on several threads at once.
