@@ -134,13 +134,12 @@ QLabel* picture(QWidget* p, const char* name, QRect r, const QPixmap& pm) {
   return l;
 }
 
+bool isImminentOn(const Record& rec, const QDate& today) { return IsImminent(rec, today) == Imminence::Imminent; }
+
 RecordList imminentList() {
-  RecordList l;
-  l.fileName = appointment::kFileName;
-  l.layout = &appointment::layout();
-  l.line = [](const Record& rec) { return AgendaListLine(rec); };
-  l.printTitle = QStringLiteral("Riepilogo appuntamenti imminenti");
-  return l;
+  return RecordList::inFolder(appointment::kFileName, appointment::layout(),
+                              &AgendaListLine,
+                              QStringLiteral("Riepilogo appuntamenti imminenti"));
 }
 
 }  // namespace
@@ -211,8 +210,7 @@ QString TfrmAgenda::calendarDate() const { return datetext::date(calAppuntamenti
 ListRead TfrmAgenda::loadList() {
   const QDate today = appclock::today();
   ListLines lines;
-  const ListRead read = readListLines(
-      imminentList(), [today](const Record& rec) { return IsImminent(rec, today) == Imminence::Imminent; }, lines);
+  const ListRead read = readListLines(imminentList(), RecordTest(&isImminentOn, today), lines);
   // An archive that cannot be opened keeps the list it had: it is not an archive without appointments.
   if (read == ListRead::NoAccess) return read;
   lstRecords->showLines(std::move(lines));

@@ -6,14 +6,8 @@
 namespace appointmentlist {
 
 RecordList archive(const QString& printTitle) {
-  RecordList list;
-  list.fileName = appointment::kFileName;
-  list.layout = &appointment::layout();
-  list.line = &AppointmentListLine;
-  list.anyThread = true;  // the line, the status rules and the search read only the appointment
-  list.printTitle = printTitle;
-  list.target = QStringLiteral("frmArchivio_Scadenze");
-  return list;
+  return RecordList::inFolder(appointment::kFileName, appointment::layout(), &AppointmentListLine, printTitle)
+      .handingTo(QStringLiteral("frmArchivio_Scadenze"));
 }
 
 }  // namespace appointmentlist

@@ -5,11 +5,12 @@
 #include "appointments/appointmenthelp.h"
 #include "appointments/appointmentrules.h"
 #include "appointments/menuriepcosti.h"
-#include "common/listmodel.h"
+#include "common/summarylistform.h"
 #include "common/ui.h"
 #include "core/clock.h"
 #include "core/layouts/appointment.h"
 #include "core/text.h"
+#include "records/criteria.h"
 
 const QString TfrmRiepCosti::kAskPrint = QStringLiteral("Si vuole stampare il presente riepilogo?");
 
@@ -26,11 +27,23 @@ struct Scan {
   QDate to;
 };
 
+SummaryListForm::Step pickCost(const Record& rec, const Scan& scan, SummaryListForm::Entry& entry) {
+  using Step = SummaryListForm::Step;
+  if (!scan.from.isValid() || !scan.to.isValid()) return Step::Stop;
+  if (!scan.filter.matches(rec)) return Step::Skip;
+  // The date is read only for a record that passed the filters; one that is no date is left out and
+  // the build goes on.
+  const QDate date = datetext::parse(rec.text(appointment::Data));
+  if (!date.isValid() || date < scan.from || date > scan.to) return Step::Skip;
+  entry.line = AppointmentSummaryLine(rec);
+  entry.amounts = {rec.text(appointment::Importo)};
+  return Step::List;
+}
+
 }  // namespace
 
 TfrmRiepCosti::TfrmRiepCosti(QWidget* owner)
     : SummaryListForm(owner, [this] {
-        auto scan = std::make_shared<Scan>();
         const RecordLayout& layout = appointment::layout();
         Params p;
         p.name = "frmRiepCosti";
@@ -39,30 +52,19 @@ TfrmRiepCosti::TfrmRiepCosti(QWidget* owner)
         p.layout = &layout;
         p.titleCaption = QStringLiteral("Contatto:");
         p.titleText = kNoContact;
-        p.beforeBuild = [this, scan, &layout] {
+        p.prepare = [this, &layout] {
           const TfrmMenuRiepCosti* c = criteria();
           const QString contact = c ? c->txtCliente->text() : QString();
           const QString reason = c ? c->txtTarga->text() : QString();
-          scan->filter = CriteriaFilter();
-          scan->filter.add(layout.indexOf(u"Contatto"), contact);
-          scan->filter.add(layout.indexOf(u"Causale"), reason);
-          lblConta->setText(QString::number(scan->filter.count()));
+          Scan scan;
+          scan.filter.add(layout.indexOf(u"Contatto"), contact);
+          scan.filter.add(layout.indexOf(u"Causale"), reason);
+          lblConta->setText(QString::number(scan.filter.count()));
           titTipologia->setText(text::trim(contact).isEmpty() ? kNoContact : text::trim(contact));
-          scan->from = datetext::parse(c ? c->lblDataInizio->text() : QString());
-          scan->to = datetext::parse(c ? c->lblDataFine->text() : QString());
+          scan.from = datetext::parse(c ? c->lblDataInizio->text() : QString());
+          scan.to = datetext::parse(c ? c->lblDataFine->text() : QString());
+          return Pick(&pickCost, std::move(scan));
         };
-        p.pick = [scan](const Record& rec, Entry& entry) {
-          if (!scan->from.isValid() || !scan->to.isValid()) return Step::Stop;
-          if (!scan->filter.matches(rec)) return Step::Skip;
-          // The date is read only for a record that passed the filters; one that is no date is
-          // left out and the build goes on.
-          const QDate date = datetext::parse(rec.text(appointment::Data));
-          if (!date.isValid() || date < scan->from || date > scan->to) return Step::Skip;
-          entry.line = AppointmentSummaryLine(rec);
-          entry.amounts = {rec.text(appointment::Importo)};
-          return Step::List;
-        };
-        p.pickOnAnyThread = true;  // the record and the criteria read before the build, nothing else
         p.totals = {{"lblTotCosti", QStringLiteral("Totale importi: \u20ac")}};
         p.periodName = "lblIntervallo";
         p.periodCaption = QStringLiteral("Intervallo selezionato:");

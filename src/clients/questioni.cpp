@@ -9,9 +9,9 @@ QString pendingIssuesLine(const Record& rec) { return clientlist::lineStart(rec)
 
 FilteredListForm::Params params() {
   RecordList list = clientlist::archive();
-  list.line = &pendingIssuesLine;
-  list.printTitle = QStringLiteral("Riepilogo questioni in sospeso");
-  list.target = QStringLiteral("frmAnagrafica");
+  list.withLine(&pendingIssuesLine)
+      .printed(QStringLiteral("Riepilogo questioni in sospeso"))
+      .handingTo(QStringLiteral("frmAnagrafica"));
   return {"frmQuestioni", QStringLiteral(" Riepilogo questioni in sospeso"), QStringLiteral("QUESTIONI IN SOSPESO"),
           std::move(list), [](const Record& rec) { return !rec.text(u"Questioni").isEmpty(); }};
 }

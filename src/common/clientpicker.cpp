@@ -8,12 +8,16 @@
 namespace clientlist {
 
 QString lineStart(const Record& rec) {
-  return text::padToWidth(rec.text(u"Nome"), 28) + QStringLiteral("  CF: ") + text::padToWidth(rec.text(u"CodFisc"), 16) +
-         QStringLiteral("  Tel. ") + text::padToWidth(rec.text(u"Tel"), 15) + QStringLiteral("  Cel. ") +
-         text::padToWidth(rec.text(u"Cel"), 15);
+  static const auto f = fieldIndexes(client::layout(), u"Nome", u"CodFisc", u"Tel", u"Cel");
+  return text::padToWidth(rec.text(f[0]), 28) + QStringLiteral("  CF: ") + text::padToWidth(rec.text(f[1]), 16) +
+         QStringLiteral("  Tel. ") + text::padToWidth(rec.text(f[2]), 15) + QStringLiteral("  Cel. ") +
+         text::padToWidth(rec.text(f[3]), 15);
 }
 
-QString line(const Record& rec) { return lineStart(rec) + QStringLiteral("  Note: ") + rec.text(u"Note"); }
+QString line(const Record& rec) {
+  static const int note = client::layout().indexOf(u"Note");
+  return lineStart(rec) + QStringLiteral("  Note: ") + rec.text(note);
+}
 
 QList<Criterion> criteria() {
   return {
@@ -31,12 +35,7 @@ QList<Criterion> criteria() {
 }
 
 RecordList archive() {
-  RecordList l;
-  l.fileName = client::kFileName;
-  l.layout = &client::layout();
-  l.line = &line;
-  l.printTitle = QStringLiteral("Riepilogo clienti");
-  return l;
+  return RecordList::inFolder(client::kFileName, client::layout(), &line, QStringLiteral("Riepilogo clienti"));
 }
 
 }  // namespace clientlist
@@ -123,12 +122,12 @@ QList<ControlText> clientBlockFor(const QString& tag, const Record& rec, QString
 TfrmImportaAnagrafica::TfrmImportaAnagrafica(QWidget* owner)
     : SearchForm(owner, [] {
         RecordList list = clientlist::archive();
-        list.handBack = [](const Record& rec, qint64, const QString& tag) {
+        list.handingBack([](const Record& rec, qint64, const QString& tag) {
           QString window;
           const QList<ControlText> texts = clientBlockFor(tag, rec, &window);
           if (texts.isEmpty()) return;
           if (auto* target = globals::get<ClientBlockTarget>(window)) target->setClientBlock(texts);
-        };
+        });
         return Params{"frmImportaAnagrafica", QStringLiteral(" Importa dati da archivio anagrafico"), std::move(list),
                       clientlist::criteria(), QStringLiteral(" schede")};
       }()) {}

@@ -18,7 +18,7 @@
 
 #include "common/cardinput.h"
 #include "common/helpwindow.h"
-#include "common/listmodel.h"
+#include "records/scan.h"
 #include "common/outputpictures.h"
 #include "common/ui.h"
 #include "core/archive.h"

@@ -120,7 +120,7 @@ bool RecordListDialog::eventFilter(QObject* watched, QEvent* e) {
 
 FilteredListForm::FilteredListForm(QWidget* owner, Params params)
     : RecordListDialog(owner, params.name, params.caption, params.banner, std::move(params.list)),
-      filter_(params.filter ? std::move(params.filter) : [](const Record&) { return true; }),
+      filter_(std::move(params.filter)),
       fillWhenCreated_(params.fillWhenCreated) {
   if (params.tagged) lblMemory = ui::hiddenLabel(container(), "lblMemory", QStringLiteral("lblMemory"));
   if (!params.findHelp.isEmpty()) setFindHelp(params.findHelp);

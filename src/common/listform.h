@@ -68,7 +68,7 @@ class FilteredListForm : public RecordListDialog {
     QString caption;    // " Riepilogo questioni in sospeso"
     QString banner;     // the banner picture's words, "QUESTIONI IN SOSPESO"
     RecordList list;
-    std::function<bool(const Record&)> filter;
+    RecordTest filter;  // none: every record
     bool fillWhenCreated = false;  // the list of documents to complete fills at creation, not at show
     bool tagged = false;           // has lblMemory (the invoice's price-list picker)
     QString findHelp{};            // the find box's instruction picture; the pattern's words when empty
@@ -85,7 +85,7 @@ class FilteredListForm : public RecordListDialog {
   void formShow() override;
 
  private:
-  std::function<bool(const Record&)> filter_;
+  RecordTest filter_;
   bool fillWhenCreated_;
   bool unreadable_ = false;
 };

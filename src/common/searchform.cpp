@@ -8,6 +8,7 @@
 #include "common/cardinput.h"
 #include "common/ui.h"
 #include "core/text.h"
+#include "records/criteria.h"
 #include "platform/messages.h"
 
 namespace {
@@ -120,8 +121,7 @@ void SearchForm::MultiFilterSearch() {
   lblConta->setText(QString::number(filter.count()));
   ListLines lines;
   QList<qint64> numbers;
-  const ListRead read = readListLines(
-      recordList(), [&filter](const Record& rec) { return filter.matches(rec); }, lines, &numbers);
+  const ListRead read = readListLines(recordList(), RecordTest(&CriteriaFilter::matchesAll, filter), lines, &numbers);
   showLines(std::move(lines), std::move(numbers));
   if (read != ListRead::Done) {
     msg::plain(this, msg::kAccessError);

@@ -135,7 +135,7 @@ SummaryListForm::Build SummaryListForm::BuildSummary() {
     txtTrova->clear();
   }
   for (QLabel* l : totalLabels) l->setText(kZero);
-  if (p.beforeBuild) p.beforeBuild();
+  const Pick pick = p.prepare ? p.prepare() : Pick();
 
   const QString path = p.archivePath ? p.archivePath() : QString();
   ArchiveFile file;
@@ -157,19 +157,24 @@ SummaryListForm::Build SummaryListForm::BuildSummary() {
     bool marked = false;
   };
   const qsizetype totals = p.totals.size();
-  // A large archive read by a pick that may run anywhere is cut into stretches read at once.
-  const qint64 count = file.count();
-  const int threads = p.pickOnAnyThread ? parallelParts(count * p.layout->size(), 4 << 20) : 1;
-  std::vector<Part> parts(static_cast<std::size_t>(threads));
-  const QString full = threads == 1 ? QString() : path.isEmpty() ? programfolder::file(p.archive) : path;
-  const std::vector<ListRead> ends =
-      scanInStretches(file, full, *p.layout, count, threads, [&](int k, const Record& rec, qint64) {
-        Part& part = parts[std::size_t(k)];
+  // The sums grow line by line in file order; nothing is painted while the build runs, so their
+  // labels are written once, when it ends. A stretch that ended the build ends it for those after.
+  QList<double> sums(totals, 0.0);
+  QList<bool> added(totals, false);
+  bool stopped = false;
+  bool marked = false;
+  ListLines lines;
+  const ListRead end = scanGathered<Part>(
+      file, path.isEmpty() ? programfolder::file(p.archive) : path, *p.layout,
+      [&](Part& part, const Record& rec, qint64) {
         Entry entry;
-        const Step step = p.pick ? p.pick(rec, entry) : Step::Skip;
+        const Step step = pick ? pick(rec, entry) : Step::Skip;
         part.marked = part.marked || entry.marked;
-        if (step == Step::Stop) part.stopped = true;
-        if (step != Step::List) return !part.stopped;
+        if (step == Step::Stop) {
+          part.stopped = true;
+          return false;
+        }
+        if (step != Step::List) return true;
         // An amount that is no number leaves the whole record out: the totals cover exactly the lines.
         double values[kMaxTotals];
         for (qsizetype t = 0; t < totals; ++t) {
@@ -180,35 +185,20 @@ SummaryListForm::Build SummaryListForm::BuildSummary() {
         part.lines.append(entry.line);
         part.amounts.insert(part.amounts.end(), values, values + totals);
         return true;
+      },
+      [&](Part& part) {
+        marked = marked || part.marked;
+        for (std::size_t i = 0; i < part.amounts.size(); ++i) {
+          sums[qsizetype(i) % totals] += part.amounts[i];
+          added[qsizetype(i) % totals] = true;
+        }
+        lines.appendAll(std::move(part.lines));
+        stopped = part.stopped;
+        return !stopped;
       });
   file.close();
-
-  // The sums grow line by line in file order; nothing is painted while the build runs, so their
-  // labels are written once, when it ends. A stretch that ended the build ends it for those after.
-  QList<double> sums(totals, 0.0);
-  QList<bool> added(totals, false);
-  bool stopped = false;
-  bool marked = false;
-  std::vector<ListLines> kept;
-  for (std::size_t k = 0; k < parts.size(); ++k) {
-    Part& part = parts[k];
-    marked = marked || part.marked;
-    for (std::size_t i = 0; i < part.amounts.size(); ++i) {
-      sums[qsizetype(i) % totals] += part.amounts[i];
-      added[qsizetype(i) % totals] = true;
-    }
-    kept.push_back(std::move(part.lines));
-    if (part.stopped || ends[k] != ListRead::Done) {
-      stopped = true;
-      break;
-    }
-  }
+  if (end != ListRead::Done) stopped = true;
   if (p.afterScan) p.afterScan(marked);
-  ListLines lines;
-  qsizetype listed = 0;
-  for (const ListLines& l : kept) listed += l.size();
-  lines.reserve(listed);
-  for (ListLines& l : kept) lines.appendAll(std::move(l));
   if (p.sorted) sortListLines(lines);
   if (stopped) {
     model_->setLines(std::move(lines));

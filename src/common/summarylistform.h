@@ -17,6 +17,7 @@
 #include "common/linesview.h"
 #include "common/listmodel.h"
 #include "core/record.h"
+#include "records/recordfunction.h"
 #include "platform/messages.h"
 
 class PictureButton;
@@ -35,6 +36,8 @@ class SummaryListForm : public FormDialog {
   // List the record, leave it out, or end the build there.
   enum class Step { List, Skip, Stop };
   enum class Build { NotRun, Done, Stopped, NoAccess };
+  // What one record gives, the record's alone: a large archive is read in stretches at once.
+  using Pick = RecordFunction<Step(const Record&, Entry&)>;
 
   struct Total {
     const char* name;  // "lblTotCosti"
@@ -57,11 +60,9 @@ class SummaryListForm : public FormDialog {
     QString titleCaption{};  // the fixed text before titTipologia
     QString titleText{};     // titTipologia's design text
 
-    std::function<void()> beforeBuild{};  // runs as the build starts (titles, filter counts)
-    std::function<Step(const Record&, Entry&)> pick{};
-    // The pick reads only its record and what beforeBuild prepared, and touches no window: a large
-    // archive is then read in parts on several threads at once.
-    bool pickOnAnyThread = false;
+    // Runs on the window's thread as the build starts (titles, filter counts) and gives the pick of
+    // that build: a function of the record and of the values read here, run on any thread.
+    std::function<Pick()> prepare{};
     // Runs on the window's thread once the archive is read: whether a record the build kept was
     // marked (a title set at every dated record, say).
     std::function<void(bool marked)> afterScan{};

@@ -4,9 +4,10 @@
 #include "core/text.h"
 
 QString CertificationListLine(const Record& rec) {
-  return text::padToWidth(rec.text(u"Nome"), 28) + QStringLiteral("  C.F. ") + text::padToWidth(rec.text(u"CodFisc"), 16) +
-         QStringLiteral("  Tel. ") + text::padToWidth(rec.text(u"Tel"), 18) + QStringLiteral("  Oggetto: ") +
-         text::padToWidth(rec.text(u"Oggetto"), 48) + QStringLiteral("  Data: ") + rec.text(u"Data");
+  static const auto f = fieldIndexes(certification::layout(), u"Nome", u"CodFisc", u"Tel", u"Oggetto", u"Data");
+  return text::padToWidth(rec.text(f[0]), 28) + QStringLiteral("  C.F. ") + text::padToWidth(rec.text(f[1]), 16) +
+         QStringLiteral("  Tel. ") + text::padToWidth(rec.text(f[2]), 18) + QStringLiteral("  Oggetto: ") +
+         text::padToWidth(rec.text(f[3]), 48) + QStringLiteral("  Data: ") + rec.text(f[4]);
 }
 
 namespace {
@@ -14,14 +15,8 @@ namespace {
 const QString kTag = QStringLiteral("certificazioni");
 
 RecordList certifications(const QString& printTitle) {
-  RecordList l;
-  l.fileName = certification::kFileName;
-  l.layout = &certification::layout();
-  l.line = &CertificationListLine;
-  l.sorted = true;
-  l.printTitle = printTitle;
-  l.target = QStringLiteral("frmCertificazioni");
-  return l;
+  return RecordList::inFolder(certification::kFileName, certification::layout(), &CertificationListLine, printTitle)
+      .handingTo(QStringLiteral("frmCertificazioni"));
 }
 
 SearchForm::Params searchParams() {

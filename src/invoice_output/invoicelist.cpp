@@ -32,15 +32,9 @@ QString editorYear() {
 }
 
 RecordList archive(const QString& printTitle) {
-  RecordList l;
-  l.pathNow = &editorYearFile;
-  l.layout = &invoice::layout();
-  l.line = &InvoiceListLine;
-  l.sorted = false;
-  l.anyThread = true;  // the line and the unpaid and search tests read only the invoice
-  l.printTitle = printTitle;
-  l.target = QStringLiteral("frmFatture");
-  return l;
+  return RecordList::atPath(&editorYearFile, invoice::layout(), &InvoiceListLine, printTitle)
+      .inFileOrder()
+      .handingTo(QStringLiteral("frmFatture"));
 }
 
 }  // namespace invoicelist

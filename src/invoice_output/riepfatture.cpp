@@ -63,10 +63,27 @@ PeriodTexts textsOf(InvoiceSummaryForm::Period period) {
 
 // What one build reads from the window and the editor, once.
 struct Scan {
+  InvoiceSummaryForm::Period period;
   QString year;
   QString chosen;  // the chosen period, trimmed and lower-cased
-  QString title;
 };
+
+SummaryListForm::Step pickInvoice(const Record& rec, const Scan& scan, SummaryListForm::Entry& entry) {
+  using Step = SummaryListForm::Step;
+  const invoicelist::Fields& f = invoicelist::fields();
+  const QString date = rec.text(f.data);
+  if (date.isEmpty()) return Step::Skip;
+  entry.marked = true;  // the title is set at every dated record
+  // Month and year by position: a date without leading zeros has neither where they are looked for.
+  // A piece past the end of a short date would be blanks, which its trimming takes away.
+  if (scan.period != InvoiceSummaryForm::Period::Year &&
+      text::trim(periodOf(text::midCopy(date, 4, 2), scan.period)) != scan.chosen)
+    return Step::Skip;
+  if (text::trim(text::midCopy(date, 7, 4)) != scan.year) return Step::Skip;
+  entry.line = InvoiceListLine(rec);
+  entry.amounts = {rec.text(f.totImponibile), rec.text(f.totImposta), rec.text(f.totEsente), rec.text(f.totFattura)};
+  return Step::List;
+}
 
 }  // namespace
 
@@ -81,7 +98,6 @@ InvoiceSummaryForm::InvoiceSummaryForm(QWidget* owner, Period period)
 // Runs before the window is built: the lambdas keep `self` for when it builds.
 SummaryListForm::Params InvoiceSummaryForm::params(InvoiceSummaryForm* self, Period period) {
   const PeriodTexts t = textsOf(period);
-  auto scan = std::make_shared<Scan>();
   Params p;
   p.name = t.name;
   p.caption = t.caption;
@@ -94,33 +110,22 @@ SummaryListForm::Params InvoiceSummaryForm::params(InvoiceSummaryForm* self, Per
   }
   p.titleCaption = QStringLiteral("Tipologia riepilogo:");
   p.titleText = t.initialTitle;
-  p.beforeBuild = [self, scan, period, built = t.builtTitle] {
+  // The title the build sets when it meets a dated record.
+  auto title = std::make_shared<QString>();
+  p.prepare = [self, title, period, built = t.builtTitle] {
+    Scan scan{period, {}, {}};
     if (period == Period::Year) {
-      scan->year = invoicelist::editorYear();
-      scan->title = built + scan->year;
+      scan.year = invoicelist::editorYear();
+      *title = built + scan.year;
     } else {
-      scan->year = text::trim(self->lblAnno->text());
-      scan->chosen = text::lowerAscii(text::trim(self->cboSelezione->currentText()));
-      scan->title = built + text::lowerAscii(self->cboSelezione->currentText()) + QLatin1Char(' ') + scan->year;
+      scan.year = text::trim(self->lblAnno->text());
+      scan.chosen = text::lowerAscii(text::trim(self->cboSelezione->currentText()));
+      *title = built + text::lowerAscii(self->cboSelezione->currentText()) + QLatin1Char(' ') + scan.year;
     }
+    return Pick(&pickInvoice, std::move(scan));
   };
-  p.pick = [scan, period](const Record& rec, Entry& entry) {
-    const invoicelist::Fields& f = invoicelist::fields();
-    const QString date = rec.text(f.data);
-    if (date.isEmpty()) return Step::Skip;
-    entry.marked = true;  // the title is set at every dated record
-    // Month and year by position: a date without leading zeros has neither where they are looked for.
-    // A piece past the end of a short date would be blanks, which its trimming takes away.
-    if (period != Period::Year && text::trim(periodOf(text::midCopy(date, 4, 2), period)) != scan->chosen)
-      return Step::Skip;
-    if (text::trim(text::midCopy(date, 7, 4)) != scan->year) return Step::Skip;
-    entry.line = InvoiceListLine(rec);
-    entry.amounts = {rec.text(f.totImponibile), rec.text(f.totImposta), rec.text(f.totEsente), rec.text(f.totFattura)};
-    return Step::List;
-  };
-  p.pickOnAnyThread = true;  // the record and what beforeBuild read, nothing else
-  p.afterScan = [self, scan](bool dated) {
-    if (dated) self->titTipologia->setText(scan->title);
+  p.afterScan = [self, title](bool dated) {
+    if (dated) self->titTipologia->setText(*title);
   };
   p.sorted = false;
   p.itemWidth = 1400;

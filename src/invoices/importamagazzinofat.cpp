@@ -12,12 +12,9 @@ const QString kTagPrefix = QStringLiteral("fat_art_");
 constexpr int kLines = 30;
 
 FilteredListForm::Params params() {
-  RecordList list;
-  list.fileName = service::kFileName;
-  list.layout = &service::layout();
-  list.line = &ServiceListLine;
-  list.printTitle = QStringLiteral("Servizi in tariffario");
-  list.handBack = [](const Record& rec, qint64, const QString& tag) {
+  RecordList list = RecordList::inFolder(service::kFileName, service::layout(), &ServiceListLine,
+                                         QStringLiteral("Servizi in tariffario"));
+  list.handingBack([](const Record& rec, qint64, const QString& tag) {
     const int line = invoiceLineOfTag(tag);
     if (line == 0) return;
     // The price as the price list stores it: no field rule of the editor runs on these writes.
@@ -25,7 +22,7 @@ FilteredListForm::Params params() {
                       {{ui::numbered(QStringLiteral("txtCodice"), line), rec.text(service::Codice)},
                        {ui::numbered(QStringLiteral("txtDesc"), line), rec.text(service::Descrizione)},
                        {ui::numbered(QStringLiteral("txtPrezzo"), line), rec.text(service::Prezzo)}});
-  };
+  });
   FilteredListForm::Params p{"frmImportaMagazzinoFat", QStringLiteral(" Importazione dati da tariffario servizi"),
                              QStringLiteral("TARIFFARIO SERVIZI"), std::move(list),
                              // Only the exact stored "No" is available; an empty or odd flag is not.

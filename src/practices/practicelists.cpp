@@ -6,22 +6,17 @@
 namespace practicelist {
 
 QString line(const Record& rec) {
-  return text::padToWidth(rec.text(u"Oggetto"), 42) + QStringLiteral("  Prot. ") +
-         text::padToWidth(rec.text(u"Protocollo"), 16) + QStringLiteral("  Data: ") +
-         text::padToWidth(rec.text(u"Apertura"), 10) + QStringLiteral("  ") + text::padToWidth(rec.text(u"Cliente"), 28) +
-         QStringLiteral("  Tel. ") + text::padToWidth(rec.text(u"Recapito"), 14) + QStringLiteral("  ") +
-         rec.text(u"Stato");
+  static const auto f = fieldIndexes(practice::layout(), u"Oggetto", u"Protocollo", u"Apertura", u"Cliente",
+                                     u"Recapito", u"Stato");
+  return text::padToWidth(rec.text(f[0]), 42) + QStringLiteral("  Prot. ") + text::padToWidth(rec.text(f[1]), 16) +
+         QStringLiteral("  Data: ") + text::padToWidth(rec.text(f[2]), 10) + QStringLiteral("  ") +
+         text::padToWidth(rec.text(f[3]), 28) + QStringLiteral("  Tel. ") + text::padToWidth(rec.text(f[4]), 14) +
+         QStringLiteral("  ") + rec.text(f[5]);
 }
 
 RecordList archive(const QString& printTitle) {
-  RecordList list;
-  list.fileName = practice::kFileName;
-  list.layout = &practice::layout();
-  list.line = &line;
-  list.sorted = true;
-  list.printTitle = printTitle;
-  list.target = QStringLiteral("frmPratica");
-  return list;
+  return RecordList::inFolder(practice::kFileName, practice::layout(), &line, printTitle)
+      .handingTo(QStringLiteral("frmPratica"));
 }
 
 }  // namespace practicelist

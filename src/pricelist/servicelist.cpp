@@ -5,13 +5,8 @@
 namespace servicelist {
 
 RecordList archive(const QString& printTitle) {
-  RecordList l;
-  l.fileName = service::kFileName;
-  l.layout = &service::layout();
-  l.line = &ServiceListLine;
-  l.printTitle = printTitle;
-  l.target = QStringLiteral("frmListino_Prezzi");
-  return l;
+  return RecordList::inFolder(service::kFileName, service::layout(), &ServiceListLine, printTitle)
+      .handingTo(QStringLiteral("frmListino_Prezzi"));
 }
 
 }  // namespace servicelist

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "common/listmodel.h"
+#include "records/recordlist.h"
 #include "core/archive.h"
 #include "core/text.h"
 

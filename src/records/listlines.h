@@ -1,0 +1,59 @@
+#pragma once
+// The line store under every list, search, summary and the agenda, its sort and the find in it.
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+#include "core/text.h"
+
+// The lines of a list, kept in the archives' code page one after another: 100,000 lines of 150
+// characters take some 15 MB in a few blocks, not 100,000 texts of 400 bytes. A line the code page
+// cannot hold is kept aside as it is. Every line reads back exactly as it was added.
+class ListLines {
+ public:
+  ListLines() = default;
+  explicit ListLines(const QStringList& lines);
+
+  void append(const QString& line);
+  qsizetype size() const { return qsizetype(spans_.size()); }
+  bool isEmpty() const { return spans_.empty(); }
+  QString at(qsizetype i) const;
+  // Line i into `out`, reusing its room: what a pass over every line uses.
+  void copyTo(qsizetype i, QString& out) const;
+  QStringList toStringList() const;
+  // Line k becomes the line that was at order[k].
+  void reorder(const std::vector<int>& order);
+  // The lines of `other` after these, taken over without a copy.
+  void appendAll(ListLines&& other);
+  void reserve(qsizetype lines) { spans_.reserve(std::size_t(lines)); }
+
+  // Line i's characters without a text of their own: code-page bytes or the line kept aside.
+  struct View {
+    const char* bytes = nullptr;
+    const QChar* wide = nullptr;
+    qsizetype size = 0;
+    char16_t at(qsizetype k) const { return bytes ? text::cp1252Char(static_cast<unsigned char>(bytes[k])) : wide[k].unicode(); }
+  };
+  View view(qsizetype i) const;
+
+ private:
+  struct Span {
+    qint32 block;  // -1: kept aside, `offset` its index there
+    qint32 offset;
+    qint32 size;
+  };
+  std::vector<QByteArray> blocks_;
+  qsizetype used_ = 0;  // of the last block
+  QStringList aside_;
+  std::vector<Span> spans_;
+};
+
+// The list order: a-z folded to A-Z, by character code, shorter first; stable. `numbers`, when
+// given, moves with its lines.
+void sortListLines(ListLines& lines, QList<qint64>* numbers = nullptr);
+
+// The next line holding `find` (lower-cased as typed), starting as Trova does: a text new since
+// `lastFind` starts with line 0, the same text moves on from `selected` and wraps, testing
+// `selected` last. -1 when no line holds it; an empty text is found nowhere.
+int findNextLine(const ListLines& lines, int selected, const QString& find, const QString& lastFind);

@@ -1,0 +1,91 @@
+#include "records/recordlist.h"
+
+#include "core/archive.h"
+#include "core/programfolder.h"
+
+RecordList RecordList::inFolder(const QString& fileName, const RecordLayout& layout, ListLine line,
+                                const QString& printTitle) {
+  RecordList l;
+  l.fileName = fileName;
+  l.layout = &layout;
+  l.line = line;
+  l.printTitle = printTitle;
+  return l;
+}
+
+RecordList RecordList::atPath(std::function<QString()> pathNow, const RecordLayout& layout, ListLine line,
+                              const QString& printTitle) {
+  RecordList l = inFolder(QString(), layout, line, printTitle);
+  l.pathNow = std::move(pathNow);
+  return l;
+}
+
+RecordList& RecordList::handingTo(const QString& editor, const QString& callerTag) {
+  target = editor;
+  tag = callerTag;
+  return *this;
+}
+
+RecordList& RecordList::handingBack(std::function<void(const Record&, qint64, const QString&)> f) {
+  handBack = std::move(f);
+  return *this;
+}
+
+RecordList& RecordList::inFileOrder() {
+  sorted = false;
+  return *this;
+}
+
+RecordList& RecordList::printed(const QString& title) {
+  printTitle = title;
+  return *this;
+}
+
+RecordList& RecordList::withLine(ListLine l) {
+  line = l;
+  return *this;
+}
+
+QString RecordList::path() const { return pathNow ? pathNow() : programfolder::file(fileName); }
+
+bool RecordList::open(ArchiveFile& f) const {
+  if (!layout) return false;
+  return pathNow ? f.openPath(pathNow(), layout->size()) : f.open(fileName, layout->size());
+}
+
+ListRead scanArchive(const RecordList& list, const std::function<bool(const Record&, qint64)>& visit) {
+  ArchiveFile f;
+  if (!list.open(f)) return ListRead::NoAccess;
+  return scanArchive(f, *list.layout, visit);
+}
+
+ListRead readListLines(const RecordList& list, const RecordTest& accept, ListLines& lines, QList<qint64>* numbers) {
+  lines = ListLines();
+  if (numbers) numbers->clear();
+  ArchiveFile f;
+  if (!list.open(f)) return ListRead::NoAccess;
+  struct Part {
+    ListLines lines;
+    QList<qint64> numbers;
+  };
+  const ListRead r = scanGathered<Part>(
+      f, list.path(), *list.layout,
+      [&](Part& part, const Record& rec, qint64 n) {
+        if (accept && !accept(rec)) return true;
+        part.lines.append(list.line(rec));
+        if (numbers) part.numbers.append(n);
+        return true;
+      },
+      [&](Part& part) {
+        lines.appendAll(std::move(part.lines));
+        if (numbers) *numbers += part.numbers;
+        return true;
+      });
+  if (list.sorted) sortListLines(lines, numbers);
+  return r;
+}
+
+bool readListRecord(const RecordList& list, qint64 n, QByteArray& bytes) {
+  ArchiveFile f;
+  return n > 0 && list.open(f) && f.read(n, bytes);
+}

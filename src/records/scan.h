@@ -1,0 +1,54 @@
+#pragma once
+// Every scan of an archive: its records in blocks, each record a view into its block, read one
+// block ahead on a pool thread; or a large archive read in stretches at once, what each stretch
+// gathered put back together in file order.
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+#include "core/archive.h"
+#include "core/record.h"
+#include "records/workers.h"
+
+// How a scan ended: Done, or the records read before the archive failed.
+enum class ListRead { Done, NoAccess, ReadFailed };
+
+// Reads records first to last (last -1: to the end) of the archive open as `file`, which stays
+// open, in file order until visit returns false. The record given to visit lives only for that
+// call: keep its texts, not it.
+ListRead scanArchive(ArchiveFile& file, const RecordLayout& layout,
+                     const std::function<bool(const Record&, qint64 number)>& visit, qint64 first = 1,
+                     qint64 last = -1);
+
+// Reads records 1 to `count` of the archive open as `file` (at `path`) in `parts` stretches at once,
+// each but one with the archive opened again on a pool thread, visit(part, record, number) seeing
+// the records of its stretch in file order. How each stretch ended, in order: a stretch that could
+// not be opened ends read failed.
+std::vector<ListRead> scanInStretches(ArchiveFile& file, const QString& path, const RecordLayout& layout, qint64 count,
+                                      int parts, const std::function<bool(int part, const Record&, qint64 number)>& visit);
+
+// The whole archive open as `file` (at `path`) read in as many stretches as its size is worth, each
+// gathering into a Part of its own (visit false: that stretch ends the scan there); then take()
+// gets the parts in file order, up to the first whose stretch failed or ended the scan, or for
+// which take() returns false. How the scan ended: the first failed stretch taken, else Done.
+template <typename Part>
+ListRead scanGathered(ArchiveFile& file, const QString& path, const RecordLayout& layout,
+                      const std::function<bool(Part&, const Record&, qint64 number)>& visit,
+                      const std::function<bool(Part&)>& take, std::vector<Part> parts = {}) {
+  const qint64 count = file.count();
+  if (parts.empty()) parts.resize(std::size_t(records::parallelParts(count * layout.size(), 4 << 20)));
+  std::vector<char> stopped(parts.size(), 0);
+  const std::vector<ListRead> ends =
+      scanInStretches(file, path, layout, count, int(parts.size()), [&](int k, const Record& rec, qint64 n) {
+        if (visit(parts[std::size_t(k)], rec, n)) return true;
+        stopped[std::size_t(k)] = 1;
+        return false;
+      });
+  for (std::size_t k = 0; k < parts.size(); ++k) {
+    if (!take(parts[k])) return ListRead::Done;
+    if (ends[k] != ListRead::Done) return ends[k];
+    if (stopped[k]) return ListRead::Done;
+  }
+  return ListRead::Done;
+}

@@ -1,0 +1,172 @@
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sched.h>
+
+#include <algorithm>
+
+#include "core/archive.h"
+#include "records/criteria.h"
+#include "records/recordfunction.h"
+#include "records/scan.h"
+#include "records/workers.h"
+
+namespace {
+
+constexpr Layout<1> kLayout{{{{"N", 99}}}, FieldCoding::ZeroTerminated};
+
+bool isEven(const Record& rec) { return rec.text(0).toInt() % 2 == 0; }
+bool isMultiple(const Record& rec, const int& of) { return rec.text(0).toInt() % of == 0; }
+
+}  // namespace
+
+class TestScan : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir dir_;
+  QString path_;
+  RecordLayout layout_{kLayout};
+
+  void writeArchive(int records) {
+    QFile f(path_);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    Record r(layout_);
+    for (int i = 1; i <= records; ++i) {
+      r.setText(0, QString::number(i));
+      f.write(r.bytes());
+    }
+  }
+
+  struct Part {
+    QList<qint64> seen;
+  };
+
+  // The numbers the parts gathered, as take() got them, in `parts` stretches; visits stop at
+  // `stopAt`.
+  ListRead gather(int parts, qint64 stopAt, QList<qint64>& taken, int* takes = nullptr) {
+    ArchiveFile f;
+    if (!f.openPath(path_, layout_.size())) return ListRead::NoAccess;
+    taken.clear();
+    if (takes) *takes = 0;
+    return scanGathered<Part>(
+        f, path_, layout_,
+        [&](Part& part, const Record& rec, qint64 n) {
+          if (rec.text(0).toLongLong() == n) part.seen << n;
+          return n != stopAt;
+        },
+        [&](Part& part) {
+          if (takes) ++*takes;
+          taken += part.seen;
+          return true;
+        },
+        std::vector<Part>(std::size_t(parts)));
+  }
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(dir_.isValid());
+    path_ = dir_.filePath(QStringLiteral("a.dat"));
+  }
+
+  // Stretches read at once come back in file order, every record once, however many there are.
+  void stretchesGatherInFileOrder() {
+    writeArchive(5000);
+    QList<qint64> all;
+    for (qint64 n = 1; n <= 5000; ++n) all << n;
+    for (int parts : {1, 2, 3, 7}) {
+      QList<qint64> taken;
+      QCOMPARE(gather(parts, 0, taken), ListRead::Done);
+      QCOMPARE(taken, all);
+    }
+  }
+
+  // A stretch that ends the scan ends it for those after it: they are not taken.
+  void aStopEndsTheLaterStretches() {
+    writeArchive(3000);
+    QList<qint64> taken;
+    int takes = 0;
+    // Stretches of 1000: the stop falls in the second, whose records up to the stop are taken.
+    QCOMPARE(gather(3, 1500, taken, &takes), ListRead::Done);
+    QCOMPARE(takes, 2);
+    QCOMPARE(taken.size(), 1500);
+    QCOMPARE(taken.last(), 1500);
+  }
+
+  // A stretch that cannot open the archive again ends read failed, and the gathered scan ends
+  // with it: the parts after it are not taken.
+  void aStretchThatCannotOpenEndsTheScan() {
+    writeArchive(3000);
+    ArchiveFile f;
+    QVERIFY(f.openPath(path_, layout_.size()));
+    const QString notAFile = dir_.path();  // a folder is opened as no archive
+    std::vector<int> visits(3, 0);
+    const std::vector<ListRead> ends = scanInStretches(f, notAFile, layout_, 3000, 3, [&](int k, const Record&, qint64) {
+      ++visits[std::size_t(k)];
+      return true;
+    });
+    QCOMPARE(ends, (std::vector<ListRead>{ListRead::ReadFailed, ListRead::ReadFailed, ListRead::Done}));
+    QCOMPARE(visits, (std::vector<int>{0, 0, 1000}));
+    int takes = 0;
+    const ListRead r = scanGathered<Part>(
+        f, notAFile, layout_, [](Part&, const Record&, qint64) { return true; },
+        [&](Part&) {
+          ++takes;
+          return true;
+        },
+        std::vector<Part>(3));
+    QCOMPARE(r, ListRead::ReadFailed);
+    QCOMPARE(takes, 1);
+  }
+
+  // No more parts than the processors the process may run on, read from its affinity.
+  void partsFollowTheAffinity() {
+    cpu_set_t all;
+    CPU_ZERO(&all);
+    QCOMPARE(sched_getaffinity(0, sizeof all, &all), 0);
+    QCOMPARE(records::processorCount(), CPU_COUNT(&all));
+    int first = 0;
+    while (!CPU_ISSET(first, &all)) ++first;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(first, &one);
+    QCOMPARE(sched_setaffinity(0, sizeof one, &one), 0);
+    const int processors = records::processorCount();
+    const int parts = records::parallelParts(1'000'000'000, 1);
+    QCOMPARE(sched_setaffinity(0, sizeof all, &all), 0);
+    QCOMPARE(processors, 1);
+    QCOMPARE(parts, 1);
+    QCOMPARE(records::parallelParts(1'000'000'000, 1), std::min(8, CPU_COUNT(&all)));
+  }
+
+  // Every part runs once, whatever the pool has free.
+  void everyPartRunsOnce() {
+    for (int parts : {1, 3, 16, 64}) {
+      std::vector<int> runs(std::size_t(parts), 0);
+      records::runInParallel(parts, [&](int k) { ++runs[std::size_t(k)]; });
+      QCOMPARE(std::count(runs.begin(), runs.end(), 1), qsizetype(parts));
+    }
+  }
+
+  // A test of a record keeps the values it was made with, not the variables they came from.
+  void testsKeepTheirValues() {
+    Record r(layout_);
+    r.setText(0, QStringLiteral("12"));
+    const RecordTest even = &isEven;
+    QVERIFY(even(r));
+    int of = 5;
+    const RecordTest multiple(&isMultiple, of);
+    of = 3;
+    QVERIFY(!multiple(r));
+    QVERIFY(!RecordTest());
+    CriteriaFilter filter;
+    filter.add(0, QStringLiteral("2"));
+    const RecordTest criteria(&CriteriaFilter::matchesAll, filter);
+    filter.add(0, QStringLiteral("9"));
+    QVERIFY(criteria(r));
+    QVERIFY(!filter.matches(r));
+  }
+};
+
+QTEST_GUILESS_MAIN(TestScan)
+#include "test_scan.moc"
