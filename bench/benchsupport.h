@@ -32,6 +32,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "common/forms.h"
+#include "common/handback.h"
 #include "core/programfolder.h"
 #include "platform/messages.h"
 #include "platform/shell.h"
@@ -177,16 +179,23 @@ inline Result runChild(int step, const QString& folder) {
   return r;
 }
 
-// The archive written as the generator writes it, then copied into `folder` with one write.
+// The archive written as the generator writes it, then copied into `folder` in large blocks. Not
+// read whole: a child process starts with its parent's peak memory, which would hide the window's.
 inline bool placeArchive(const Spec& spec, const QString& staging, const QString& folder, int records) {
   spec.write(staging, records);
   QFile in(staging);
-  if (!in.open(QIODevice::ReadOnly)) return false;
-  const QByteArray all = in.readAll();
+  QFile out(folder + QLatin1Char('/') + spec.archive);
+  if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly)) return false;
+  QByteArray block(8 << 20, Qt::Uninitialized);
+  for (;;) {
+    const qint64 n = in.read(block.data(), block.size());
+    if (n < 0) return false;
+    if (n == 0) break;
+    if (out.write(block.constData(), n) != n) return false;
+  }
   in.close();
   QFile::remove(staging);
-  QFile out(folder + QLatin1Char('/') + spec.archive);
-  return out.open(QIODevice::WriteOnly) && out.write(all) == all.size();
+  return out.flush();
 }
 
 }  // namespace detail
@@ -259,5 +268,20 @@ inline int main(int argc, char** argv, const Spec& spec) {
   }
   return failed ? 1 : 0;
 }
+
+// The invoice editor as the invoice outputs find it: the year file and the year it hands over.
+class InvoiceEditorStandIn : public QWidget, public InvoiceSource {
+ public:
+  InvoiceEditorStandIn(const QString& yearFile, const QString& year) : yearFile_(yearFile), year_(year) {
+    setObjectName(QStringLiteral("frmFatture"));
+    globals::add(this);
+  }
+  QString yearFile() const override { return yearFile_; }
+  QString year() const override { return year_; }
+  QHash<QString, QString> invoiceCard() const override { return {}; }
+
+ private:
+  QString yearFile_, year_;
+};
 
 }  // namespace bench

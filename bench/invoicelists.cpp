@@ -41,15 +41,8 @@ void writeYear(const QString& path, int n) {
   }
 }
 
-// The invoice editor as the windows find it: its hidden labels hold the year file and the year.
-QWidget* editor() {
-  auto* w = new QWidget;
-  w->setObjectName(QStringLiteral("frmFatture"));
-  (new QLabel(programfolder::file(kYearFile), w))->setObjectName(QStringLiteral("lblFile"));
-  (new QLabel(QStringLiteral("2024"), w))->setObjectName(QStringLiteral("lblAnno"));
-  globals::add(w);
-  return w;
-}
+// The invoice editor with the year file open.
+QWidget* editor() { return new bench::InvoiceEditorStandIn(programfolder::file(kYearFile), QStringLiteral("2024")); }
 
 }  // namespace
 

@@ -52,14 +52,8 @@ void writeYearFile(const QString& path, int n) {
   }
 }
 
-// The invoice editor as the export finds it: its hidden lblFile holds the year file.
-QWidget* editor() {
-  auto* w = new QWidget;
-  w->setObjectName(QStringLiteral("frmFatture"));
-  (new QLabel(programfolder::file(kYearFile), w))->setObjectName(QStringLiteral("lblFile"));
-  globals::add(w);
-  return w;
-}
+// The invoice editor with the year file open.
+QWidget* editor() { return new bench::InvoiceEditorStandIn(programfolder::file(kYearFile), QStringLiteral("2024")); }
 
 }  // namespace
 
