@@ -1,6 +1,7 @@
 #include "appointments/appointmentlists.h"
 
 #include "appointments/appointmentstatus.h"
+#include "core/clock.h"
 #include "core/layouts/appointment.h"
 
 namespace appointmentlist {
@@ -15,8 +16,8 @@ RecordList archive(const QString& printTitle) {
 namespace {
 
 FilteredListForm::Params statusList(const char* name, const QString& title, const QString& banner,
-                                    bool (*rule)(const Record&)) {
-  return {name, QLatin1Char(' ') + title, banner, appointmentlist::archive(title), rule};
+                                    RecordTest rule) {
+  return {name, QLatin1Char(' ') + title, banner, appointmentlist::archive(title), std::move(rule)};
 }
 
 SearchForm::Params searchParams() {
@@ -49,7 +50,8 @@ TfrmConfermati::TfrmConfermati(QWidget* owner)
 
 TfrmScaduti::TfrmScaduti(QWidget* owner)
     : FilteredListForm(owner, statusList("frmScaduti", QStringLiteral("Riepilogo impegni scaduti e non assolti"),
-                                         QStringLiteral("IMPEGNI SCADUTI E NON ASSOLTI"), &IsExpired)) {}
+                                         QStringLiteral("IMPEGNI SCADUTI E NON ASSOLTI"),
+                                         RecordTest(&IsExpiredOn, appclock::today()))) {}
 
 TfrmAssolti::TfrmAssolti(QWidget* owner)
     : FilteredListForm(owner, statusList("frmAssolti", QStringLiteral("Riepilogo impegni assolti"),

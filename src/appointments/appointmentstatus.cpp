@@ -8,10 +8,12 @@ namespace f = appointment;
 
 bool IsToFulfil(const Record& rec) { return rec.text(f::Ottemperata) == flag::No; }
 
-bool IsExpired(const Record& rec) {
+bool IsExpired(const Record& rec) { return IsExpiredOn(rec, appclock::today()); }
+
+bool IsExpiredOn(const Record& rec, const QDate& today) {
   // The date first, for every record: only a readable past date lets the flag decide.
   const QDate d = datetext::parse(rec.text(f::Data));
-  if (!d.isValid() || d >= appclock::today()) return false;
+  if (!d.isValid() || d >= today) return false;
   return rec.text(f::Ottemperata) == flag::No;
 }
 

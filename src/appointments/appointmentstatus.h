@@ -1,6 +1,7 @@
 #pragma once
 // The status rules of an appointment and its line in the status lists and the search results.
 // Flags are trimmed and compared exactly: "si" or "SI" is neither fulfilled nor to fulfil.
+#include <QDate>
 #include <QString>
 
 #include "core/record.h"
@@ -10,6 +11,8 @@ bool IsToFulfil(const Record& rec);
 // Dated strictly before today (the time plays no part) and not fulfilled. A date that does not
 // read as one is never expired.
 bool IsExpired(const Record& rec);
+// The same against a today read once: a list asks it of every record, and the clock is dear.
+bool IsExpiredOn(const Record& rec, const QDate& today);
 // Fulfilled ("Sì").
 bool IsFulfilled(const Record& rec);
 
