@@ -77,14 +77,14 @@ void summary(bench::Probe& p, const QString& contact) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  bench::Spec spec{appointment::kFileName, &writeArchive, {}};
-  spec.largeRecords = 1000000;
-  spec.prepareChild = [] {
+  bench::Plan plan{appointment::kFileName, &writeArchive, {}};
+  plan.largeRecords = 1000000;
+  plan.prepareChild = [] {
     sound::setFactoryForTesting([] { return std::make_unique<Quiet>(); });
     appclock::fixForTesting(QDateTime(QDate(2024, 3, 15), QTime(12, 0)));
   };
   const bench::Goal ratio = bench::timesRead(3), second = bench::under(1000);
-  spec.steps = {
+  plan.steps = {
       {"agenda (list and count) from the main menu", ratio, second,
        [](bench::Probe& p) {
          p.command();
@@ -112,5 +112,5 @@ int main(int argc, char** argv) {
       {"summary of 2024, contact \"rossi\"", ratio, second,
        [](bench::Probe& p) { summary(p, QStringLiteral("rossi")); }},
   };
-  return bench::main(argc, argv, spec);
+  return bench::main(argc, argv, plan);
 }

@@ -45,10 +45,10 @@ void writeArchive(const QString& path, int n) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  bench::Spec spec{appointment::kFileName, &writeArchive, {}};
-  spec.largeRecords = 1000000;
+  bench::Plan plan{appointment::kFileName, &writeArchive, {}};
+  plan.largeRecords = 1000000;
   const bench::Goal ratio = bench::timesRead(3), second = bench::under(1000);
-  spec.steps = {
+  plan.steps = {
       {"search, contact \"cliente 42\"", ratio, second,
        [](bench::Probe& p) {
          auto* w = new TfrmTrovaScadenze(nullptr);
@@ -64,5 +64,5 @@ int main(int argc, char** argv) {
       {"fulfilled list", ratio, second, [](bench::Probe& p) { bench::open(p, [] { return new TfrmAssolti(nullptr); }); }},
       {"export grid", ratio, second, [](bench::Probe& p) { bench::open(p, [] { return new TfrmExpScadenzario(nullptr); }); }},
   };
-  return bench::main(argc, argv, spec);
+  return bench::main(argc, argv, plan);
 }

@@ -109,7 +109,7 @@ struct Step {
   std::function<void(Probe&)> run;
 };
 
-struct Spec {
+struct Plan {
   QString archive;  // file name in the program folder
   std::function<void(const QString& path, int records)> write;
   QList<Step> steps;
@@ -146,14 +146,14 @@ struct Result {
   double mb = 0;
 };
 
-inline int child(const Spec& spec, int step, const QString& folder, int argc, char** argv) {
+inline int child(const Plan& plan, int step, const QString& folder, int argc, char** argv) {
   QApplication app(argc, argv);
   programfolder::setPathForTesting(folder);
   msg::setHandler([](msg::Kind, const QString&) { return true; });
   TMisc::setOpenerForTesting([](const QUrl&) { return true; });
-  if (spec.prepareChild) spec.prepareChild();
+  if (plan.prepareChild) plan.prepareChild();
   Probe probe;
-  spec.steps.at(step).run(probe);
+  plan.steps.at(step).run(probe);
   rusage use{};
   getrusage(RUSAGE_SELF, &use);
   std::printf("result %.3f %lld %.1f\n", probe.ms(), static_cast<long long>(probe.lines()), double(use.ru_maxrss) / 1024);
@@ -181,10 +181,10 @@ inline Result runChild(int step, const QString& folder) {
 
 // The archive written as the generator writes it, then copied into `folder` in large blocks. Not
 // read whole: a child process starts with its parent's peak memory, which would hide the window's.
-inline bool placeArchive(const Spec& spec, const QString& staging, const QString& folder, int records) {
-  spec.write(staging, records);
+inline bool placeArchive(const Plan& plan, const QString& staging, const QString& folder, int records) {
+  plan.write(staging, records);
   QFile in(staging);
-  QFile out(folder + QLatin1Char('/') + spec.archive);
+  QFile out(folder + QLatin1Char('/') + plan.archive);
   if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly)) return false;
   QByteArray block(8 << 20, Qt::Uninitialized);
   for (;;) {
@@ -200,36 +200,36 @@ inline bool placeArchive(const Spec& spec, const QString& staging, const QString
 
 }  // namespace detail
 
-inline int main(int argc, char** argv, const Spec& spec) {
+inline int main(int argc, char** argv, const Plan& plan) {
   if (argc == 4 && qstrcmp(argv[1], "--child") == 0)
-    return detail::child(spec, std::atoi(argv[2]), QString::fromLocal8Bit(argv[3]), argc, argv);
+    return detail::child(plan, std::atoi(argv[2]), QString::fromLocal8Bit(argv[3]), argc, argv);
 
   QCoreApplication app(argc, argv);
-  const int records = argc > 1 ? std::max(1, std::atoi(argv[1])) : spec.records;
+  const int records = argc > 1 ? std::max(1, std::atoi(argv[1])) : plan.records;
   const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
-  const bool large = spec.largeRecords > 0 && records >= spec.largeRecords;
+  const bool large = plan.largeRecords > 0 && records >= plan.largeRecords;
 
   QTemporaryDir dir;
   const QString full = dir.filePath(QStringLiteral("full")), empty = dir.filePath(QStringLiteral("empty"));
   QDir().mkpath(full);
   QDir().mkpath(empty);
-  if (!detail::placeArchive(spec, dir.filePath(QStringLiteral("staging")), full, records)) {
+  if (!detail::placeArchive(plan, dir.filePath(QStringLiteral("staging")), full, records)) {
     std::fprintf(stderr, "the archive could not be written in %s\n", qPrintable(full));
     return 1;
   }
-  QFile(empty + QLatin1Char('/') + spec.archive).open(QIODevice::WriteOnly);
-  const QString path = full + QLatin1Char('/') + spec.archive;
+  QFile(empty + QLatin1Char('/') + plan.archive).open(QIODevice::WriteOnly);
+  const QString path = full + QLatin1Char('/') + plan.archive;
 
   std::vector<double> reads;
   plainRead(path);  // the copy's pages into the cache, as the windows find them
   for (int i = 0; i < std::max(runs, 7); ++i) reads.push_back(plainRead(path));
   const double read = median(reads);
   std::printf("%s: %d records, %lld bytes; plain read (4 MB blocks) %.1f ms; medians of %d fresh processes each\n",
-              qPrintable(spec.archive), records, QFile(path).size(), read, runs);
+              qPrintable(plan.archive), records, QFile(path).size(), read, runs);
 
   bool failed = false;
-  for (int s = 0; s < spec.steps.size(); ++s) {
-    const Step& step = spec.steps[s];
+  for (int s = 0; s < plan.steps.size(); ++s) {
+    const Step& step = plan.steps[s];
     const Goal goal = large ? step.largeGoal : step.goal;
     std::vector<double> ms, emptyMs, mb;
     qsizetype lines = 0;

@@ -47,8 +47,8 @@ QWidget* editor() { return new bench::InvoiceEditorStandIn(programfolder::file(k
 }  // namespace
 
 int main(int argc, char** argv) {
-  bench::Spec spec{kYearFile, &writeYear, {}};
-  spec.steps = {
+  bench::Plan plan{kYearFile, &writeYear, {}};
+  plan.steps = {
       {"unpaid invoices", bench::timesRead(2), {},
        [](bench::Probe& p) {
          QWidget* owner = editor();
@@ -75,5 +75,5 @@ int main(int argc, char** argv) {
          bench::click(p, w, w->btnVisualizza);         // January, the first month, chosen as it opens
        }},
   };
-  return bench::main(argc, argv, spec);
+  return bench::main(argc, argv, plan);
 }

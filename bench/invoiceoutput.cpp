@@ -58,8 +58,8 @@ QWidget* editor() { return new bench::InvoiceEditorStandIn(programfolder::file(k
 }  // namespace
 
 int main(int argc, char** argv) {
-  bench::Spec spec{kYearFile, &writeYearFile, {}};
-  spec.steps = {
+  bench::Plan plan{kYearFile, &writeYearFile, {}};
+  plan.steps = {
       {"chart \"Apri\" of 2024", bench::timesRead(3), {},
        [](bench::Probe& p) {
          auto* chart = new TfrmStatistiche;
@@ -81,5 +81,5 @@ int main(int argc, char** argv) {
          bench::exportFile(p, new TfrmExpFatture(nullptr));
        }},
   };
-  return bench::main(argc, argv, spec);
+  return bench::main(argc, argv, plan);
 }

@@ -39,8 +39,8 @@ void writeArchive(const QString& path, int n) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  bench::Spec spec{service::kFileName, &writeArchive, {}};
-  spec.steps = {
+  bench::Plan plan{service::kFileName, &writeArchive, {}};
+  plan.steps = {
       {"search, type \"fiscale\"", bench::timesRead(3), {},
        [](bench::Probe& p) {
          auto* w = new TfrmTrovaListino(nullptr);
@@ -57,5 +57,5 @@ int main(int argc, char** argv) {
       {"export file written from the grid", bench::under(1000), {},
        [](bench::Probe& p) { bench::exportFile(p, new TfrmExpListino(nullptr)); }},
   };
-  return bench::main(argc, argv, spec);
+  return bench::main(argc, argv, plan);
 }

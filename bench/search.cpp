@@ -39,8 +39,8 @@ void writeArchive(const QString& path, int n) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  bench::Spec spec{client::kFileName, &writeArchive, {}};
-  spec.steps = {
+  bench::Plan plan{client::kFileName, &writeArchive, {}};
+  plan.steps = {
       {"search, no criterion", bench::timesRead(3), {},
        [](bench::Probe& p) {
          auto* w = new TfrmTrovaAnagrafica(nullptr);
@@ -78,5 +78,5 @@ int main(int argc, char** argv) {
          p.painted(editor, editor->lblPosizione->text().toLongLong());  // the record loaded
        }},
   };
-  return bench::main(argc, argv, spec);
+  return bench::main(argc, argv, plan);
 }
