@@ -351,6 +351,20 @@ bool ExportForm::fillGrid() {
   // is made per cell.
   QVarLengthArray<QByteArrayView, 32> cells(columns + 1);
   QVarLengthArray<QByteArray, 4> joins(columns);
+  // A joined cell is put together from the fields' bytes: every byte decodes to a character that
+  // encodes back to it, so this is the encoded text of the joined one without making that text.
+  QVarLengthArray<QByteArray, 4> joiners(columns);
+  for (qsizetype c = 0; c < columns; ++c) joiners[c] = text::toCp1252(p.columns[c].joiner);
+  auto joinBytes = [&](qsizetype c, const char* record) {
+    QByteArray& out = joins[c];
+    out.truncate(0);
+    const QList<int>& at = fieldAt[c];
+    for (qsizetype k = 0; k < at.size(); ++k) {
+      if (k > 0) out.append(joiners[c]);
+      out.append(field::trimmedBytes(layout, record, at[k]));
+    }
+    return QByteArrayView(out);
+  };
   auto setRowOf = [&](qint64 number, const char* record) {
     char digits[24];
     const auto [numberEnd, ec] = std::to_chars(digits, digits + sizeof digits, number);
@@ -359,8 +373,7 @@ bool ExportForm::fillGrid() {
       if (fieldAt[c].size() == 1) {
         cells[c + 1] = field::trimmedBytes(layout, record, fieldAt[c][0]);
       } else {
-        joins[c] = text::toCp1252(joined(c, record));
-        cells[c + 1] = joins[c];
+        cells[c + 1] = joinBytes(c, record);
       }
     }
     return model_->setRowBytes(number - 1, cells.constData());

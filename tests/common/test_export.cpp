@@ -155,6 +155,21 @@ class TestExport : public QObject {
     QCOMPARE(rows[3], (QStringList{"A&amp;B &lt;srl&gt; \"uno\"", "", ""}));
   }
 
+  // A joined cell of characters beyond ASCII, each field trimmed on its own: the grid shows the
+  // characters and the file holds their Windows-1252 bytes.
+  void joinedCellKeepsItsCharacters() {
+    folder->write(client::kFileName, clientRecord(QStringLiteral("Rossi"), QStringLiteral("  Via Citt\u00e0  "),
+                                                  QStringLiteral(" 3\u20ac ")));
+    auto w = shown();
+    QCOMPARE(gridColumn(*w, 2), QStringList{QStringLiteral("Via Citt\u00e0 3\u20ac")});
+
+    Answers answers({true, false});
+    w->cmdEsportaClick();
+    const QByteArray bytes = folder->bytes(kFile);
+    QVERIFY(bytes.contains(QByteArray("Via Citt\xe0 3\x80")));
+    QCOMPARE(fileRows(bytes).value(1), (QStringList{"Rossi", QStringLiteral("Via Citt\u00e0 3\u20ac"), ""}));
+  }
+
   void questionsDecideWhatHappens_data() {
     QTest::addColumn<QList<bool>>("replies");
     QTest::addColumn<bool>("written");
