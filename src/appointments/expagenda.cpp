@@ -78,7 +78,7 @@ AgendaGridForm::AgendaGridForm(QWidget* owner, Filter filter)
             keep = IsImminent(rec, today) == Imminence::Imminent;
           } else {
             // The texts as they stand: a date written otherwise matches neither day nor month.
-            const QString d = rec.text(u"Data");
+            const QString d = rec.text(appointment::Data);
             keep = filter == Filter::Day ? d == calendarDate_
                                          : text::midCopy(d, 4, 2) == text::midCopy(calendarDate_, 4, 2) &&
                                                text::midCopy(d, 7, 4) == text::midCopy(calendarDate_, 7, 4);
