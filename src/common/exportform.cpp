@@ -329,11 +329,23 @@ bool ExportForm::fillGrid() {
     for (const QString& f : c.fields) fieldAt.last().append(p.layout->indexOf(f));
   }
   const RecordLayout& layout = *p.layout;
+  // A joined cell is put together from the fields' bytes: every byte decodes to a character that
+  // encodes back to it, so this is the encoded text of the joined one without making that text.
+  QVarLengthArray<QByteArray, 4> joiners(columns);
+  for (qsizetype c = 0; c < columns; ++c) joiners[c] = text::toCp1252(p.columns[c].joiner);
+  auto joinBytes = [&](QByteArray& out, qsizetype c, const char* record) {
+    out.truncate(0);
+    const QList<int>& at = fieldAt[c];
+    for (qsizetype k = 0; k < at.size(); ++k) {
+      if (k > 0) out.append(joiners[c]);
+      out.append(field::trimmedBytes(layout, record, at[k]));
+    }
+    return QByteArrayView(out);
+  };
   auto joined = [&](qsizetype c, const char* record) {
-    return xlsexport::gridTextAt(p.columns[c], [&](qsizetype k) {
-      const QByteArrayView f = field::trimmedBytes(layout, record, fieldAt[c][k]);
-      return text::fromCp1252(f.data(), f.size());
-    });
+    QByteArray out;
+    joinBytes(out, c, record);
+    return text::fromCp1252(out.constData(), out.size());
   };
   auto cellsOf = [&](const Record& rec) {
     QStringList cells;
@@ -351,20 +363,6 @@ bool ExportForm::fillGrid() {
   // is made per cell.
   QVarLengthArray<QByteArrayView, 32> cells(columns + 1);
   QVarLengthArray<QByteArray, 4> joins(columns);
-  // A joined cell is put together from the fields' bytes: every byte decodes to a character that
-  // encodes back to it, so this is the encoded text of the joined one without making that text.
-  QVarLengthArray<QByteArray, 4> joiners(columns);
-  for (qsizetype c = 0; c < columns; ++c) joiners[c] = text::toCp1252(p.columns[c].joiner);
-  auto joinBytes = [&](qsizetype c, const char* record) {
-    QByteArray& out = joins[c];
-    out.truncate(0);
-    const QList<int>& at = fieldAt[c];
-    for (qsizetype k = 0; k < at.size(); ++k) {
-      if (k > 0) out.append(joiners[c]);
-      out.append(field::trimmedBytes(layout, record, at[k]));
-    }
-    return QByteArrayView(out);
-  };
   auto setRowOf = [&](qint64 number, const char* record) {
     char digits[24];
     const auto [numberEnd, ec] = std::to_chars(digits, digits + sizeof digits, number);
@@ -373,7 +371,7 @@ bool ExportForm::fillGrid() {
       if (fieldAt[c].size() == 1) {
         cells[c + 1] = field::trimmedBytes(layout, record, fieldAt[c][0]);
       } else {
-        cells[c + 1] = joinBytes(c, record);
+        cells[c + 1] = joinBytes(joins[c], c, record);
       }
     }
     return model_->setRowBytes(number - 1, cells.constData());
