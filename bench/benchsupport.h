@@ -8,6 +8,8 @@
 // over an empty archive, the cost of the window itself. A line gives the medians, the goal and
 // whether it is met.
 //   bench_<name> [records] [runs]      (records: 100,000 by default; runs: 5)
+// To profile one step: `bench_<name> --place DIR [records]` leaves the copied archive in DIR, and
+// `bench_<name> --child STEP DIR` runs step STEP (from 0) over it once and prints its figures.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QByteArray>
@@ -203,6 +205,15 @@ inline bool placeArchive(const Plan& plan, const QString& staging, const QString
 inline int main(int argc, char** argv, const Plan& plan) {
   if (argc == 4 && qstrcmp(argv[1], "--child") == 0)
     return detail::child(plan, std::atoi(argv[2]), QString::fromLocal8Bit(argv[3]), argc, argv);
+
+  if (argc >= 3 && qstrcmp(argv[1], "--place") == 0) {
+    QCoreApplication app(argc, argv);
+    const QString folder = QString::fromLocal8Bit(argv[2]);
+    QDir().mkpath(folder);
+    const bool placed = detail::placeArchive(plan, folder + QStringLiteral("/staging"), folder,
+                                             argc > 3 ? std::max(1, std::atoi(argv[3])) : plan.records);
+    return placed ? 0 : 1;
+  }
 
   QCoreApplication app(argc, argv);
   const int records = argc > 1 ? std::max(1, std::atoi(argv[1])) : plan.records;
