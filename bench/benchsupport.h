@@ -23,6 +23,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QUrl>
 #include <QWidget>
 #include <algorithm>
@@ -39,6 +40,7 @@
 #include "core/programfolder.h"
 #include "platform/messages.h"
 #include "platform/shell.h"
+#include "records/scan.h"
 
 namespace bench {
 
@@ -154,6 +156,9 @@ inline int child(const Plan& plan, int step, const QString& folder, int argc, ch
   msg::setHandler([](msg::Kind, const QString&) { return true; });
   TMisc::setOpenerForTesting([](const QUrl&) { return true; });
   if (plan.prepareChild) plan.prepareChild();
+  // As the program does at start-up, long before the user's first command.
+  startScanners();
+  QThread::msleep(100);
   Probe probe;
   plan.steps.at(step).run(probe);
   rusage use{};

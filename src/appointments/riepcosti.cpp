@@ -35,7 +35,6 @@ SummaryListForm::Step pickCost(const Record& rec, const Scan& scan, SummaryListF
   // the build goes on.
   const QDate date = datetext::parse(rec.text(appointment::Data));
   if (!date.isValid() || date < scan.from || date > scan.to) return Step::Skip;
-  entry.line = AppointmentSummaryLine(rec);
   entry.amounts = {rec.text(appointment::Importo)};
   return Step::List;
 }
@@ -52,6 +51,7 @@ TfrmRiepCosti::TfrmRiepCosti(QWidget* owner)
         p.layout = &layout;
         p.titleCaption = QStringLiteral("Contatto:");
         p.titleText = kNoContact;
+        p.line = &AppointmentSummaryLine;
         p.prepare = [this, &layout] {
           const TfrmMenuRiepCosti* c = criteria();
           const QString contact = c ? c->txtCliente->text() : QString();

@@ -30,8 +30,10 @@ void LinesView::selectRow(int row) {
   scrollTo(i);
 }
 
-void LinesView::showLines(ListLines lines, QList<qint64> numbers) {
-  model_->setLines(std::move(lines), std::move(numbers));
+void LinesView::showLines(ListLines lines, QList<qint64> numbers) { showRows(ListRows(std::move(lines), std::move(numbers))); }
+
+void LinesView::showRows(ListRows rows) {
+  model_->setRows(std::move(rows));
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }

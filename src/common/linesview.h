@@ -19,6 +19,7 @@ class LinesView : public QListView {
   // The lines in the order given (with the records they were built from, when the list hands one
   // back), the scroll bars shown as after a fill.
   void showLines(ListLines lines, QList<qint64> numbers = {});
+  void showRows(ListRows rows);
   // FindNextInList: on an empty list the box of `emptyKind` and nothing else; otherwise the next
   // line holding the typed text (lower-cased) is selected. `lastFind` is the window's LastFindText.
   void findNext(QWidget* window, const QString& typed, QString& lastFind, msg::Kind emptyKind);

@@ -67,9 +67,7 @@ int RecordListDialog::selectedRow() const { return lines_->selectedRow(); }
 
 void RecordListDialog::selectRow(int row) { lines_->selectRow(row); }
 
-void RecordListDialog::showLines(ListLines lines, QList<qint64> numbers) {
-  lines_->showLines(std::move(lines), std::move(numbers));
-}
+void RecordListDialog::showRows(ListRows rows) { lines_->showRows(std::move(rows)); }
 
 void RecordListDialog::resetFind() {
   lastFindText_.clear();
@@ -136,9 +134,10 @@ void FilteredListForm::formShow() {
 
 void FilteredListForm::FillFilteredList() {
   resetFind();
-  ListLines lines;
-  QList<qint64> numbers;
-  unreadable_ = readListLines(recordList(), filter_, lines, &numbers) == ListRead::NoAccess;
-  showLines(std::move(lines), std::move(numbers));
+  ListRows rows;
+  unreadable_ = readListRows(recordList(), filter_, rows) == ListRead::NoAccess;
+  // Filled before it is shown: the lines are built now, as the archive is now.
+  if (fillWhenCreated_) rows.lines();
+  showRows(std::move(rows));
   txtTrova->setFocus();
 }

@@ -36,9 +36,8 @@ class RecordListDialog : public FormDialog {
  protected:
   RecordListDialog(QWidget* owner, const char* name, const QString& caption, const QString& banner, RecordList list);
 
-  // The lines into the list (in the order given) with the record number of each, item width and
-  // scroll bars as after a fill.
-  void showLines(ListLines lines, QList<qint64> numbers);
+  // The rows into the list (in their order), item width and scroll bars as after a fill.
+  void showRows(ListRows rows);
   void selectRow(int row);
   // LastFindText and the find box emptied, the list at line 0.
   void resetFind();

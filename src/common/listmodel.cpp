@@ -3,18 +3,21 @@
 #include <QSize>
 
 void ListLinesModel::setLines(ListLines lines, QList<qint64> numbers) {
+  setRows(ListRows(std::move(lines), std::move(numbers)));
+}
+
+void ListLinesModel::setRows(ListRows rows) {
   beginResetModel();
-  lines_ = std::move(lines);
-  numbers_ = std::move(numbers);
+  rows_ = std::move(rows);
   endResetModel();
 }
 
-int ListLinesModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(lines_.size()); }
+int ListLinesModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
 
 QVariant ListLinesModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || index.row() >= lines_.size()) return {};
+  if (!index.isValid() || index.row() >= rows_.size()) return {};
   switch (role) {
-    case Qt::DisplayRole: return lines_.at(index.row());
+    case Qt::DisplayRole: return rows_.line(index.row());
     case Qt::SizeHintRole: return QSize(itemWidth_, itemHeight_);
     default: return {};
   }

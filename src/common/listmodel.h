@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "records/listlines.h"
+#include "records/listrows.h"
 #include "records/recordlist.h"
 
 // The list's lines, shown in one fixed-pitch font at the item width of the pattern.
@@ -16,11 +17,14 @@ class ListLinesModel : public QAbstractListModel {
   explicit ListLinesModel(QObject* parent = nullptr) : QAbstractListModel(parent) {}
   // The lines and the record number each was built from (none: 0 for every line).
   void setLines(ListLines lines, QList<qint64> numbers = {});
+  // The rows of a list read from its archive, each line built when it is shown.
+  void setRows(ListRows rows);
   void clear() { setLines({}); }
-  const ListLines& store() const { return lines_; }
+  // Every line, for a pass over all of them (find).
+  const ListLines& store() const { return rows_.lines(); }
   // Every line as a text of its own, for a printout.
-  QStringList lines() const { return lines_.toStringList(); }
-  qint64 number(int row) const { return numbers_.value(row); }
+  QStringList lines() const { return rows_.lines().toStringList(); }
+  qint64 number(int row) const { return rows_.number(row); }
   void setItemHeight(int h) { itemHeight_ = h; }
   void setItemWidth(int w) { itemWidth_ = w; }
 
@@ -28,8 +32,7 @@ class ListLinesModel : public QAbstractListModel {
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
  private:
-  ListLines lines_;
-  QList<qint64> numbers_;
+  ListRows rows_;
   int itemHeight_ = 20;
   int itemWidth_ = kItemWidth;
 };

@@ -119,10 +119,9 @@ void SearchForm::MultiFilterSearch() {
   CriteriaFilter filter;
   for (int i = 0; i < criteria.size(); ++i) filter.add(fields_.at(i), criteria.at(i)->text());
   lblConta->setText(QString::number(filter.count()));
-  ListLines lines;
-  QList<qint64> numbers;
-  const ListRead read = readListLines(recordList(), RecordTest(&CriteriaFilter::matchesAll, filter), lines, &numbers);
-  showLines(std::move(lines), std::move(numbers));
+  ListRows rows;
+  const ListRead read = readListRows(recordList(), RecordTest(&CriteriaFilter::matchesAll, filter), rows);
+  showRows(std::move(rows));
   if (read != ListRead::Done) {
     msg::plain(this, msg::kAccessError);
     return;

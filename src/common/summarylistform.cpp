@@ -137,77 +137,77 @@ SummaryListForm::Build SummaryListForm::BuildSummary() {
   for (QLabel* l : totalLabels) l->setText(kZero);
   const Pick pick = p.prepare ? p.prepare() : Pick();
 
-  const QString path = p.archivePath ? p.archivePath() : QString();
-  ArchiveFile file;
-  const bool opened = p.layout && (p.archivePath ? file.openPath(path, p.layout->size())
-                                                 : file.open(p.archive, p.layout->size()));
   model_->clear();
-  if (!opened) {
+  const auto noAccess = [&] {
     lastBuild_ = Build::NoAccess;
     if (p.noAccess) p.noAccess(*this);
     return lastBuild_;
-  }
+  };
+  if (!p.layout) return noAccess();
+  RecordList list = p.archivePath ? RecordList::atPath(p.archivePath, *p.layout, p.line, QString())
+                                  : RecordList::inFolder(p.archive, *p.layout, p.line, QString());
+  if (!p.sorted) list.inFileOrder();
 
-  // What a stretch of the archive gives: its lines, the amounts of each line in a row, whether the
-  // pick ended the build there and whether it marked a record.
+  // What a stretch of the archive gives besides its rows: the amounts of each row in a row,
+  // whether the pick ended the build there and whether it marked a record.
   struct Part {
-    ListLines lines;
     std::vector<double> amounts;
     bool stopped = false;
     bool marked = false;
   };
   const qsizetype totals = p.totals.size();
-  // The sums grow line by line in file order; nothing is painted while the build runs, so their
+  // The sums grow row by row in file order; nothing is painted while the build runs, so their
   // labels are written once, when it ends. A stretch that ended the build ends it for those after.
   QList<double> sums(totals, 0.0);
   QList<bool> added(totals, false);
   bool stopped = false;
   bool marked = false;
-  ListLines lines;
-  const ListRead end = scanGathered<Part>(
-      file, path.isEmpty() ? programfolder::file(p.archive) : path, *p.layout,
-      [&](Part& part, const Record& rec, qint64) {
-        Entry entry;
-        const Step step = pick ? pick(rec, entry) : Step::Skip;
-        part.marked = part.marked || entry.marked;
-        if (step == Step::Stop) {
-          part.stopped = true;
-          return false;
-        }
-        if (step != Step::List) return true;
-        // An amount that is no number leaves the whole record out: the totals cover exactly the lines.
-        double values[kMaxTotals];
-        for (qsizetype t = 0; t < totals; ++t) {
-          const std::optional<double> v = amounts::read(entry.amounts[std::size_t(t)]);
-          if (!v) return true;
-          values[t] = *v;
-        }
-        part.lines.append(entry.line);
-        part.amounts.insert(part.amounts.end(), values, values + totals);
-        return true;
-      },
-      [&](Part& part) {
-        marked = marked || part.marked;
-        for (std::size_t i = 0; i < part.amounts.size(); ++i) {
-          sums[qsizetype(i) % totals] += part.amounts[i];
-          added[qsizetype(i) % totals] = true;
-        }
-        lines.appendAll(std::move(part.lines));
-        stopped = part.stopped;
-        return !stopped;
-      });
-  file.close();
+  std::vector<Part> parts;
+  RowReading reading;
+  reading.begin = [&](int count) { parts.resize(std::size_t(count)); };
+  reading.pick = [&](int k, const Record& rec) {
+    Part& part = parts[std::size_t(k)];
+    Entry entry;
+    const Step step = pick ? pick(rec, entry) : Step::Skip;
+    part.marked = part.marked || entry.marked;
+    if (step == Step::Stop) {
+      part.stopped = true;
+      return RowPick::Stop;
+    }
+    if (step != Step::List) return RowPick::Skip;
+    // An amount that is no number leaves the whole record out: the totals cover exactly the rows.
+    double values[kMaxTotals];
+    for (qsizetype t = 0; t < totals; ++t) {
+      const std::optional<double> v = amounts::read(entry.amounts[std::size_t(t)]);
+      if (!v) return RowPick::Skip;
+      values[t] = *v;
+    }
+    part.amounts.insert(part.amounts.end(), values, values + totals);
+    return RowPick::Keep;
+  };
+  reading.take = [&](int k) {
+    const Part& part = parts[std::size_t(k)];
+    marked = marked || part.marked;
+    for (std::size_t i = 0; i < part.amounts.size(); ++i) {
+      sums[qsizetype(i) % totals] += part.amounts[i];
+      added[qsizetype(i) % totals] = true;
+    }
+    stopped = part.stopped;
+    return !stopped;
+  };
+  ListRows rows;
+  const ListRead end = readListRows(list, rows, reading);
+  if (end == ListRead::NoAccess) return noAccess();
   if (end != ListRead::Done) stopped = true;
   if (p.afterScan) p.afterScan(marked);
-  if (p.sorted) sortListLines(lines);
   if (stopped) {
-    model_->setLines(std::move(lines));
+    model_->setRows(std::move(rows));
     for (qsizetype t = 0; t < totalLabels.size(); ++t)
       totalLabels[t]->setText(p.stoppedKeepsSums && added[t] ? amounts::write(sums[t]) : kZero);
     lastBuild_ = Build::Stopped;
     return lastBuild_;
   }
-  lstRecords->showLines(std::move(lines));
+  lstRecords->showRows(std::move(rows));
   if (lblPeriod && p.periodText) lblPeriod->setText(p.periodText());
   for (qsizetype t = 0; t < totalLabels.size(); ++t) {
     const QString plain = added[t] ? amounts::write(sums[t]) : kZero;

@@ -27,9 +27,8 @@ class SummaryListForm : public FormDialog {
  public:
   // The most totals a member shows.
   static constexpr int kMaxTotals = 4;
-  // What one record gives: a line and one amount text per total, in the order of the totals.
+  // What one record gives: one amount text per total, in the order of the totals.
   struct Entry {
-    QString line;
     std::array<QString, kMaxTotals> amounts;
     bool marked = false;  // listed or not, the record calls for the member's side step (afterScan)
   };
@@ -66,7 +65,8 @@ class SummaryListForm : public FormDialog {
     // Runs on the window's thread once the archive is read: whether a record the build kept was
     // marked (a title set at every dated record, say).
     std::function<void(bool marked)> afterScan{};
-    bool sorted = true;  // by line text; false: file order
+    ListLine line = nullptr;  // of a listed record, built when it is shown
+    bool sorted = true;       // by line text; false: file order
     int itemWidth = ListLinesModel::kItemWidth;
 
     QList<Total> totals{};

@@ -36,7 +36,7 @@ bool ArchiveFile::read(qint64 n, QByteArray& out) {
 }
 
 int ArchiveFile::readMany(qint64 first, int max, QByteArray& out) {
-  out.clear();
+  out.resize(0);  // the room stays for the next block: a scan reads hundreds into one buffer
   if (!file_.isOpen() || first < 1 || max < 1 || recordSize_ <= 0) return 0;
   if (!file_.seek((first - 1) * recordSize_)) return 0;
   out.resize(qint64(max) * recordSize_);

@@ -80,7 +80,6 @@ SummaryListForm::Step pickInvoice(const Record& rec, const Scan& scan, SummaryLi
       text::trim(periodOf(text::midCopy(date, 4, 2), scan.period)) != scan.chosen)
     return Step::Skip;
   if (text::trim(text::midCopy(date, 7, 4)) != scan.year) return Step::Skip;
-  entry.line = InvoiceListLine(rec);
   entry.amounts = {rec.text(f.totImponibile), rec.text(f.totImposta), rec.text(f.totEsente), rec.text(f.totFattura)};
   return Step::List;
 }
@@ -127,6 +126,7 @@ SummaryListForm::Params InvoiceSummaryForm::params(InvoiceSummaryForm* self, Per
   p.afterScan = [self, title](bool dated) {
     if (dated) self->titTipologia->setText(*title);
   };
+  p.line = &InvoiceListLine;
   p.sorted = false;
   p.itemWidth = 1400;
   p.totals = {{"lblTotImponibile", QStringLiteral("Imponibile:")},

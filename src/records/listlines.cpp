@@ -7,8 +7,6 @@
 
 namespace {
 
-char16_t foldListChar(char16_t c) { return (c >= 'a' && c <= 'z') ? char16_t(c - 32) : c; }
-
 // Eight folded characters of a line from some column, packed so that comparing the numbers
 // compares the texts there; a line that ends packs zeros.
 struct SortKey {  // left unset when made: a long list's keys are first written by its threads
@@ -26,15 +24,6 @@ void setKey(SortKey& k, const ListLines::View& line, qsizetype from) {
     const quint64 c = at < line.size ? foldListChar(line.at(at)) : 0;
     (j < 4 ? k.high : k.low) |= c << (16 * (3 - (j % 4)));
   }
-}
-
-int compareLines(const ListLines::View& a, const ListLines::View& b) {
-  const qsizetype n = std::min(a.size, b.size);
-  for (qsizetype i = 0; i < n; ++i) {
-    const char16_t x = foldListChar(a.at(i)), y = foldListChar(b.at(i));
-    if (x != y) return x < y ? -1 : 1;
-  }
-  return a.size == b.size ? 0 : (a.size < b.size ? -1 : 1);
 }
 
 bool keyOrder(const SortKey& a, const SortKey& b) {
@@ -75,7 +64,7 @@ void sortTies(SortKey* keys, std::size_t begin, std::size_t end, qsizetype from,
         // A line ends here: a zero character and an end pack alike, so the whole lines decide.
         std::sort(keys + i, keys + j,
                   [&](const SortKey& a, const SortKey& b) {
-                    const int c = compareLines(lines.view(a.index), lines.view(b.index));
+                    const int c = compareListLines(lines.view(a.index), lines.view(b.index));
                     return c != 0 ? c < 0 : a.index < b.index;
                   });
       }
@@ -95,6 +84,15 @@ void sortRun(SortKey* keys, std::size_t begin, std::size_t end, qsizetype from, 
 }
 
 }  // namespace
+
+int compareListLines(const ListLines::View& a, const ListLines::View& b) {
+  const qsizetype n = std::min(a.size, b.size);
+  for (qsizetype i = 0; i < n; ++i) {
+    const char16_t x = foldListChar(a.at(i)), y = foldListChar(b.at(i));
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return a.size == b.size ? 0 : (a.size < b.size ? -1 : 1);
+}
 
 void sortListLines(ListLines& lines, QList<qint64>* numbers) {
   const qsizetype n = lines.size();

@@ -49,6 +49,12 @@ class ListLines {
   std::vector<Span> spans_;
 };
 
+// A character as the list order sees it: a-z as A-Z.
+inline char16_t foldListChar(char16_t c) { return (c >= 'a' && c <= 'z') ? char16_t(c - 32) : c; }
+
+// Two lines in the list order: negative when `a` comes first, 0 when they are alike.
+int compareListLines(const ListLines::View& a, const ListLines::View& b);
+
 // The list order: a-z folded to A-Z, by character code, shorter first; stable. `numbers`, when
 // given, moves with its lines.
 void sortListLines(ListLines& lines, QList<qint64>* numbers = nullptr);

@@ -1,6 +1,9 @@
 #include "records/scan.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
 #include <condition_variable>
 #include <mutex>
 
@@ -95,9 +98,30 @@ class ReadAhead {
   std::condition_variable changed_;
 };
 
+thread_local QByteArray keptBlock;
+thread_local bool keptBlockInUse = false;
+
+// A thread's block buffer for one scan, kept for the thread's next scan: new memory costs more
+// than reading the archive into memory already touched. A scan within a scan has one of its own.
+class ScanBlock {
+ public:
+  ScanBlock() : kept_(!keptBlockInUse) { keptBlockInUse = true; }
+  ~ScanBlock() {
+    if (kept_) keptBlockInUse = false;
+  }
+  ScanBlock(const ScanBlock&) = delete;
+  ScanBlock& operator=(const ScanBlock&) = delete;
+  QByteArray& bytes() { return kept_ ? keptBlock : own_; }
+
+ private:
+  bool kept_;
+  QByteArray own_;
+};
+
 // Blocks of records in one read each, a scan costing little more than reading the file; small
 // enough to stay in the processor's cache while their records are looked at.
-qint64 recordsPerBlock(int size) { return std::max<qint64>(1, 256 * 1024 / size); }
+constexpr qsizetype kBlockBytes = 256 * 1024;
+qint64 recordsPerBlock(int size) { return std::max<qint64>(1, kBlockBytes / size); }
 
 ListRead scan(ArchiveFile& f, const RecordLayout& layout, const std::function<bool(const Record&, qint64)>& visit,
               qint64 from, qint64 last, bool readAhead) {
@@ -114,7 +138,8 @@ ListRead scan(ArchiveFile& f, const RecordLayout& layout, const std::function<bo
     return true;
   };
   if (n <= perBlock || !readAhead) {
-    QByteArray block;
+    ScanBlock kept;
+    QByteArray& block = kept.bytes();
     for (qint64 first = from; first <= last;) {
       const int want = int(std::min(perBlock, last - first + 1));
       const int got = f.readMany(first, want, block);
@@ -137,6 +162,21 @@ ListRead scan(ArchiveFile& f, const RecordLayout& layout, const std::function<bo
 ListRead scanArchive(ArchiveFile& f, const RecordLayout& layout, const std::function<bool(const Record&, qint64)>& visit,
                      qint64 from, qint64 last) {
   return scan(f, layout, visit, from, last, true);
+}
+
+void startScanners() {
+  records::tryStartAside([] {
+    const int n = records::processorCount();
+    std::atomic<int> arrived = 0;
+    records::runInParallel(n, [&](int) {
+      ScanBlock kept;
+      kept.bytes().resize(kBlockBytes);
+      kept.bytes().fill('\0');
+      // Each part waits for the others a moment, so that every pool thread gets one.
+      ++arrived;
+      for (int waited = 0; arrived < n && waited < 100; ++waited) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+  });
 }
 
 std::vector<ListRead> scanInStretches(ArchiveFile& file, const QString& path, const RecordLayout& layout, qint64 count,

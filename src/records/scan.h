@@ -28,6 +28,10 @@ ListRead scanArchive(ArchiveFile& file, const RecordLayout& layout,
 std::vector<ListRead> scanInStretches(ArchiveFile& file, const QString& path, const RecordLayout& layout, qint64 count,
                                       int parts, const std::function<bool(int part, const Record&, qint64 number)>& visit);
 
+// Starts every pool thread with its block buffer in the background, as the program starts: the
+// first list then waits for neither.
+void startScanners();
+
 // The whole archive open as `file` (at `path`) read in as many stretches as its size is worth, each
 // gathering into a Part of its own (visit false: that stretch ends the scan there); then take()
 // gets the parts in file order, up to the first whose stretch failed or ended the scan, or for

@@ -23,6 +23,8 @@ QThreadPool& pool() {
   static QThreadPool* const threads = [] {
     auto* p = new QThreadPool;
     p->setMaxThreadCount(processorCount());
+    // Kept for the run: starting a thread costs more than many a list's whole read.
+    p->setExpiryTimeout(-1);
     return p;
   }();
   return *threads;

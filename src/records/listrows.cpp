@@ -1,0 +1,315 @@
+#include "records/listrows.h"
+
+#include <algorithm>
+
+#include "core/archive.h"
+#include "records/scan.h"
+#include "records/workers.h"
+
+struct ListRows::Source {
+  RecordList list;
+  QString path;
+  ArchiveFile file;
+  QByteArray bytes;
+
+  // Record n's line; empty when it can no longer be read.
+  QString line(qint64 n) {
+    if (!file.read(n, bytes)) return QString();
+    return list.line(Record(*list.layout, bytes));
+  }
+};
+
+namespace {
+
+// A list is put in order by sixteen characters of each line taken from the columns where lines
+// differ, packed so that comparing two numbers compares them; only lines alike there are compared
+// whole, and only those lines are built twice. The columns come from a sample of the archive, and
+// every line is checked against the columns the sample shares: a line that differs there leaves
+// the keys unsound, and the list is then put in order from its lines built whole.
+constexpr int kKeyColumns = 16;
+constexpr int kSampled = 64;
+
+struct KeyPlan {
+  int columns[kKeyColumns] = {};
+  std::vector<std::pair<int, char16_t>> shared;  // column, folded character, in column order
+};
+
+struct RowKey {
+  quint64 high;
+  quint64 low;
+  qint64 number;
+};
+
+bool keyLess(const RowKey& a, const RowKey& b) {
+  if (a.high != b.high) return a.high < b.high;
+  return a.low != b.low ? a.low < b.low : a.number < b.number;
+}
+
+bool sameKey(const RowKey& a, const RowKey& b) { return a.high == b.high && a.low == b.low; }
+
+KeyPlan planKeys(const QList<QString>& sample) {
+  KeyPlan plan;
+  const QString& first = sample.front();
+  for (int c = 0, found = 0; found < kKeyColumns; ++c) {
+    bool alike = c < first.size();
+    const char16_t ch = alike ? foldListChar(first[c].unicode()) : 0;
+    for (const QString& s : sample)
+      if (!alike || c >= s.size() || foldListChar(s[c].unicode()) != ch) {
+        alike = false;
+        break;
+      }
+    if (alike)
+      plan.shared.emplace_back(c, ch);
+    else
+      plan.columns[found++] = c;
+  }
+  return plan;
+}
+
+// The key of a line; false when the line differs from the sample in a column the sample shares.
+// A character past Latin-1 packs as 0xFF and a line's end as 0: the order of the keys never
+// contradicts the lines', and lines alike in their keys are compared whole.
+bool keyOf(const QString& line, const KeyPlan& plan, RowKey& key) {
+  const qsizetype size = line.size();
+  const QChar* chars = line.constData();
+  for (const auto& [c, ch] : plan.shared) {
+    if (c >= size) break;
+    if (foldListChar(chars[c].unicode()) != ch) return false;
+  }
+  key.high = key.low = 0;
+  for (int j = 0; j < kKeyColumns; ++j) {
+    const int c = plan.columns[j];
+    const char16_t ch = c < size ? foldListChar(chars[c].unicode()) : 0;
+    (j < 8 ? key.high : key.low) |= quint64(ch < 0x100 ? ch : 0xFF) << (8 * (7 - j % 8));
+  }
+  return true;
+}
+
+// Sorted parts merged into `numbers` in stretches of keys at once, equal keys in file order (by
+// record number); each run of equal keys then put in order by its lines, built whole from the
+// records read back (a stretch reads with an archive of its own).
+template <typename Part>
+void mergeInOrder(std::vector<Part>& parts, std::vector<ListRows::Number>& numbers, const ListRows::Source& source) {
+  const std::size_t total = numbers.size();
+  // Cut keys from the parts themselves; a stretch holds every key equal to its first, so a run
+  // of equal keys is never cut.
+  std::vector<RowKey> cuts;
+  for (const Part& p : parts)
+    for (std::size_t i = 1; i < 8; ++i)
+      if (!p.rows.empty()) cuts.push_back(p.rows[p.rows.size() * i / 8]);
+  std::sort(cuts.begin(), cuts.end(), keyLess);
+  cuts.erase(std::unique(cuts.begin(), cuts.end(), sameKey), cuts.end());
+  const int stretches = records::parallelParts(qint64(total), 4096);
+  std::vector<RowKey> bounds;  // the first key of stretches 1 to the last
+  for (int k = 1; k < stretches && !cuts.empty(); ++k) {
+    const RowKey& cut = cuts[cuts.size() * std::size_t(k) / std::size_t(stretches)];
+    if (bounds.empty() || keyLess(bounds.back(), cut)) bounds.push_back({cut.high, cut.low, 0});
+  }
+  const std::size_t count = bounds.size() + 1;
+  // Where each stretch starts in each part, and in the merged list.
+  const auto byKey = [](const RowKey& a, const RowKey& b) { return a.high != b.high ? a.high < b.high : a.low < b.low; };
+  std::vector<std::vector<std::size_t>> from(count + 1, std::vector<std::size_t>(parts.size()));
+  for (std::size_t p = 0; p < parts.size(); ++p) {
+    const auto& rows = parts[p].rows;
+    for (std::size_t s = 1; s < count; ++s)
+      from[s][p] = std::size_t(std::lower_bound(rows.begin(), rows.end(), bounds[s - 1], byKey) - rows.begin());
+    from[count][p] = rows.size();
+  }
+  std::vector<std::size_t> outAt(count + 1, 0);
+  for (std::size_t s = 0; s < count; ++s) {
+    std::size_t n = 0;
+    for (std::size_t p = 0; p < parts.size(); ++p) n += from[s + 1][p] - from[s][p];
+    outAt[s + 1] = outAt[s] + n;
+  }
+  records::runInParallel(int(count), [&](int stretch) {
+    const auto s = std::size_t(stretch);
+    std::vector<std::size_t> at = from[s];
+    const std::vector<std::size_t>& end = from[s + 1];
+    std::vector<std::pair<std::size_t, std::size_t>> ties;
+    const RowKey* last = nullptr;
+    std::size_t runStart = outAt[s];
+    for (std::size_t out = outAt[s]; out < outAt[s + 1]; ++out) {
+      std::size_t best = parts.size();
+      for (std::size_t p = 0; p < parts.size(); ++p)
+        if (at[p] < end[p] && (best == parts.size() || keyLess(parts[p].rows[at[p]], parts[best].rows[at[best]])))
+          best = p;
+      const RowKey& k = parts[best].rows[at[best]++];
+      if (!last || !sameKey(*last, k)) {
+        if (out - runStart > 1) ties.emplace_back(runStart, out);
+        runStart = out;
+      }
+      last = &k;
+      numbers[out].n = k.number;
+    }
+    if (outAt[s + 1] - runStart > 1) ties.emplace_back(runStart, outAt[s + 1]);
+    if (ties.empty()) return;
+    ArchiveFile file;
+    if (!file.openPath(source.path, source.list.layout->size())) return;
+    QByteArray bytes;
+    for (const auto& [begin, stop] : ties) {
+      ListLines tied;
+      for (std::size_t i = begin; i < stop; ++i)
+        tied.append(file.read(numbers[i].n, bytes) ? source.list.line(Record(*source.list.layout, bytes)) : QString());
+      std::vector<qint64> run;
+      for (std::size_t i = begin; i < stop; ++i) run.push_back(numbers[i].n);
+      std::vector<int> order(stop - begin);
+      for (std::size_t i = 0; i < order.size(); ++i) order[i] = int(i);
+      std::sort(order.begin(), order.end(), [&](int a, int b) {
+        const int c = compareListLines(tied.view(a), tied.view(b));
+        return c != 0 ? c < 0 : run[std::size_t(a)] < run[std::size_t(b)];
+      });
+      for (std::size_t i = 0; i < order.size(); ++i) numbers[begin + i].n = run[std::size_t(order[i])];
+    }
+  });
+}
+
+}  // namespace
+
+ListRows::ListRows(ListLines lines, QList<qint64> numbers)
+    : builtNumbers_(std::move(numbers)), built_(std::make_shared<ListLines>(std::move(lines))) {}
+
+qint64 ListRows::number(qsizetype row) const {
+  if (!source_) return builtNumbers_.value(row);
+  return row >= 0 && row < qsizetype(numbers_.size()) ? numbers_[std::size_t(row)].n : 0;
+}
+
+QString ListRows::line(qsizetype row) const {
+  if (complete_) return row >= 0 && row < built_->size() ? built_->at(row) : QString();
+  return row >= 0 && row < qsizetype(numbers_.size()) ? source_->line(numbers_[std::size_t(row)].n) : QString();
+}
+
+const ListLines& ListRows::lines() const {
+  if (complete_) return *built_;
+  Source& s = *source_;
+  const auto n = qsizetype(numbers_.size());
+  ListLines all;
+  all.reserve(n);
+  const qint64 count = s.file.count();
+  if (n * 16 < count) {
+    // A few rows of a large archive: each record read on its own.
+    for (const Number& number : numbers_) all.append(s.line(number.n));
+  } else {
+    std::vector<int> rowOf(std::size_t(std::max<qint64>(count, 0)) + 1, -1);
+    for (qsizetype r = 0; r < n; ++r)
+      if (numbers_[std::size_t(r)].n <= count) rowOf[std::size_t(numbers_[std::size_t(r)].n)] = int(r);
+    struct Part {
+      ListLines lines;
+      std::vector<int> rows;
+    };
+    std::vector<int> rows;
+    const ListLine line = s.list.line;
+    scanGathered<Part>(
+        s.file, s.path, *s.list.layout,
+        [&](Part& part, const Record& rec, qint64 number) {
+          const int row = rowOf[std::size_t(number)];
+          if (row < 0) return true;
+          part.lines.append(line(rec));
+          part.rows.push_back(row);
+          return true;
+        },
+        [&](Part& part) {
+          all.appendAll(std::move(part.lines));
+          rows.insert(rows.end(), part.rows.begin(), part.rows.end());
+          return true;
+        });
+    // A row whose record is gone since the list was read shows an empty line.
+    std::vector<int> order(std::size_t(n), -1);
+    for (std::size_t k = 0; k < rows.size(); ++k) order[std::size_t(rows[k])] = int(k);
+    for (int& at : order)
+      if (at < 0) {
+        at = int(all.size());
+        all.append(QString());
+      }
+    all.reorder(order);
+  }
+  *built_ = std::move(all);
+  complete_ = true;
+  return *built_;
+}
+
+ListRead readListRows(const RecordList& list, const RecordTest& accept, ListRows& rows) {
+  RowReading reading;
+  reading.pick = [&accept](int, const Record& rec) { return !accept || accept(rec) ? RowPick::Keep : RowPick::Skip; };
+  return readListRows(list, rows, reading);
+}
+
+ListRead readListRows(const RecordList& list, ListRows& rows, const RowReading& reading) {
+  rows = ListRows();
+  auto source = std::make_shared<ListRows::Source>();
+  source->list = list;
+  if (!list.open(source->file)) return ListRead::NoAccess;
+  source->path = list.path();
+  ArchiveFile& file = source->file;
+  const RecordLayout& layout = *list.layout;
+  const ListLine line = list.line;
+  const qint64 count = file.count();
+
+  QList<QString> sample;
+  for (int k = 0; k < kSampled && count > 0 && list.sorted; ++k) {
+    const qint64 n = 1 + (count - 1) * k / (kSampled - 1);
+    if (k > 0 && n == 1 + (count - 1) * (k - 1) / (kSampled - 1)) continue;
+    QString l = source->line(n);
+    if (source->bytes.size() == layout.size()) sample.append(std::move(l));
+  }
+  const bool keyed = list.sorted && !sample.isEmpty();
+  const KeyPlan plan = keyed ? planKeys(sample) : KeyPlan();
+
+  struct Part {
+    int index = 0;
+    std::vector<RowKey> rows;
+    bool unsound = false;
+  };
+  const int partCount = records::parallelParts(count * layout.size(), 4 << 20);
+  std::vector<Part> parts(static_cast<std::size_t>(partCount));
+  for (int k = 0; k < partCount; ++k) parts[std::size_t(k)].index = k;
+  if (reading.begin) reading.begin(partCount);
+  std::vector<Part> gathered;
+  const ListRead read = scanGathered<Part>(
+      file, source->path, layout,
+      [&](Part& part, const Record& rec, qint64 n) {
+        const RowPick pick = reading.pick(part.index, rec);
+        if (pick == RowPick::Skip) return true;
+        if (pick == RowPick::Stop) return false;
+        if (part.rows.capacity() == 0) part.rows.reserve(std::size_t(count / partCount + 2));
+        RowKey key{0, 0, n};
+        // Unsound keys, or none for a sorted list whose sample could not be read: the lines decide.
+        if (list.sorted && !part.unsound && (!keyed || !keyOf(line(rec), plan, key))) part.unsound = true;
+        part.rows.push_back(key);
+        return true;
+      },
+      [&](Part& part) {
+        const bool goesOn = !reading.take || reading.take(part.index);
+        gathered.push_back(std::move(part));
+        return goesOn;
+      },
+      std::move(parts));
+
+  std::size_t total = 0;
+  for (const Part& p : gathered) total += p.rows.size();
+  std::vector<ListRows::Number>& numbers = rows.numbers_;
+  numbers.resize(total);
+  const bool unsound = std::any_of(gathered.begin(), gathered.end(), [](const Part& p) { return p.unsound; });
+  if (!keyed || unsound) {
+    std::size_t out = 0;
+    for (const Part& p : gathered)
+      for (const RowKey& k : p.rows) numbers[out++].n = k.number;
+  } else {
+    records::runInParallel(int(gathered.size()), [&](int k) {
+      std::sort(gathered[std::size_t(k)].rows.begin(), gathered[std::size_t(k)].rows.end(), keyLess);
+    });
+    mergeInOrder(gathered, numbers, *source);
+  }
+  rows.source_ = std::move(source);
+  rows.complete_ = false;
+  rows.built_ = std::make_shared<ListLines>();
+  if (list.sorted && unsound) {
+    // Lines unlike the sample: the list is put in order from its lines built whole.
+    ListLines lines = rows.lines();
+    QList<qint64> sorted;
+    sorted.reserve(qsizetype(total));
+    for (const ListRows::Number& n : numbers) sorted.append(n.n);
+    sortListLines(lines, &sorted);
+    rows = ListRows(std::move(lines), std::move(sorted));
+  }
+  return read;
+}

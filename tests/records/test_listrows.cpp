@@ -1,0 +1,157 @@
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+
+#include "core/archive.h"
+#include "records/listrows.h"
+#include "records/recordlist.h"
+
+namespace {
+
+// A 280-byte record: two short fields in padded columns and a long one at the end of the line.
+constexpr Layout<3> kLayout{{{{"A", 40}, {"B", 40}, {"C", 200}}}, FieldCoding::ZeroTerminated};
+const RecordLayout& layout() {
+  static const RecordLayout l{kLayout};
+  return l;
+}
+
+QString testLine(const Record& rec) {
+  QString out = QStringLiteral("A: ");
+  rec.appendPadded(out, 0, 12);
+  out += QLatin1String(" B: ");
+  rec.appendPadded(out, 1, 6);
+  out += QLatin1String(" | ");
+  rec.appendText(out, 2);
+  return out;
+}
+
+bool isEven(const Record& rec) { return rec.text(2).size() % 2 == 0; }
+bool isRare(const Record& rec) { return rec.text(0) == QLatin1String("zeta") && rec.text(1) == QLatin1String("zeta"); }
+
+struct Fields {
+  QString a, b, c;
+};
+
+}  // namespace
+
+class TestListRows : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir dir_;
+  QString path_;
+
+  void writeArchive(const QList<Fields>& records) {
+    QFile f(path_);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    Record r(layout());
+    for (const Fields& x : records) {
+      r.clear();
+      r.setText(0, x.a);
+      r.setText(1, x.b);
+      r.setText(2, x.c);
+      f.write(r.bytes());
+    }
+  }
+
+  RecordList list(bool sorted) const {
+    const QString path = path_;
+    RecordList l = RecordList::atPath([path] { return path; }, layout(), &testLine, QStringLiteral("T"));
+    if (!sorted) l.inFileOrder();
+    return l;
+  }
+
+  // The rows read as a list reads them, against the lines built whole and sorted: the same lines,
+  // in the same order, from the same records, one by one and all at once.
+  void readsAsTheBuiltLines(bool sorted, const RecordTest& accept) {
+    ListLines lines;
+    QList<qint64> numbers;
+    QCOMPARE(readListLines(list(sorted), accept, lines, &numbers), ListRead::Done);
+    ListRows rows;
+    QCOMPARE(readListRows(list(sorted), accept, rows), ListRead::Done);
+    QCOMPARE(rows.size(), lines.size());
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+      QCOMPARE(rows.line(r), lines.at(r));
+      QCOMPARE(rows.number(r), numbers.at(r));
+    }
+    QVERIFY(!rows.isEmpty());
+    QCOMPARE(rows.lines().toStringList(), lines.toStringList());
+    QCOMPARE(rows.line(rows.size() - 1), lines.at(lines.size() - 1));
+  }
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(dir_.isValid());
+    path_ = dir_.filePath(QStringLiteral("Lista.pro"));
+  }
+
+  void readsAsTheBuiltLines_data() {
+    QTest::addColumn<int>("records");
+    QTest::addColumn<int>("alphabet");  // how many of the texts below the fields draw from
+    QTest::addColumn<bool>("sorted");
+    QTest::addColumn<int>("filter");  // 0: none, 1: about half the records, 2: few of them
+    // Few texts: most lines alike in their first columns, ties settled by the long field; case
+    // folded, characters past Latin-1 and short lines among them.
+    QTest::newRow("ties, sorted") << 3000 << 3 << true << 0;
+    QTest::newRow("ties, filtered") << 3000 << 3 << true << 1;
+    QTest::newRow("many texts, sorted") << 3000 << 12 << true << 0;
+    QTest::newRow("file order, filtered") << 3000 << 12 << false << 1;
+    QTest::newRow("few rows of many records") << 3000 << 12 << true << 2;
+    // Large enough to be read in several stretches and merged in several.
+    QTest::newRow("several stretches") << 40000 << 12 << true << 0;
+    QTest::newRow("several stretches, filtered") << 40000 << 12 << true << 1;
+    QTest::newRow("one record") << 1 << 12 << true << 0;
+  }
+
+  void readsAsTheBuiltLines() {
+    QFETCH(int, records);
+    QFETCH(int, alphabet);
+    QFETCH(bool, sorted);
+    QFETCH(int, filter);
+    static const QStringList texts{QStringLiteral("rossi"), QStringLiteral("Rossi"),  QStringLiteral("ROSSI "),
+                                   QStringLiteral("\u20ac uno"), QStringLiteral("\u00ff"), QString(),
+                                   QStringLiteral("b"),          QStringLiteral("Bianchi"), QStringLiteral("a b c"),
+                                   QStringLiteral("zeta"),       QStringLiteral("\u00e0"), QStringLiteral("Verdi & C.")};
+    QRandomGenerator random(records * 31 + alphabet);
+    QList<Fields> in;
+    for (int i = 0; i < records; ++i) {
+      const auto pick = [&] { return texts.at(int(random.bounded(alphabet))); };
+      in.append({pick(), pick(), QStringLiteral("%1 %2").arg(pick()).arg(random.bounded(50))});
+    }
+    writeArchive(in);
+    readsAsTheBuiltLines(sorted, filter == 0 ? RecordTest() : filter == 1 ? RecordTest(&isEven) : RecordTest(&isRare));
+  }
+
+  // A record unlike every sampled one in a column they all share: the list is still in order.
+  void aLineUnlikeTheSample() {
+    QList<Fields> in;
+    for (int i = 0; i < 5000; ++i) in.append({QStringLiteral("Studio"), QString::number(i % 7), QString::number(i)});
+    in[2345].a = QStringLiteral("Studia");
+    in[4321].a = QStringLiteral("S");
+    writeArchive(in);
+    readsAsTheBuiltLines(true, RecordTest());
+  }
+
+  void aMissingArchiveIsAnEmptyList() {
+    QFile::remove(path_);
+    ListRows rows;
+    QCOMPARE(readListRows(list(true), RecordTest(), rows), ListRead::Done);
+    QCOMPARE(rows.size(), 0);
+    QVERIFY(rows.lines().isEmpty());
+    QVERIFY(QFile::exists(path_));
+  }
+
+  void linesBuiltAlready() {
+    const ListRows rows(ListLines(QStringList{QStringLiteral("uno"), QStringLiteral("due")}), {7, 9});
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.line(1), QStringLiteral("due"));
+    QCOMPARE(rows.number(0), 7);
+    QCOMPARE(rows.number(2), 0);
+    QCOMPARE(rows.line(2), QString());
+  }
+};
+
+QTEST_GUILESS_MAIN(TestListRows)
+#include "test_listrows.moc"
