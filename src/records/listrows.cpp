@@ -21,12 +21,13 @@ struct ListRows::Source {
 
 namespace {
 
-// A list is put in order by sixteen characters of each line taken from the columns where lines
-// differ, packed so that comparing two numbers compares them; only lines alike there are compared
-// whole, and only those lines are built twice. The columns come from a sample of the archive, and
+// A list is put in order by 32 characters of each line taken from the columns where lines differ,
+// packed so that comparing four numbers compares them; only lines alike there are compared whole,
+// and only those lines are built twice. The columns come from a sample of the archive, and
 // every line is checked against the columns the sample shares: a line that differs there leaves
 // the keys unsound, and the list is then put in order from its lines built whole.
-constexpr int kKeyColumns = 16;
+constexpr int kKeyColumns = 32;
+constexpr int kKeyWords = kKeyColumns / 8;
 constexpr int kSampled = 64;
 
 struct KeyPlan {
@@ -35,17 +36,23 @@ struct KeyPlan {
 };
 
 struct RowKey {
-  quint64 high;
-  quint64 low;
+  quint64 words[kKeyWords];
   qint64 number;
 };
 
-bool keyLess(const RowKey& a, const RowKey& b) {
-  if (a.high != b.high) return a.high < b.high;
-  return a.low != b.low ? a.low < b.low : a.number < b.number;
+// Keys alone: negative, 0 or positive.
+int compareKeys(const RowKey& a, const RowKey& b) {
+  for (int w = 0; w < kKeyWords; ++w)
+    if (a.words[w] != b.words[w]) return a.words[w] < b.words[w] ? -1 : 1;
+  return 0;
 }
 
-bool sameKey(const RowKey& a, const RowKey& b) { return a.high == b.high && a.low == b.low; }
+bool keyLess(const RowKey& a, const RowKey& b) {
+  const int c = compareKeys(a, b);
+  return c != 0 ? c < 0 : a.number < b.number;
+}
+
+bool sameKey(const RowKey& a, const RowKey& b) { return compareKeys(a, b) == 0; }
 
 KeyPlan planKeys(const QList<QString>& sample) {
   KeyPlan plan;
@@ -76,20 +83,65 @@ bool keyOf(const QString& line, const KeyPlan& plan, RowKey& key) {
     if (c >= size) break;
     if (foldListChar(chars[c].unicode()) != ch) return false;
   }
-  key.high = key.low = 0;
+  for (quint64& w : key.words) w = 0;
   for (int j = 0; j < kKeyColumns; ++j) {
     const int c = plan.columns[j];
     const char16_t ch = c < size ? foldListChar(chars[c].unicode()) : 0;
-    (j < 8 ? key.high : key.low) |= quint64(ch < 0x100 ? ch : 0xFF) << (8 * (7 - j % 8));
+    key.words[j / 8] |= quint64(ch < 0x100 ? ch : 0xFF) << (8 * (7 - j % 8));
   }
   return true;
 }
 
+// The lines of records `numbers`, in that order: each record read on its own when they are few
+// beside the archive, else all in one scan. A record gone since the list was read gives an empty
+// line.
+ListLines buildLines(ListRows::Source& s, const std::vector<ListRows::Number>& numbers) {
+  const auto n = qsizetype(numbers.size());
+  ListLines all;
+  all.reserve(n);
+  const qint64 count = s.file.count();
+  if (n * 16 < count) {
+    for (const ListRows::Number& number : numbers) all.append(s.line(number.n));
+    return all;
+  }
+  std::vector<int> rowOf(std::size_t(std::max<qint64>(count, 0)) + 1, -1);
+  for (qsizetype r = 0; r < n; ++r)
+    if (numbers[std::size_t(r)].n <= count) rowOf[std::size_t(numbers[std::size_t(r)].n)] = int(r);
+  struct Part {
+    ListLines lines;
+    std::vector<int> rows;
+  };
+  std::vector<int> rows;
+  const ListLine line = s.list.line;
+  scanGathered<Part>(
+      s.file, s.path, *s.list.layout,
+      [&](Part& part, const Record& rec, qint64 number) {
+        const int row = rowOf[std::size_t(number)];
+        if (row < 0) return true;
+        part.lines.append(line(rec));
+        part.rows.push_back(row);
+        return true;
+      },
+      [&](Part& part) {
+        all.appendAll(std::move(part.lines));
+        rows.insert(rows.end(), part.rows.begin(), part.rows.end());
+        return true;
+      });
+  std::vector<int> order(std::size_t(n), -1);
+  for (std::size_t k = 0; k < rows.size(); ++k) order[std::size_t(rows[k])] = int(k);
+  for (int& at : order)
+    if (at < 0) {
+      at = int(all.size());
+      all.append(QString());
+    }
+  all.reorder(order);
+  return all;
+}
+
 // Sorted parts merged into `numbers` in stretches of keys at once, equal keys in file order (by
-// record number); each run of equal keys then put in order by its lines, built whole from the
-// records read back (a stretch reads with an archive of its own).
+// record number); each run of equal keys then put in order by its lines built whole.
 template <typename Part>
-void mergeInOrder(std::vector<Part>& parts, std::vector<ListRows::Number>& numbers, const ListRows::Source& source) {
+void mergeInOrder(std::vector<Part>& parts, std::vector<ListRows::Number>& numbers, ListRows::Source& source) {
   const std::size_t total = numbers.size();
   // Cut keys from the parts themselves; a stretch holds every key equal to its first, so a run
   // of equal keys is never cut.
@@ -103,11 +155,11 @@ void mergeInOrder(std::vector<Part>& parts, std::vector<ListRows::Number>& numbe
   std::vector<RowKey> bounds;  // the first key of stretches 1 to the last
   for (int k = 1; k < stretches && !cuts.empty(); ++k) {
     const RowKey& cut = cuts[cuts.size() * std::size_t(k) / std::size_t(stretches)];
-    if (bounds.empty() || keyLess(bounds.back(), cut)) bounds.push_back({cut.high, cut.low, 0});
+    if (bounds.empty() || compareKeys(bounds.back(), cut) < 0) bounds.push_back(cut);
   }
   const std::size_t count = bounds.size() + 1;
   // Where each stretch starts in each part, and in the merged list.
-  const auto byKey = [](const RowKey& a, const RowKey& b) { return a.high != b.high ? a.high < b.high : a.low < b.low; };
+  const auto byKey = [](const RowKey& a, const RowKey& b) { return compareKeys(a, b) < 0; };
   std::vector<std::vector<std::size_t>> from(count + 1, std::vector<std::size_t>(parts.size()));
   for (std::size_t p = 0; p < parts.size(); ++p) {
     const auto& rows = parts[p].rows;
@@ -116,6 +168,7 @@ void mergeInOrder(std::vector<Part>& parts, std::vector<ListRows::Number>& numbe
     from[count][p] = rows.size();
   }
   std::vector<std::size_t> outAt(count + 1, 0);
+  std::vector<std::vector<std::pair<std::size_t, std::size_t>>> runs(count);
   for (std::size_t s = 0; s < count; ++s) {
     std::size_t n = 0;
     for (std::size_t p = 0; p < parts.size(); ++p) n += from[s + 1][p] - from[s][p];
@@ -142,23 +195,34 @@ void mergeInOrder(std::vector<Part>& parts, std::vector<ListRows::Number>& numbe
       numbers[out].n = k.number;
     }
     if (outAt[s + 1] - runStart > 1) ties.emplace_back(runStart, outAt[s + 1]);
-    if (ties.empty()) return;
-    ArchiveFile file;
-    if (!file.openPath(source.path, source.list.layout->size())) return;
-    QByteArray bytes;
-    for (const auto& [begin, stop] : ties) {
-      ListLines tied;
-      for (std::size_t i = begin; i < stop; ++i)
-        tied.append(file.read(numbers[i].n, bytes) ? source.list.line(Record(*source.list.layout, bytes)) : QString());
-      std::vector<qint64> run;
-      for (std::size_t i = begin; i < stop; ++i) run.push_back(numbers[i].n);
-      std::vector<int> order(stop - begin);
-      for (std::size_t i = 0; i < order.size(); ++i) order[i] = int(i);
-      std::sort(order.begin(), order.end(), [&](int a, int b) {
-        const int c = compareListLines(tied.view(a), tied.view(b));
-        return c != 0 ? c < 0 : run[std::size_t(a)] < run[std::size_t(b)];
+    runs[s] = std::move(ties);
+  });
+
+  // The rows of every run of equal keys, their lines built in one pass, each run then put in
+  // order by its lines.
+  std::vector<ListRows::Number> tied;
+  std::vector<std::size_t> firstLine;  // of each run, in `tied`
+  std::vector<std::pair<std::size_t, std::size_t>> all;
+  for (const auto& stretch : runs)
+    for (const auto& run : stretch) {
+      all.push_back(run);
+      firstLine.push_back(tied.size());
+      tied.insert(tied.end(), numbers.begin() + qsizetype(run.first), numbers.begin() + qsizetype(run.second));
+    }
+  if (all.empty()) return;
+  const ListLines lines = buildLines(source, tied);
+  const int partsOfRuns = records::parallelParts(qint64(tied.size()), 4096);
+  records::runInParallel(partsOfRuns, [&](int part) {
+    for (std::size_t r = all.size() * std::size_t(part) / std::size_t(partsOfRuns);
+         r < all.size() * std::size_t(part + 1) / std::size_t(partsOfRuns); ++r) {
+      const auto [begin, end] = all[r];
+      const std::size_t first = firstLine[r];
+      std::vector<int> order(end - begin);
+      for (std::size_t i = 0; i < order.size(); ++i) order[i] = int(first + i);
+      std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return compareListLines(lines.view(a), lines.view(b)) < 0;
       });
-      for (std::size_t i = 0; i < order.size(); ++i) numbers[begin + i].n = run[std::size_t(order[i])];
+      for (std::size_t i = 0; i < order.size(); ++i) numbers[begin + i].n = tied[std::size_t(order[i])].n;
     }
   });
 }
@@ -180,49 +244,7 @@ QString ListRows::line(qsizetype row) const {
 
 const ListLines& ListRows::lines() const {
   if (complete_) return *built_;
-  Source& s = *source_;
-  const auto n = qsizetype(numbers_.size());
-  ListLines all;
-  all.reserve(n);
-  const qint64 count = s.file.count();
-  if (n * 16 < count) {
-    // A few rows of a large archive: each record read on its own.
-    for (const Number& number : numbers_) all.append(s.line(number.n));
-  } else {
-    std::vector<int> rowOf(std::size_t(std::max<qint64>(count, 0)) + 1, -1);
-    for (qsizetype r = 0; r < n; ++r)
-      if (numbers_[std::size_t(r)].n <= count) rowOf[std::size_t(numbers_[std::size_t(r)].n)] = int(r);
-    struct Part {
-      ListLines lines;
-      std::vector<int> rows;
-    };
-    std::vector<int> rows;
-    const ListLine line = s.list.line;
-    scanGathered<Part>(
-        s.file, s.path, *s.list.layout,
-        [&](Part& part, const Record& rec, qint64 number) {
-          const int row = rowOf[std::size_t(number)];
-          if (row < 0) return true;
-          part.lines.append(line(rec));
-          part.rows.push_back(row);
-          return true;
-        },
-        [&](Part& part) {
-          all.appendAll(std::move(part.lines));
-          rows.insert(rows.end(), part.rows.begin(), part.rows.end());
-          return true;
-        });
-    // A row whose record is gone since the list was read shows an empty line.
-    std::vector<int> order(std::size_t(n), -1);
-    for (std::size_t k = 0; k < rows.size(); ++k) order[std::size_t(rows[k])] = int(k);
-    for (int& at : order)
-      if (at < 0) {
-        at = int(all.size());
-        all.append(QString());
-      }
-    all.reorder(order);
-  }
-  *built_ = std::move(all);
+  *built_ = buildLines(*source_, numbers_);
   complete_ = true;
   return *built_;
 }
@@ -271,7 +293,7 @@ ListRead readListRows(const RecordList& list, ListRows& rows, const RowReading& 
         if (pick == RowPick::Skip) return true;
         if (pick == RowPick::Stop) return false;
         if (part.rows.capacity() == 0) part.rows.reserve(std::size_t(count / partCount + 2));
-        RowKey key{0, 0, n};
+        RowKey key{{}, n};
         // Unsound keys, or none for a sorted list whose sample could not be read: the lines decide.
         if (list.sorted && !part.unsound && (!keyed || !keyOf(line(rec), plan, key))) part.unsound = true;
         part.rows.push_back(key);
