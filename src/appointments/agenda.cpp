@@ -235,11 +235,8 @@ void TfrmAgenda::formShow() {
   }
   // The count reads the archive again, as it stands now.
   const QDate today = appclock::today();
-  int imminent = 0;
-  const ListRead read = scanArchive(imminentList(), [&](const Record& rec, qint64) {
-    if (IsImminent(rec, today) == Imminence::Imminent) ++imminent;
-    return true;
-  });
+  qint64 imminent = 0;
+  const ListRead read = countListRecords(imminentList(), RecordTest(&isImminentOn, today), imminent);
   if (read == ListRead::NoAccess) {
     msg::plain(this, msg::kAccessError);
     return;

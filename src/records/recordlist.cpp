@@ -85,6 +85,22 @@ ListRead readListLines(const RecordList& list, const RecordTest& accept, ListLin
   return r;
 }
 
+ListRead countListRecords(const RecordList& list, const RecordTest& test, qint64& count) {
+  count = 0;
+  ArchiveFile f;
+  if (!list.open(f)) return ListRead::NoAccess;
+  return scanGathered<qint64>(
+      f, list.path(), *list.layout,
+      [&](qint64& part, const Record& rec, qint64) {
+        if (test(rec)) ++part;
+        return true;
+      },
+      [&](qint64& part) {
+        count += part;
+        return true;
+      });
+}
+
 bool readListRecord(const RecordList& list, qint64 n, QByteArray& bytes) {
   ArchiveFile f;
   return n > 0 && list.open(f) && f.read(n, bytes);
