@@ -3,6 +3,8 @@
 #include <QGridLayout>
 #include <QPainter>
 
+#include <vector>
+
 #include "common/cardinput.h"
 #include "common/helpwindow.h"
 #include "common/ui.h"
@@ -15,6 +17,7 @@
 #include "core/text.h"
 #include "invoice_output/invoiceoutputhelp.h"
 #include "platform/messages.h"
+#include "records/scan.h"
 #include "reports/render.h"
 
 const QString TfrmStatistiche::kYearWarning =
@@ -218,28 +221,50 @@ void TfrmStatistiche::btnApriClick() {
   // counts, and one that cannot be read is passed over like any unreadable record.
   std::array<double, 12> sums{};
   std::array<bool, 12> counted{};
-  auto add = [&](const char* record) {
+  auto add = [&](int month, double total) {
+    sums[std::size_t(month)] += total;
+    counted[std::size_t(month)] = true;
+  };
+  // Read in stretches at once, each keeping its invoices' months and totals in file order, which
+  // are then added in file order: the sums are those of one reading from first to last.
+  struct Part {
+    std::vector<std::pair<int, double>> adds;
+  };
+  auto adding = [&](const char* record, auto&& keep) {
     const int month = monthOf(field::readCounted(record + dataAt, dataWidth), year);
     if (month < 0) return;
     const std::optional<double> total = amounts::read(field::readCounted(record + totalAt, totalWidth));
-    if (!total) return;
-    sums[std::size_t(month)] += *total;
-    counted[std::size_t(month)] = true;
+    if (total) keep(month, *total);
   };
-  // Read in blocks, as fast as the file itself; a block that fails is read again record by record,
-  // so that only a record that cannot be read is passed over.
-  constexpr int kBlock = 128;
-  const int size = layout.size();
-  QByteArray bytes;
-  const qint64 count = file.count();
-  for (qint64 first = 1; first <= count; first += kBlock) {
-    const int wanted = int(std::min<qint64>(kBlock, count - first + 1));
-    if (file.readMany(first, wanted, bytes) == wanted) {
-      for (int i = 0; i < wanted; ++i) add(bytes.constData() + qsizetype(i) * size);
-      continue;
+  const ListRead read = scanGathered<Part>(
+      file, text::trim(lblFile->text()), layout,
+      [&](Part& part, const Record& rec, qint64) {
+        adding(rec.bytes().constData(), [&](int month, double total) { part.adds.emplace_back(month, total); });
+        return true;
+      },
+      [&](Part& part) {
+        for (const auto& [month, total] : part.adds) add(month, total);
+        return true;
+      });
+  if (read != ListRead::Done) {
+    // A block that fails is read again record by record, so that only a record that cannot be
+    // read is passed over.
+    sums = {};
+    counted = {};
+    constexpr int kBlock = 128;
+    const int size = layout.size();
+    QByteArray bytes;
+    const qint64 count = file.count();
+    const auto addRecord = [&](const char* record) { adding(record, add); };
+    for (qint64 first = 1; first <= count; first += kBlock) {
+      const int wanted = int(std::min<qint64>(kBlock, count - first + 1));
+      if (file.readMany(first, wanted, bytes) == wanted) {
+        for (int i = 0; i < wanted; ++i) addRecord(bytes.constData() + qsizetype(i) * size);
+        continue;
+      }
+      for (qint64 n = first; n < first + wanted; ++n)
+        if (file.read(n, bytes)) addRecord(bytes.constData());
     }
-    for (qint64 n = first; n < first + wanted; ++n)
-      if (file.read(n, bytes)) add(bytes.constData());
   }
   file.close();
 
