@@ -164,7 +164,11 @@ SummaryListForm::Build SummaryListForm::BuildSummary() {
   bool marked = false;
   std::vector<Part> parts;
   RowReading reading;
-  reading.begin = [&](int count) { parts.resize(std::size_t(count)); };
+  qsizetype perPart = 0;  // the most records a part reads
+  reading.begin = [&](int count, qint64 records) {
+    parts.resize(std::size_t(count));
+    perPart = records / count + 2;
+  };
   reading.pick = [&](int k, const Record& rec) {
     Part& part = parts[std::size_t(k)];
     Entry entry;
@@ -182,6 +186,7 @@ SummaryListForm::Build SummaryListForm::BuildSummary() {
       if (!v) return RowPick::Skip;
       values[t] = *v;
     }
+    if (part.amounts.capacity() == 0) part.amounts.reserve(std::size_t(perPart * totals));
     part.amounts.insert(part.amounts.end(), values, values + totals);
     return RowPick::Keep;
   };

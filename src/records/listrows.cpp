@@ -278,13 +278,14 @@ ListRead readListRows(const RecordList& list, ListRows& rows, const RowReading& 
 
   struct Part {
     int index = 0;
-    std::vector<RowKey> rows;
+    std::vector<RowKey> rows;     // a sorted list's
+    std::vector<qint64> inOrder;  // a list in file order keeps no key
     bool unsound = false;
   };
   const int partCount = records::parallelParts(count * layout.size(), 4 << 20);
   std::vector<Part> parts(static_cast<std::size_t>(partCount));
   for (int k = 0; k < partCount; ++k) parts[std::size_t(k)].index = k;
-  if (reading.begin) reading.begin(partCount);
+  if (reading.begin) reading.begin(partCount, count);
   std::vector<Part> gathered;
   const ListRead read = scanGathered<Part>(
       file, source->path, layout,
@@ -292,10 +293,16 @@ ListRead readListRows(const RecordList& list, ListRows& rows, const RowReading& 
         const RowPick pick = reading.pick(part.index, rec);
         if (pick == RowPick::Skip) return true;
         if (pick == RowPick::Stop) return false;
-        if (part.rows.capacity() == 0) part.rows.reserve(std::size_t(count / partCount + 2));
+        const auto most = std::size_t(count / partCount + 2);
+        if (!list.sorted) {
+          if (part.inOrder.capacity() == 0) part.inOrder.reserve(most);
+          part.inOrder.push_back(n);
+          return true;
+        }
+        if (part.rows.capacity() == 0) part.rows.reserve(most);
         RowKey key{{}, n};
         // Unsound keys, or none for a sorted list whose sample could not be read: the lines decide.
-        if (list.sorted && !part.unsound && (!keyed || !keyOf(line(rec), plan, key))) part.unsound = true;
+        if (!part.unsound && (!keyed || !keyOf(line(rec), plan, key))) part.unsound = true;
         part.rows.push_back(key);
         return true;
       },
@@ -307,14 +314,16 @@ ListRead readListRows(const RecordList& list, ListRows& rows, const RowReading& 
       std::move(parts));
 
   std::size_t total = 0;
-  for (const Part& p : gathered) total += p.rows.size();
+  for (const Part& p : gathered) total += p.rows.size() + p.inOrder.size();
   std::vector<ListRows::Number>& numbers = rows.numbers_;
   numbers.resize(total);
   const bool unsound = std::any_of(gathered.begin(), gathered.end(), [](const Part& p) { return p.unsound; });
   if (!keyed || unsound) {
     std::size_t out = 0;
-    for (const Part& p : gathered)
+    for (const Part& p : gathered) {
       for (const RowKey& k : p.rows) numbers[out++].n = k.number;
+      for (const qint64 n : p.inOrder) numbers[out++].n = n;
+    }
   } else {
     records::runInParallel(int(gathered.size()), [&](int k) {
       std::sort(gathered[std::size_t(k)].rows.begin(), gathered[std::size_t(k)].rows.end(), keyLess);

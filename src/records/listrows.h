@@ -54,8 +54,8 @@ enum class RowPick { Keep, Skip, Stop };
 // A reading with more to it than a test of the record: a summary's sums, say. The archive is read
 // in parts at once; what a part gathers besides its rows is the caller's, by the part's index.
 struct RowReading {
-  // Before the scan, on the caller's thread: how many parts it reads in.
-  std::function<void(int parts)> begin;
+  // Before the scan, on the caller's thread: how many parts it reads in, of how many records.
+  std::function<void(int parts, qint64 records)> begin;
   // On any thread: part `part`'s records, in file order.
   std::function<RowPick(int part, const Record&)> pick;
   // After the scan, on the caller's thread, each part in file order: false takes none after it.
