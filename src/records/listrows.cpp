@@ -1,6 +1,11 @@
 #include "records/listrows.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <span>
+
+#include <sys/mman.h>
 
 #include "core/archive.h"
 #include "records/scan.h"
@@ -38,6 +43,41 @@ struct KeyPlan {
 struct RowKey {
   quint64 words[kKeyWords];
   qint64 number;
+};
+
+// The rows of one read, every part's in its own stretch of one block: a part keeps at most a row
+// per record it reads. New memory costs more than the rest of a read here, so the block asks for
+// huge pages (far fewer faults), and only the pages rows are written to are ever touched.
+class RowArena {
+ public:
+  explicit RowArena(qint64 records) : bytes_(std::size_t(std::max<qint64>(records, 1)) * sizeof(RowKey) + kHuge) {
+    void* p = ::mmap(nullptr, bytes_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) {
+      bytes_ = 0;
+      owned_.reset(new RowKey[std::size_t(std::max<qint64>(records, 1))]);
+      rows_ = owned_.get();
+      return;
+    }
+    mapping_ = p;
+    const auto aligned = (reinterpret_cast<std::uintptr_t>(p) + kHuge - 1) & ~std::uintptr_t(kHuge - 1);
+    rows_ = reinterpret_cast<RowKey*>(aligned);
+    ::madvise(rows_, bytes_ - (aligned - reinterpret_cast<std::uintptr_t>(p)), MADV_HUGEPAGE);
+  }
+  ~RowArena() {
+    if (mapping_) ::munmap(mapping_, bytes_);
+  }
+  RowArena(const RowArena&) = delete;
+  RowArena& operator=(const RowArena&) = delete;
+
+  // The room of record `index` (0-based).
+  RowKey* at(qint64 index) { return rows_ + index; }
+
+ private:
+  static constexpr std::size_t kHuge = 2 << 20;
+  std::size_t bytes_;
+  void* mapping_ = nullptr;
+  std::unique_ptr<RowKey[]> owned_;
+  RowKey* rows_ = nullptr;
 };
 
 // Keys alone: negative, 0 or positive.
@@ -278,10 +318,12 @@ ListRead readListRows(const RecordList& list, ListRows& rows, const RowReading& 
 
   struct Part {
     int index = 0;
-    std::vector<RowKey> rows;     // a sorted list's
-    std::vector<qint64> inOrder;  // a list in file order keeps no key
+    RowKey* base = nullptr;  // its stretch of the arena, from its first record's room
+    std::size_t used = 0;
+    std::span<RowKey> rows;  // once taken
     bool unsound = false;
   };
+  RowArena arena(count);
   const int partCount = records::parallelParts(count * layout.size(), 4 << 20);
   std::vector<Part> parts(static_cast<std::size_t>(partCount));
   for (int k = 0; k < partCount; ++k) parts[std::size_t(k)].index = k;
@@ -293,37 +335,31 @@ ListRead readListRows(const RecordList& list, ListRows& rows, const RowReading& 
         const RowPick pick = reading.pick(part.index, rec);
         if (pick == RowPick::Skip) return true;
         if (pick == RowPick::Stop) return false;
-        const auto most = std::size_t(count / partCount + 2);
-        if (!list.sorted) {
-          if (part.inOrder.capacity() == 0) part.inOrder.reserve(most);
-          part.inOrder.push_back(n);
-          return true;
-        }
-        if (part.rows.capacity() == 0) part.rows.reserve(most);
-        RowKey key{{}, n};
-        // Unsound keys, or none for a sorted list whose sample could not be read: the lines decide.
-        if (!part.unsound && (!keyed || !keyOf(line(rec), plan, key))) part.unsound = true;
-        part.rows.push_back(key);
+        if (!part.base) part.base = arena.at(n - 1);
+        RowKey& key = part.base[part.used++];
+        key.number = n;
+        // A list in file order keeps no key. Unsound keys, or none for a sorted list whose sample
+        // could not be read: the lines decide.
+        if (list.sorted && !part.unsound && (!keyed || !keyOf(line(rec), plan, key))) part.unsound = true;
         return true;
       },
       [&](Part& part) {
         const bool goesOn = !reading.take || reading.take(part.index);
+        if (part.base) part.rows = std::span<RowKey>(part.base, part.used);
         gathered.push_back(std::move(part));
         return goesOn;
       },
       std::move(parts));
 
   std::size_t total = 0;
-  for (const Part& p : gathered) total += p.rows.size() + p.inOrder.size();
+  for (const Part& p : gathered) total += p.rows.size();
   std::vector<ListRows::Number>& numbers = rows.numbers_;
   numbers.resize(total);
   const bool unsound = std::any_of(gathered.begin(), gathered.end(), [](const Part& p) { return p.unsound; });
   if (!keyed || unsound) {
     std::size_t out = 0;
-    for (const Part& p : gathered) {
+    for (const Part& p : gathered)
       for (const RowKey& k : p.rows) numbers[out++].n = k.number;
-      for (const qint64 n : p.inOrder) numbers[out++].n = n;
-    }
   } else {
     records::runInParallel(int(gathered.size()), [&](int k) {
       std::sort(gathered[std::size_t(k)].rows.begin(), gathered[std::size_t(k)].rows.end(), keyLess);
