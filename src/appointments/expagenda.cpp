@@ -29,6 +29,32 @@ Member member(AgendaGridForm::Filter f) {
   return {"frmExpMensili", QStringLiteral("Appuntamenti del mese"), QStringLiteral("Appuntamenti_Mensili.xls")};
 }
 
+// What a fill compares each appointment with, read as it starts.
+struct Chosen {
+  AgendaGridForm::Filter filter;
+  QDate today;
+  QString calendarDate;
+};
+
+// Keeps the appointments of the filter, each with its key, the one computed column.
+ExportForm::Pick chooseAppointment(const Record& rec, const Chosen& v, QStringList& computed) {
+  bool keep = false;
+  if (v.filter == AgendaGridForm::Filter::Imminent) {
+    // A record whose date or notice cannot be read is left out; the rest are still listed.
+    keep = IsImminent(rec, v.today) == Imminence::Imminent;
+  } else {
+    // The texts as they stand: a date written otherwise matches neither day nor month.
+    const QString d = rec.text(appointment::Data);
+    keep = v.filter == AgendaGridForm::Filter::Day
+               ? d == v.calendarDate
+               : text::midCopy(d, 4, 2) == text::midCopy(v.calendarDate, 4, 2) &&
+                     text::midCopy(d, 7, 4) == text::midCopy(v.calendarDate, 7, 4);
+  }
+  if (!keep) return ExportForm::Pick::Skip;
+  computed.last() = AppointmentKey(rec);
+  return ExportForm::Pick::Keep;
+}
+
 }  // namespace
 
 QList<xlsexport::ExportColumn> AgendaGridForm::columns(Filter filter) {
@@ -70,22 +96,8 @@ AgendaGridForm::AgendaGridForm(QWidget* owner, Filter filter)
         p.help = appointmenthelp::grids();
         p.banner = m.title;
         p.sortColumn = kKeyColumn;
-        p.pick = [this, filter, today = QDate()](const Record& rec, QStringList& cells) mutable {
-          bool keep = false;
-          if (filter == Filter::Imminent) {
-            if (!today.isValid()) today = appclock::today();
-            // A record whose date or notice cannot be read is left out; the rest are still listed.
-            keep = IsImminent(rec, today) == Imminence::Imminent;
-          } else {
-            // The texts as they stand: a date written otherwise matches neither day nor month.
-            const QString d = rec.text(appointment::Data);
-            keep = filter == Filter::Day ? d == calendarDate_
-                                         : text::midCopy(d, 4, 2) == text::midCopy(calendarDate_, 4, 2) &&
-                                               text::midCopy(d, 7, 4) == text::midCopy(calendarDate_, 7, 4);
-          }
-          if (!keep) return Pick::Skip;
-          cells.last() = AppointmentKey(rec);
-          return Pick::Keep;
+        p.choose = [this, filter] {
+          return Choice(&chooseAppointment, Chosen{filter, filter == Filter::Imminent ? appclock::today() : QDate(), calendarDate_});
         };
         return p;
       }()) {}

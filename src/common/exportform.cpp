@@ -84,6 +84,7 @@ void ExportGridModel::beginRows(qsizetype reserve) {
   rows_ = 0;
   allRecords_ = false;
   sources_.clear();
+  order_.clear();
   bytes_.clear();
   bounds_.clear();
   slots_ = 0;
@@ -166,10 +167,13 @@ void ExportGridModel::appendRecord(qint64 record, qint64 number) {
     allRecords_ = false;
   }
   sources_.append({record, number});
+  if (!order_.isEmpty()) order_.append(rows_);
   ++rows_;
 }
 
-void ExportGridModel::setCellText(int row, int column, const QString& text) { texts_.insert(key(row, column), text); }
+void ExportGridModel::setCellText(int row, int column, const QString& text) {
+  texts_.insert(key(sourceIndex(row), column), text);
+}
 
 QByteArrayView ExportGridModel::recordCell(const char* record, qsizetype column, QByteArray& scratch) const {
   const QList<int>& at = fieldAt_[column - 1];
@@ -226,7 +230,7 @@ QByteArrayView ExportGridModel::bytesOf(qsizetype slot, qsizetype column) const 
 
 xlsexport::Cell ExportGridModel::cell(qsizetype row, qsizetype column) const {
   if (!texts_.isEmpty()) {
-    const auto typed = texts_.constFind(key(row, column));
+    const auto typed = texts_.constFind(key(sourceIndex(row), column));
     if (typed != texts_.cend()) return xlsexport::Cell(*typed);
   }
   const Source s = sourceOf(row);
@@ -241,6 +245,10 @@ xlsexport::Cell ExportGridModel::cell(qsizetype row, qsizetype column) const {
 
 QString ExportGridModel::cellText(int row, int column) const {
   if (row < 0 || row >= rows_ || column < 0 || column >= columnCount_) return QString();
+  if (!texts_.isEmpty()) {
+    const auto typed = texts_.constFind(key(sourceIndex(row), column));
+    if (typed != texts_.cend()) return *typed;
+  }
   const xlsexport::Cell c = cell(row, column);
   return c.isBytes ? text::fromCp1252(c.bytes.data(), c.bytes.size()) : c.text.toString();
 }
@@ -257,22 +265,19 @@ void ExportGridModel::sortByColumn(int column) {
   for (qsizetype r = 0; r < rows_; ++r) keys.append(cellText(int(r), column));
   QList<qsizetype> order(rows_);
   std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(),
-                   [&](qsizetype a, qsizetype b) { return collator.compare(keys[a], keys[b]) < 0; });
-  QList<Source> sources;
-  sources.reserve(rows_);
-  QHash<quint64, QString> texts;
-  for (qsizetype to = 0; to < rows_; ++to) {
-    const qsizetype from = order[to];
-    sources.append(sourceOf(from));
-    if (texts_.isEmpty()) continue;
-    for (qsizetype c = 0; c < columnCount_; ++c)
-      if (const auto t = texts_.constFind(key(from, c)); t != texts_.cend()) texts.insert(key(to, c), *t);
-  }
+  // Texts of digits alone (the keys of dates and times) collate as their characters compare, and
+  // that is much quicker than the collator.
+  const bool digits = std::all_of(keys.cbegin(), keys.cend(), [](const QString& k) {
+    return std::all_of(k.cbegin(), k.cend(), [](QChar ch) { return ch >= u'0' && ch <= u'9'; });
+  });
+  if (digits)
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return keys[a] < keys[b]; });
+  else
+    std::stable_sort(order.begin(), order.end(),
+                     [&](qsizetype a, qsizetype b) { return collator.compare(keys[a], keys[b]) < 0; });
+  for (qsizetype& r : order) r = sourceIndex(r);
   beginResetModel();
-  allRecords_ = false;
-  sources_ = std::move(sources);
-  texts_ = std::move(texts);
+  order_ = std::move(order);
   endResetModel();
 }
 
@@ -289,7 +294,7 @@ QVariant ExportGridModel::data(const QModelIndex& index, int role) const {
 
 bool ExportGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   if (!index.isValid() || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
-  texts_.insert(key(index.row(), index.column()), value.toString());
+  texts_.insert(key(sourceIndex(index.row()), index.column()), value.toString());
   emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
   return true;
 }
@@ -390,9 +395,8 @@ bool ExportForm::fillGrid() {
   if (!p.layout) return false;
   auto owned = std::make_unique<ArchiveFile>();
   ArchiveFile& file = *owned;
-  const bool opened = p.archivePath ? file.openPath(p.archivePath(), p.layout->size())
-                                    : file.open(p.archive, p.layout->size());
-  if (!opened) return false;
+  const QString path = p.archivePath ? p.archivePath() : programfolder::file(p.archive);
+  if (!file.openPath(path, p.layout->size())) return false;
   const qint64 count = file.count();
   if (count == 0) return true;  // the grid keeps its empty design rows
 
@@ -401,7 +405,9 @@ bool ExportForm::fillGrid() {
   model_->beginRows();
   model_->setArchive(std::move(owned), layout);
   bool stopped = false;
-  if (!p.pick) {
+  if (p.choose) {
+    stopped = chooseRows(file, path);
+  } else if (!p.pick) {
     model_->setAllRecords(count);
   } else {
     // A filtered member sees each record's cells as texts; a kept row keeps only the cells its pick
@@ -434,6 +440,50 @@ bool ExportForm::fillGrid() {
   model_->commitRows();
   if (p.sortColumn >= 0 && !stopped) model_->sortByColumn(p.sortColumn);
   return true;
+}
+
+bool ExportForm::chooseRows(ArchiveFile& file, const QString& path) {
+  const Params& p = params_;
+  const Choice choice = p.choose();
+  QList<int> computed;
+  for (qsizetype c = 0; c < p.columns.size(); ++c)
+    if (p.columns[c].fields.isEmpty()) computed.append(int(c) + 1);
+  // What one stretch of the archive kept: its records and their computed texts, in file order.
+  struct Part {
+    QList<qint64> records;
+    QStringList texts;
+    QStringList scratch;
+    bool stopped = false;
+  };
+  bool stopped = false;
+  qint64 kept = 0;
+  scanGathered<Part>(
+      file, path, *p.layout,
+      [&](Part& part, const Record& rec, qint64 n) {
+        part.scratch.resize(computed.size());
+        for (QString& t : part.scratch) t = QString();
+        const Pick pick = choice(rec, part.scratch);
+        if (pick == Pick::Stop) part.stopped = true;
+        if (pick != Pick::Keep) return pick == Pick::Skip;
+        part.records.append(n);
+        part.texts.append(part.scratch);
+        return true;
+      },
+      [&](Part& part) {
+        for (qsizetype k = 0; k < part.records.size(); ++k) {
+          if (model_->rowCount() == std::numeric_limits<int>::max()) {
+            stopped = true;
+            return false;
+          }
+          const int row = model_->rowCount();
+          model_->appendRecord(part.records[k], ++kept);
+          for (qsizetype c = 0; c < computed.size(); ++c)
+            if (const QString& t = part.texts[k * computed.size() + c]; !t.isEmpty()) model_->setCellText(row, computed[c], t);
+        }
+        stopped = stopped || part.stopped;
+        return true;
+      });
+  return stopped;
 }
 
 void ExportForm::cmdEsportaClick() {

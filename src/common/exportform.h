@@ -9,12 +9,14 @@
 #include <QStringList>
 
 #include <functional>
+#include <limits>
 #include <memory>
 
 #include "common/forms.h"
 #include "common/helptexts.h"
 #include "core/record.h"
 #include "core/xlsexport.h"
+#include "records/recordfunction.h"
 
 class ArchiveFile;
 class QLabel;
@@ -73,16 +75,23 @@ class ExportGridModel : public QAbstractTableModel {
 
  private:
   // Where a row's cells come from: record `record` of the archive, column 0 showing `slot`; or, for
-  // record 0, the texts given for it, row `slot` of the text block.
+  // record 0, the texts given for it, row `slot` of the text block. Rows are added in the order of
+  // their sources; a sort only orders the rows over them (order_), so what is kept by source stays.
   struct Source {
     qint64 record = 0;
     qint64 slot = 0;
   };
   // Rows given as texts are kept as Windows-1252 bytes, one after another in one block, and a row is
   // where its cells begin and end in it (stride_ bounds a row: its start, then each cell's end). A
-  // typed cell, or one that Windows-1252 cannot hold, is kept aside as text.
-  quint64 key(qsizetype row, qsizetype column) const { return quint64(row) * quint64(columnCount_) + quint64(column); }
-  Source sourceOf(qsizetype row) const { return allRecords_ ? Source{row + 1, row + 1} : sources_[row]; }
+  // cell typed or set by the fill, or one that Windows-1252 cannot hold, is kept aside as text.
+  quint64 key(qsizetype source, qsizetype column) const {
+    return quint64(source) * quint64(columnCount_) + quint64(column);
+  }
+  qsizetype sourceIndex(qsizetype row) const { return order_.isEmpty() ? row : order_[row]; }
+  Source sourceOf(qsizetype row) const {
+    const qsizetype s = sourceIndex(row);
+    return allRecords_ ? Source{s + 1, s + 1} : sources_[s];
+  }
   QByteArrayView bytesOf(qsizetype slot, qsizetype column) const;
   bool setRowBytes(qsizetype slot, const QByteArrayView* cells);
   // Record n's bytes, read in blocks and kept until another block is read; nullptr when it cannot be
@@ -96,6 +105,7 @@ class ExportGridModel : public QAbstractTableModel {
   qsizetype rows_ = 0;
   bool allRecords_ = false;  // row r is record r + 1, with nothing stored per row
   QList<Source> sources_;
+  QList<qsizetype> order_;  // row r shows source order_[r]; empty: source r
   QByteArray bytes_;
   QList<quint32> bounds_;
   qsizetype slots_ = 0;
@@ -109,7 +119,7 @@ class ExportGridModel : public QAbstractTableModel {
   mutable QByteArray block_;
   mutable qint64 blockFirst_ = 0;
   mutable qint64 blockCount_ = 0;
-  mutable qint64 unreadableFrom_ = 0;  // 0: none found
+  mutable qint64 unreadableFrom_ = std::numeric_limits<qint64>::max();  // the first record found unreadable
   mutable QByteArray scratch_;
 };
 
@@ -119,6 +129,7 @@ class ExportForm : public FormDialog {
   // What a filtered member does with a record: list it, leave it out, or end the fill there (the
   // rows listed so far stay, unsorted).
   enum class Pick { Keep, Skip, Stop };
+  using Choice = RecordFunction<Pick(const Record& record, QStringList& computed)>;
 
   struct Params {
     const char* name = nullptr;               // the class name without its T ("frmExpAnagrafica")
@@ -132,9 +143,14 @@ class ExportForm : public FormDialog {
     HelpPage help{};
     QString banner = QStringLiteral("ESPORTAZIONE IN EXCEL");  // the header strip's title picture
     // Filtered members: decides per record, and may change the cells (columns 1 to N, already
-    // filled from `columns`; a computed column is given no fields and set here). With a pick the
-    // grid holds only the kept rows, none at all when nothing is kept.
+    // filled from `columns`; a computed column is given no fields and set here). With a pick (or a
+    // choice) the grid holds only the kept rows, none at all when nothing is kept.
     std::function<Pick(const Record& record, QStringList& cells)> pick{};
+    // Instead of a pick, for members that decide from the record alone: made as the fill starts
+    // (with the values it needs copied in), it runs on the pool over stretches of the archive and no
+    // cells are made for the records it leaves out. It may set the texts of the computed columns
+    // (those given no fields), one each in column order, empty as it gets them.
+    std::function<Choice()> choose{};
     int sortColumn = -1;  // grid column whose text orders the rows after the fill
   };
 
@@ -163,6 +179,9 @@ class ExportForm : public FormDialog {
   void formShow() override;
 
  private:
+  // The rows of a member that chooses its records (Params::choose); true when a choice stopped it.
+  bool chooseRows(ArchiveFile& file, const QString& path);
+
   Params params_;
   ExportGridModel* model_;
   QTableView* grdRecords_;
