@@ -1,5 +1,8 @@
 #include "appointments/expagenda.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "appointments/agenda.h"
 #include "appointments/appointmenthelp.h"
 #include "appointments/appointmentrules.h"
@@ -29,12 +32,31 @@ Member member(AgendaGridForm::Filter f) {
   return {"frmExpMensili", QStringLiteral("Appuntamenti del mese"), QStringLiteral("Appuntamenti_Mensili.xls")};
 }
 
-// What a fill compares each appointment with, read as it starts.
+// What a fill compares each appointment with, read as it starts. The calendar's date, and its
+// month and year, as the bytes of a date field that reads back as them (none when Windows-1252
+// cannot hold them: no field then does), so that the archive's dates are compared undecoded.
 struct Chosen {
   AgendaGridForm::Filter filter;
   QDate today;
-  QString calendarDate;
+  std::optional<QByteArray> date, month, year;
 };
+
+std::optional<QByteArray> asStored(const QString& s) {
+  if (!text::fitsCp1252(s)) return std::nullopt;
+  return text::toCp1252(s);
+}
+
+Chosen chosen(AgendaGridForm::Filter filter, const QString& calendarDate) {
+  return {filter, filter == AgendaGridForm::Filter::Imminent ? appclock::today() : QDate(), asStored(calendarDate),
+          asStored(text::midCopy(calendarDate, 4, 2)), asStored(text::midCopy(calendarDate, 7, 4))};
+}
+
+// text::midCopy of a field's bytes.
+QByteArrayView midBytes(QByteArrayView s, qsizetype pos, qsizetype n) {
+  if (pos < 1) pos = 1;
+  if (n <= 0 || pos > s.size()) return {};
+  return s.sliced(pos - 1, std::min(n, s.size() - pos + 1));
+}
 
 // Keeps the appointments of the filter, each with its key, the one computed column.
 ExportForm::Pick chooseAppointment(const Record& rec, const Chosen& v, QStringList& computed) {
@@ -44,11 +66,10 @@ ExportForm::Pick chooseAppointment(const Record& rec, const Chosen& v, QStringLi
     keep = IsImminent(rec, v.today) == Imminence::Imminent;
   } else {
     // The texts as they stand: a date written otherwise matches neither day nor month.
-    const QString d = rec.text(appointment::Data);
+    const QByteArrayView d = field::trimmedBytes(rec.layout(), rec.bytes().constData(), appointment::Data);
     keep = v.filter == AgendaGridForm::Filter::Day
-               ? d == v.calendarDate
-               : text::midCopy(d, 4, 2) == text::midCopy(v.calendarDate, 4, 2) &&
-                     text::midCopy(d, 7, 4) == text::midCopy(v.calendarDate, 7, 4);
+               ? v.date && d == *v.date
+               : v.month && v.year && midBytes(d, 4, 2) == *v.month && midBytes(d, 7, 4) == *v.year;
   }
   if (!keep) return ExportForm::Pick::Skip;
   computed.last() = AppointmentKey(rec);
@@ -97,7 +118,7 @@ AgendaGridForm::AgendaGridForm(QWidget* owner, Filter filter)
         p.banner = m.title;
         p.sortColumn = kKeyColumn;
         p.choose = [this, filter] {
-          return Choice(&chooseAppointment, Chosen{filter, filter == Filter::Imminent ? appclock::today() : QDate(), calendarDate_});
+          return Choice(&chooseAppointment, chosen(filter, calendarDate_));
         };
         return p;
       }()) {}
