@@ -1,5 +1,8 @@
 #include "appointments/expagenda.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "appointments/agenda.h"
 #include "appointments/appointmenthelp.h"
 #include "appointments/appointmentrules.h"
@@ -27,6 +30,50 @@ Member member(AgendaGridForm::Filter f) {
     case AgendaGridForm::Filter::Month: break;
   }
   return {"frmExpMensili", QStringLiteral("Appuntamenti del mese"), QStringLiteral("Appuntamenti_Mensili.xls")};
+}
+
+// What a fill compares each appointment with, read as it starts. The calendar's date, and its
+// month and year, as the bytes of a date field that reads back as them (none when Windows-1252
+// cannot hold them: no field then does), so that the archive's dates are compared undecoded.
+struct Chosen {
+  AgendaGridForm::Filter filter;
+  QDate today;
+  std::optional<QByteArray> date, month, year;
+};
+
+std::optional<QByteArray> asStored(const QString& s) {
+  if (!text::fitsCp1252(s)) return std::nullopt;
+  return text::toCp1252(s);
+}
+
+Chosen chosen(AgendaGridForm::Filter filter, const QString& calendarDate) {
+  return {filter, filter == AgendaGridForm::Filter::Imminent ? appclock::today() : QDate(), asStored(calendarDate),
+          asStored(text::midCopy(calendarDate, 4, 2)), asStored(text::midCopy(calendarDate, 7, 4))};
+}
+
+// text::midCopy of a field's bytes.
+QByteArrayView midBytes(QByteArrayView s, qsizetype pos, qsizetype n) {
+  if (pos < 1) pos = 1;
+  if (n <= 0 || pos > s.size()) return {};
+  return s.sliced(pos - 1, std::min(n, s.size() - pos + 1));
+}
+
+// Keeps the appointments of the filter, each with its key, the one computed column.
+ExportForm::Pick chooseAppointment(const Record& rec, const Chosen& v, QStringList& computed) {
+  bool keep = false;
+  if (v.filter == AgendaGridForm::Filter::Imminent) {
+    // A record whose date or notice cannot be read is left out; the rest are still listed.
+    keep = IsImminent(rec, v.today) == Imminence::Imminent;
+  } else {
+    // The texts as they stand: a date written otherwise matches neither day nor month.
+    const QByteArrayView d = field::trimmedBytes(rec.layout(), rec.bytes().constData(), appointment::Data);
+    keep = v.filter == AgendaGridForm::Filter::Day
+               ? v.date && d == *v.date
+               : v.month && v.year && midBytes(d, 4, 2) == *v.month && midBytes(d, 7, 4) == *v.year;
+  }
+  if (!keep) return ExportForm::Pick::Skip;
+  computed.last() = AppointmentKey(rec);
+  return ExportForm::Pick::Keep;
 }
 
 }  // namespace
@@ -70,22 +117,8 @@ AgendaGridForm::AgendaGridForm(QWidget* owner, Filter filter)
         p.help = appointmenthelp::grids();
         p.banner = m.title;
         p.sortColumn = kKeyColumn;
-        p.pick = [this, filter, today = QDate()](const Record& rec, QStringList& cells) mutable {
-          bool keep = false;
-          if (filter == Filter::Imminent) {
-            if (!today.isValid()) today = appclock::today();
-            // A record whose date or notice cannot be read is left out; the rest are still listed.
-            keep = IsImminent(rec, today) == Imminence::Imminent;
-          } else {
-            // The texts as they stand: a date written otherwise matches neither day nor month.
-            const QString d = rec.text(appointment::Data);
-            keep = filter == Filter::Day ? d == calendarDate_
-                                         : text::midCopy(d, 4, 2) == text::midCopy(calendarDate_, 4, 2) &&
-                                               text::midCopy(d, 7, 4) == text::midCopy(calendarDate_, 7, 4);
-          }
-          if (!keep) return Pick::Skip;
-          cells.last() = AppointmentKey(rec);
-          return Pick::Keep;
+        p.choose = [this, filter] {
+          return Choice(&chooseAppointment, chosen(filter, calendarDate_));
         };
         return p;
       }()) {}

@@ -77,16 +77,24 @@ ExportGridModel::ExportGridModel(const QList<xlsexport::ExportColumn>& columns, 
       columnCount_(columns.size() + 1),
       stride_(columns.size() + 2) {}
 
+ExportGridModel::~ExportGridModel() = default;
+
 void ExportGridModel::beginRows(qsizetype reserve) {
   beginResetModel();
   rows_ = 0;
+  allRecords_ = false;
+  sources_.clear();
+  order_.clear();
   bytes_.clear();
   bounds_.clear();
+  slots_ = 0;
   texts_.clear();
+  sources_.reserve(reserve);
   bounds_.reserve(reserve * stride_);
 }
 
 bool ExportGridModel::appendRow(const QStringList& cells) {
+  if (rows_ == std::numeric_limits<int>::max()) return false;
   const qsizetype r = rows_;
   QVarLengthArray<QByteArray, 32> encoded(columnCount_);
   QVarLengthArray<QByteArrayView, 32> views(columnCount_);
@@ -98,22 +106,17 @@ bool ExportGridModel::appendRow(const QStringList& cells) {
       texts_.insert(key(r, c), text);
     views[c] = encoded[c];
   }
-  bounds_.resize((r + 1) * stride_);
-  if (setRowBytes(r, views.constData())) {
-    rows_ = r + 1;
+  bounds_.resize((slots_ + 1) * stride_);
+  if (setRowBytes(slots_, views.constData())) {
+    appendRecord(0, slots_++);
     return true;
   }
   for (qsizetype c = 0; c < columnCount_; ++c) texts_.remove(key(r, c));
-  bounds_.resize(r * stride_);
+  bounds_.resize(slots_ * stride_);
   return false;
 }
 
-void ExportGridModel::reserveRows(qsizetype count) {
-  rows_ = count;
-  bounds_.resize(count * stride_, 0);
-}
-
-bool ExportGridModel::setRowBytes(qsizetype r, const QByteArrayView* cells) {
+bool ExportGridModel::setRowBytes(qsizetype slot, const QByteArrayView* cells) {
   qsizetype size = 0;
   for (qsizetype c = 0; c < columnCount_; ++c) size += cells[c].size();
   const qsizetype at = bytes_.size();
@@ -123,7 +126,7 @@ bool ExportGridModel::setRowBytes(qsizetype r, const QByteArrayView* cells) {
   bytes_.resize(at + size);
   char* const base = bytes_.data();
   char* d = base + at;
-  quint32* b = bounds_.data() + r * stride_;
+  quint32* b = bounds_.data() + slot * stride_;
   *b++ = quint32(at);
   for (qsizetype c = 0; c < columnCount_; ++c) {
     if (!cells[c].isEmpty()) std::memcpy(d, cells[c].data(), std::size_t(cells[c].size()));
@@ -134,6 +137,73 @@ bool ExportGridModel::setRowBytes(qsizetype r, const QByteArrayView* cells) {
 }
 
 void ExportGridModel::commitRows() { endResetModel(); }
+
+void ExportGridModel::setArchive(std::unique_ptr<ArchiveFile> file, const RecordLayout& layout) {
+  file_ = std::move(file);
+  layout_ = &layout;
+  fieldAt_.clear();
+  joiners_.clear();
+  for (const xlsexport::ExportColumn& c : columns_) {
+    QList<int> at;
+    for (const QString& f : c.fields) at.append(layout.indexOf(f));
+    fieldAt_.append(at);
+    joiners_.append(text::toCp1252(c.joiner));
+  }
+  block_.clear();
+  blockFirst_ = blockCount_ = 0;
+  unreadableFrom_ = std::numeric_limits<qint64>::max();
+}
+
+void ExportGridModel::setAllRecords(qint64 count) {
+  sources_.clear();
+  allRecords_ = true;
+  rows_ = std::min<qint64>(count, std::numeric_limits<int>::max());
+}
+
+void ExportGridModel::appendRecord(qint64 record, qint64 number) {
+  if (allRecords_) {
+    sources_.resize(rows_);
+    for (qsizetype r = 0; r < rows_; ++r) sources_[r] = {r + 1, r + 1};
+    allRecords_ = false;
+  }
+  sources_.append({record, number});
+  if (!order_.isEmpty()) order_.append(rows_);
+  ++rows_;
+}
+
+void ExportGridModel::setCellText(int row, int column, const QString& text) {
+  texts_.insert(key(sourceIndex(row), column), text);
+}
+
+QByteArrayView ExportGridModel::recordCell(const char* record, qsizetype column, QByteArray& scratch) const {
+  const QList<int>& at = fieldAt_[column - 1];
+  if (at.size() == 1) return field::trimmedBytes(*layout_, record, at[0]);
+  // A joined cell is put together from the fields' bytes: every byte decodes to a character that
+  // encodes back to it, so this is the encoded text of the joined one without making that text.
+  scratch.truncate(0);
+  for (qsizetype k = 0; k < at.size(); ++k) {
+    if (k > 0) scratch.append(joiners_[column - 1]);
+    scratch.append(field::trimmedBytes(*layout_, record, at[k]));
+  }
+  return scratch;
+}
+
+const char* ExportGridModel::recordBytes(qint64 n) const {
+  if (!file_ || n >= unreadableFrom_) return nullptr;
+  const qint64 size = layout_->size();
+  if (n < blockFirst_ || n >= blockFirst_ + blockCount_) {
+    // Blocks start at fixed places, so the grid's rows share one read whichever way it scrolls.
+    const qint64 per = std::max<qint64>(1, (64 << 10) / size);
+    blockFirst_ = (n - 1) / per * per + 1;
+    blockCount_ = file_->readMany(blockFirst_, int(per), block_);
+    // As in a scan, a record that cannot be read ends the archive there.
+    if (n >= blockFirst_ + blockCount_) {
+      unreadableFrom_ = blockFirst_ + blockCount_;
+      return nullptr;
+    }
+  }
+  return block_.constData() + (n - blockFirst_) * size;
+}
 
 void ExportGridModel::setRows(const QList<QStringList>& rows) {
   beginRows(rows.size());
@@ -153,21 +223,32 @@ QList<QStringList> ExportGridModel::rows() const {
   return out;
 }
 
-QByteArrayView ExportGridModel::bytesOf(qsizetype row, qsizetype column) const {
-  const quint32* b = bounds_.constData() + row * stride_;
+QByteArrayView ExportGridModel::bytesOf(qsizetype slot, qsizetype column) const {
+  const quint32* b = bounds_.constData() + slot * stride_;
   return QByteArrayView(bytes_.constData() + b[column], b[column + 1] - b[column]);
 }
 
 xlsexport::Cell ExportGridModel::cell(qsizetype row, qsizetype column) const {
   if (!texts_.isEmpty()) {
-    const auto typed = texts_.constFind(key(row, column));
+    const auto typed = texts_.constFind(key(sourceIndex(row), column));
     if (typed != texts_.cend()) return xlsexport::Cell(*typed);
   }
-  return xlsexport::Cell::cp1252(bytesOf(row, column));
+  const Source s = sourceOf(row);
+  if (s.record == 0) return xlsexport::Cell::cp1252(bytesOf(s.slot, column));
+  const char* record = recordBytes(s.record);
+  if (!record) return xlsexport::Cell::cp1252({});
+  if (column > 0) return xlsexport::Cell::cp1252(recordCell(record, column, scratch_));
+  scratch_.resize(24);
+  const auto [end, ec] = std::to_chars(scratch_.data(), scratch_.data() + scratch_.size(), s.slot);
+  return xlsexport::Cell::cp1252(QByteArrayView(scratch_.constData(), end - scratch_.constData()));
 }
 
 QString ExportGridModel::cellText(int row, int column) const {
   if (row < 0 || row >= rows_ || column < 0 || column >= columnCount_) return QString();
+  if (!texts_.isEmpty()) {
+    const auto typed = texts_.constFind(key(sourceIndex(row), column));
+    if (typed != texts_.cend()) return *typed;
+  }
   const xlsexport::Cell c = cell(row, column);
   return c.isBytes ? text::fromCp1252(c.bytes.data(), c.bytes.size()) : c.text.toString();
 }
@@ -184,21 +265,19 @@ void ExportGridModel::sortByColumn(int column) {
   for (qsizetype r = 0; r < rows_; ++r) keys.append(cellText(int(r), column));
   QList<qsizetype> order(rows_);
   std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(),
-                   [&](qsizetype a, qsizetype b) { return collator.compare(keys[a], keys[b]) < 0; });
-  QList<quint32> bounds;
-  bounds.reserve(bounds_.size());
-  QHash<quint64, QString> texts;
-  for (qsizetype to = 0; to < rows_; ++to) {
-    const qsizetype from = order[to];
-    for (qsizetype k = 0; k < stride_; ++k) bounds.append(bounds_[from * stride_ + k]);
-    if (texts_.isEmpty()) continue;
-    for (qsizetype c = 0; c < columnCount_; ++c)
-      if (const auto t = texts_.constFind(key(from, c)); t != texts_.cend()) texts.insert(key(to, c), *t);
-  }
+  // Texts of digits alone (the keys of dates and times) collate as their characters compare, and
+  // that is much quicker than the collator.
+  const bool digits = std::all_of(keys.cbegin(), keys.cend(), [](const QString& k) {
+    return std::all_of(k.cbegin(), k.cend(), [](QChar ch) { return ch >= u'0' && ch <= u'9'; });
+  });
+  if (digits)
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return keys[a] < keys[b]; });
+  else
+    std::stable_sort(order.begin(), order.end(),
+                     [&](qsizetype a, qsizetype b) { return collator.compare(keys[a], keys[b]) < 0; });
+  for (qsizetype& r : order) r = sourceIndex(r);
   beginResetModel();
-  bounds_ = std::move(bounds);
-  texts_ = std::move(texts);
+  order_ = std::move(order);
   endResetModel();
 }
 
@@ -215,7 +294,7 @@ QVariant ExportGridModel::data(const QModelIndex& index, int role) const {
 
 bool ExportGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   if (!index.isValid() || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
-  texts_.insert(key(index.row(), index.column()), value.toString());
+  texts_.insert(key(sourceIndex(index.row()), index.column()), value.toString());
   emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
   return true;
 }
@@ -314,100 +393,97 @@ void ExportForm::formShow() {
 bool ExportForm::fillGrid() {
   const Params& p = params_;
   if (!p.layout) return false;
-  ArchiveFile file;
-  const bool opened = p.archivePath ? file.openPath(p.archivePath(), p.layout->size())
-                                    : file.open(p.archive, p.layout->size());
-  if (!opened) return false;
+  auto owned = std::make_unique<ArchiveFile>();
+  ArchiveFile& file = *owned;
+  const QString path = p.archivePath ? p.archivePath() : programfolder::file(p.archive);
+  if (!file.openPath(path, p.layout->size())) return false;
   const qint64 count = file.count();
   if (count == 0) return true;  // the grid keeps its empty design rows
 
-  // Each field's position is looked up once, not for every record: a record may have hundreds.
-  const qsizetype columns = p.columns.size();
-  QList<QList<int>> fieldAt;
-  for (const xlsexport::ExportColumn& c : p.columns) {
-    fieldAt.append(QList<int>());
-    for (const QString& f : c.fields) fieldAt.last().append(p.layout->indexOf(f));
-  }
+  // The grid reads its rows' records when it shows them: without a filter a row is all it needs.
   const RecordLayout& layout = *p.layout;
-  // A joined cell is put together from the fields' bytes: every byte decodes to a character that
-  // encodes back to it, so this is the encoded text of the joined one without making that text.
-  QVarLengthArray<QByteArray, 4> joiners(columns);
-  for (qsizetype c = 0; c < columns; ++c) joiners[c] = text::toCp1252(p.columns[c].joiner);
-  auto joinBytes = [&](QByteArray& out, qsizetype c, const char* record) {
-    out.truncate(0);
-    const QList<int>& at = fieldAt[c];
-    for (qsizetype k = 0; k < at.size(); ++k) {
-      if (k > 0) out.append(joiners[c]);
-      out.append(field::trimmedBytes(layout, record, at[k]));
-    }
-    return QByteArrayView(out);
-  };
-  auto joined = [&](qsizetype c, const char* record) {
-    QByteArray out;
-    joinBytes(out, c, record);
-    return text::fromCp1252(out.constData(), out.size());
-  };
-  auto cellsOf = [&](const Record& rec) {
-    QStringList cells;
-    cells.reserve(columns + 1);
-    for (qsizetype c = 0; c < columns; ++c) {
-      const QList<int>& at = fieldAt[c];
-      if (at.size() == 1)
-        cells.append(at[0] < 0 ? QString() : rec.text(at[0]));
-      else
-        cells.append(joined(c, rec.bytes().constData()));
-    }
-    return cells;
-  };
-  // A row of an unfiltered member straight from the record's bytes: no text is decoded, no text
-  // is made per cell.
-  QVarLengthArray<QByteArrayView, 32> cells(columns + 1);
-  QVarLengthArray<QByteArray, 4> joins(columns);
-  auto setRowOf = [&](qint64 number, const char* record) {
-    char digits[24];
-    const auto [numberEnd, ec] = std::to_chars(digits, digits + sizeof digits, number);
-    cells[0] = QByteArrayView(digits, numberEnd - digits);
-    for (qsizetype c = 0; c < columns; ++c) {
-      if (fieldAt[c].size() == 1) {
-        cells[c + 1] = field::trimmedBytes(layout, record, fieldAt[c][0]);
-      } else {
-        cells[c + 1] = joinBytes(joins[c], c, record);
-      }
-    }
-    return model_->setRowBytes(number - 1, cells.constData());
-  };
-
-  // Without a filter every record has its row from the start: a read that fails part-way leaves
-  // the rows after it empty. With a filter rows are added as records are kept. The archive is
-  // read as every scan reads it (scanArchive), each record a view into its block.
-  model_->beginRows(p.pick ? 0 : count);
-  if (!p.pick) model_->reserveRows(count);
+  model_->beginRows();
+  model_->setArchive(std::move(owned), layout);
   bool stopped = false;
-  qint64 kept = 0;
-  scanArchive(file, layout, [&](const Record& rec, qint64 i) {
-    if (!p.pick) {
-      if (setRowOf(i, rec.bytes().constData())) return true;
-      stopped = true;  // the grid holds all it can; the rows after stay empty
-      return false;
-    }
-    QStringList cells = cellsOf(rec);
-    const Pick pick = p.pick(rec, cells);
-    if (pick == Pick::Stop) {
-      stopped = true;
-      return false;
-    }
-    if (pick == Pick::Skip) return true;
-    cells.prepend(QString::number(++kept));
-    if (!model_->appendRow(cells)) {
-      stopped = true;
-      return false;
-    }
-    return true;
-  });
-  file.close();
+  if (p.choose) {
+    stopped = chooseRows(file, path);
+  } else if (!p.pick) {
+    model_->setAllRecords(count);
+  } else {
+    // A filtered member sees each record's cells as texts; a kept row keeps only the cells its pick
+    // changed. The archive is read as every scan reads it (scanArchive), each record a view into
+    // its block.
+    const qsizetype columns = p.columns.size();
+    QByteArray scratch;
+    qint64 kept = 0;
+    scanArchive(file, layout, [&](const Record& rec, qint64 i) {
+      QStringList cells;
+      cells.reserve(columns);
+      for (qsizetype c = 1; c <= columns; ++c) {
+        const QByteArrayView b = model_->recordCell(rec.bytes().constData(), c, scratch);
+        cells.append(text::fromCp1252(b.data(), b.size()));
+      }
+      const QStringList made = cells;
+      const Pick pick = p.pick(rec, cells);
+      if (pick == Pick::Stop || (pick == Pick::Keep && model_->rowCount() == std::numeric_limits<int>::max())) {
+        stopped = true;
+        return false;
+      }
+      if (pick == Pick::Skip) return true;
+      const int row = model_->rowCount();
+      model_->appendRecord(i, ++kept);
+      for (qsizetype c = 0; c < columns; ++c)
+        if (cells.value(c) != made[c]) model_->setCellText(row, int(c) + 1, cells.value(c));
+      return true;
+    });
+  }
   model_->commitRows();
   if (p.sortColumn >= 0 && !stopped) model_->sortByColumn(p.sortColumn);
   return true;
+}
+
+bool ExportForm::chooseRows(ArchiveFile& file, const QString& path) {
+  const Params& p = params_;
+  const Choice choice = p.choose();
+  QList<int> computed;
+  for (qsizetype c = 0; c < p.columns.size(); ++c)
+    if (p.columns[c].fields.isEmpty()) computed.append(int(c) + 1);
+  // What one stretch of the archive kept: its records and their computed texts, in file order.
+  struct Part {
+    QList<qint64> records;
+    QStringList texts;
+    QStringList scratch;
+    bool stopped = false;
+  };
+  bool stopped = false;
+  qint64 kept = 0;
+  scanGathered<Part>(
+      file, path, *p.layout,
+      [&](Part& part, const Record& rec, qint64 n) {
+        part.scratch.resize(computed.size());
+        for (QString& t : part.scratch) t = QString();
+        const Pick pick = choice(rec, part.scratch);
+        if (pick == Pick::Stop) part.stopped = true;
+        if (pick != Pick::Keep) return pick == Pick::Skip;
+        part.records.append(n);
+        part.texts.append(part.scratch);
+        return true;
+      },
+      [&](Part& part) {
+        for (qsizetype k = 0; k < part.records.size(); ++k) {
+          if (model_->rowCount() == std::numeric_limits<int>::max()) {
+            stopped = true;
+            return false;
+          }
+          const int row = model_->rowCount();
+          model_->appendRecord(part.records[k], ++kept);
+          for (qsizetype c = 0; c < computed.size(); ++c)
+            if (const QString& t = part.texts[k * computed.size() + c]; !t.isEmpty()) model_->setCellText(row, computed[c], t);
+        }
+        stopped = stopped || part.stopped;
+        return true;
+      });
+  return stopped;
 }
 
 void ExportForm::cmdEsportaClick() {

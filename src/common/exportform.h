@@ -9,12 +9,16 @@
 #include <QStringList>
 
 #include <functional>
+#include <limits>
+#include <memory>
 
 #include "common/forms.h"
 #include "common/helptexts.h"
 #include "core/record.h"
 #include "core/xlsexport.h"
+#include "records/recordfunction.h"
 
+class ArchiveFile;
 class QLabel;
 class QTableView;
 class QToolButton;
@@ -28,6 +32,7 @@ class ExportGridModel : public QAbstractTableModel {
   static constexpr int kColumnNameRole = Qt::UserRole;
 
   ExportGridModel(const QList<xlsexport::ExportColumn>& columns, QObject* parent = nullptr);
+  ~ExportGridModel() override;
 
   // Rows hold one text per grid column (column 0 included); short rows read as empty cells.
   void setRows(const QList<QStringList>& rows);
@@ -38,15 +43,25 @@ class ExportGridModel : public QAbstractTableModel {
   // Sorts whole rows by the text of one column, ignoring case, by the user's collation.
   void sortByColumn(int column);
 
-  // A fill of many rows: appendRow() adds one from the texts of its cells, or reserveRows() and
-  // setRowBytes() put each in its place (rows never set stay empty); then commitRows() shows them.
-  // Both refuse a row, false, once the cells would pass the 4 GiB that a grid holds.
+  // A fill: beginRows(), then rows added, then commitRows() shows them. appendRow() adds a row from
+  // the texts of its cells, and refuses it, false, once the cells would pass the 4 GiB that the
+  // grid holds as texts.
   void beginRows(qsizetype reserve = 0);
   bool appendRow(const QStringList& cells);
-  void reserveRows(qsizetype count);
-  // Row r from the Windows-1252 bytes of its cells, one per grid column.
-  bool setRowBytes(qsizetype r, const QByteArrayView* cells);
   void commitRows();
+
+  // Rows of an archive's records. The model keeps the archive open and makes a row's cells from its
+  // record only when they are asked for (the grid paints a few dozen rows; the file reads them in
+  // turn), so a fill stores no cell. setArchive() comes first; then either every record, record n
+  // in row n - 1 numbered n, or the chosen records one by one with the number each row shows.
+  void setArchive(std::unique_ptr<ArchiveFile> file, const RecordLayout& layout);
+  void setAllRecords(qint64 count);
+  void appendRecord(qint64 record, qint64 number);
+  // A cell of a row that is not the record's own: kept aside as text, like a typed one.
+  void setCellText(int row, int column, const QString& text);
+  // Cell `column` (1 to N) of a record's bytes, as a record row shows it, made in `scratch` when its
+  // fields are joined.
+  QByteArrayView recordCell(const char* record, qsizetype column, QByteArray& scratch) const;
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -59,21 +74,53 @@ class ExportGridModel : public QAbstractTableModel {
   static int columnNamed(const QAbstractItemModel* model, const QString& name);
 
  private:
-  // A large archive gives millions of cells: they are kept as the archive's own Windows-1252 bytes,
-  // one after another in one block, and a row is where its cells begin and end in it (stride_
-  // bounds a row: its start, then each cell's end). A typed cell, or one that Windows-1252 cannot
-  // hold, is kept aside as text.
-  quint64 key(qsizetype row, qsizetype column) const { return quint64(row) * quint64(columnCount_) + quint64(column); }
-  QByteArrayView bytesOf(qsizetype row, qsizetype column) const;
+  // Where a row's cells come from: record `record` of the archive, column 0 showing `slot`; or, for
+  // record 0, the texts given for it, row `slot` of the text block. Rows are added in the order of
+  // their sources; a sort only orders the rows over them (order_), so what is kept by source stays.
+  struct Source {
+    qint64 record = 0;
+    qint64 slot = 0;
+  };
+  // Rows given as texts are kept as Windows-1252 bytes, one after another in one block, and a row is
+  // where its cells begin and end in it (stride_ bounds a row: its start, then each cell's end). A
+  // cell typed or set by the fill, or one that Windows-1252 cannot hold, is kept aside as text.
+  quint64 key(qsizetype source, qsizetype column) const {
+    return quint64(source) * quint64(columnCount_) + quint64(column);
+  }
+  qsizetype sourceIndex(qsizetype row) const { return order_.isEmpty() ? row : order_[row]; }
+  Source sourceOf(qsizetype row) const {
+    const qsizetype s = sourceIndex(row);
+    return allRecords_ ? Source{s + 1, s + 1} : sources_[s];
+  }
+  QByteArrayView bytesOf(qsizetype slot, qsizetype column) const;
+  bool setRowBytes(qsizetype slot, const QByteArrayView* cells);
+  // Record n's bytes, read in blocks and kept until another block is read; nullptr when it cannot be
+  // read, and for every record after one that could not.
+  const char* recordBytes(qint64 n) const;
   xlsexport::Cell cell(qsizetype row, qsizetype column) const;
 
   QList<xlsexport::ExportColumn> columns_;
   qsizetype columnCount_;
   qsizetype stride_;
   qsizetype rows_ = 0;
+  bool allRecords_ = false;  // row r is record r + 1, with nothing stored per row
+  QList<Source> sources_;
+  QList<qsizetype> order_;  // row r shows source order_[r]; empty: source r
   QByteArray bytes_;
   QList<quint32> bounds_;
+  qsizetype slots_ = 0;
   QHash<quint64, QString> texts_;
+
+  // The archive of the record rows, the fields of each column in its layout, and the records last read.
+  std::unique_ptr<ArchiveFile> file_;
+  const RecordLayout* layout_ = nullptr;
+  QList<QList<int>> fieldAt_;
+  QList<QByteArray> joiners_;
+  mutable QByteArray block_;
+  mutable qint64 blockFirst_ = 0;
+  mutable qint64 blockCount_ = 0;
+  mutable qint64 unreadableFrom_ = std::numeric_limits<qint64>::max();  // the first record found unreadable
+  mutable QByteArray scratch_;
 };
 
 class ExportForm : public FormDialog {
@@ -82,6 +129,7 @@ class ExportForm : public FormDialog {
   // What a filtered member does with a record: list it, leave it out, or end the fill there (the
   // rows listed so far stay, unsorted).
   enum class Pick { Keep, Skip, Stop };
+  using Choice = RecordFunction<Pick(const Record& record, QStringList& computed)>;
 
   struct Params {
     const char* name = nullptr;               // the class name without its T ("frmExpAnagrafica")
@@ -95,9 +143,14 @@ class ExportForm : public FormDialog {
     HelpPage help{};
     QString banner = QStringLiteral("ESPORTAZIONE IN EXCEL");  // the header strip's title picture
     // Filtered members: decides per record, and may change the cells (columns 1 to N, already
-    // filled from `columns`; a computed column is given no fields and set here). With a pick the
-    // grid holds only the kept rows, none at all when nothing is kept.
+    // filled from `columns`; a computed column is given no fields and set here). With a pick (or a
+    // choice) the grid holds only the kept rows, none at all when nothing is kept.
     std::function<Pick(const Record& record, QStringList& cells)> pick{};
+    // Instead of a pick, for members that decide from the record alone: made as the fill starts
+    // (with the values it needs copied in), it runs on the pool over stretches of the archive and no
+    // cells are made for the records it leaves out. It may set the texts of the computed columns
+    // (those given no fields), one each in column order, empty as it gets them.
+    std::function<Choice()> choose{};
     int sortColumn = -1;  // grid column whose text orders the rows after the fill
   };
 
@@ -126,6 +179,9 @@ class ExportForm : public FormDialog {
   void formShow() override;
 
  private:
+  // The rows of a member that chooses its records (Params::choose); true when a choice stopped it.
+  bool chooseRows(ArchiveFile& file, const QString& path);
+
   Params params_;
   ExportGridModel* model_;
   QTableView* grdRecords_;

@@ -1,6 +1,7 @@
 // The export window pattern: the grid filled on show, the two questions, the file, the failure box,
 // the filtered members' pick and sort, typing in the grid, hints and help.
 #include <QApplication>
+#include <QCollator>
 #include <QDir>
 #include <QLabel>
 #include <QTableView>
@@ -12,6 +13,7 @@
 #include "fulldisk.h"
 #include "core/layouts/client.h"
 #include "core/programfolder.h"
+#include "core/text.h"
 #include "testsupport.h"
 
 using namespace testing;
@@ -69,6 +71,49 @@ struct Answers {
 };
 
 QList<QStringList> fileRows(const QByteArray& bytes) { return exportfile::rows(bytes); }
+
+// The file's rows of grid rows: the exported columns, trimmed (no test text needs escaping).
+QList<QStringList> asFiled(const QList<QStringList>& gridRows) {
+  QList<QStringList> out;
+  for (const QStringList& row : gridRows) {
+    QStringList cells;
+    for (qsizetype c = 1; c < row.size(); ++c) cells << text::trim(row[c]);
+    out << cells;
+  }
+  return out;
+}
+
+// The grid's rows of many client records (several reads of the archive) and their records.
+struct ManyClients {
+  QByteArray records;
+  QList<QStringList> rows;  // "N.", name, address and number joined, telephone
+};
+ManyClients manyClients(int count) {
+  ManyClients all;
+  for (int i = 1; i <= count; ++i) {
+    // Names in another order than the file's, each once.
+    const QString nome = QStringLiteral("Cliente %1 \u00e8").arg((i * 37) % count, 4, 10, QLatin1Char('0'));
+    const QString via = i % 3 ? QStringLiteral("Via %1").arg(i) : QString();
+    const QString num = i % 2 ? QString::number(i) : QString();
+    const QString tel = QStringLiteral("06 %1").arg(i);
+    all.records += clientRecord(nome, via, num, tel);
+    all.rows.append({QString::number(i), nome, via + QLatin1Char(' ') + num, tel});
+  }
+  return all;
+}
+
+// What the filtered members below keep: every record but those whose telephone ends in 3, with the
+// name's number as its key, up to the record named `stopAt`.
+struct Kept {
+  QString stopAt;
+};
+ExportForm::Pick keepClient(const Record& rec, const Kept& kept, QStringList& computed) {
+  const QString nome = rec.text(QStringLiteral("Nome"));
+  if (nome == kept.stopAt) return ExportForm::Pick::Stop;
+  if (rec.text(QStringLiteral("Tel")).endsWith(QLatin1Char('3'))) return ExportForm::Pick::Skip;
+  computed.last() = nome.mid(8, 4);
+  return ExportForm::Pick::Keep;
+}
 
 QStringList gridColumn(const ExportForm& w, int column) {
   QStringList out;
@@ -368,6 +413,113 @@ class TestExport : public QObject {
     const QList<QStringList> rows = fileRows(folder->bytes(kFile));
     QCOMPARE(rows.size(), names.size() + 1);
     for (int i = 0; i < names.size(); ++i) QCOMPARE(rows[i + 1].first(), names[i]);
+  }
+
+  // A grid of many records reads each row back from the archive when it is asked for, in any
+  // order: the grid shows every record's cells and the file holds what the grid shows; a typed
+  // cell and the numbers follow their rows through a sort.
+  void gridOfManyRecordsIsWhatTheFileHolds() {
+    ManyClients all = manyClients(600);
+    folder->write(client::kFileName, all.records);
+    auto w = shown();
+    ExportGridModel* m = w->model();
+    QCOMPARE(m->rowCount(), 600);
+    for (int r = 599; r >= 0; r -= 13) QCOMPARE(m->index(r, 2).data().toString(), all.rows[r][2]);
+    QCOMPARE(m->rows(), all.rows);
+
+    QVERIFY(m->setData(m->index(10, 3), QStringLiteral(" 333 \u00e8 ")));
+    all.rows[10][3] = QStringLiteral(" 333 \u00e8 ");
+    m->sortByColumn(1);
+    QList<QStringList> sorted = all.rows;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const QStringList& a, const QStringList& b) { return a[1] < b[1]; });
+    QCOMPARE(m->rows(), sorted);
+    QCOMPARE(m->cellText(0, 0), QStringLiteral("600"));  // the record named 0000
+    QVERIFY(m->setData(m->index(1, 3), QStringLiteral("06 999")));
+    sorted[1][3] = QStringLiteral("06 999");
+    QCOMPARE(m->rows(), sorted);
+
+    Answers answers({true, false});
+    w->cmdEsportaClick();
+    const QList<QStringList> file = fileRows(folder->bytes(kFile));
+    QCOMPARE(file.mid(1), asFiled(sorted));
+  }
+
+  // A record that can no longer be read (here the archive cut short behind the open window) leaves
+  // its row and every row after it empty, number included, in the grid and in the file, as a read
+  // that fails part-way always has; the rows before it stay.
+  void rowsFromAnUnreadableRecordOnAreEmpty() {
+    const ManyClients all = manyClients(300);
+    folder->write(client::kFileName, all.records);
+    auto w = shown();
+    const qint64 size = client::layout().size();
+    QVERIFY(QFile::resize(folder->file(client::kFileName), 250 * size + size / 2));
+    QList<QStringList> expected = all.rows.mid(0, 250);
+    for (int r = 250; r < 300; ++r) expected.append(QStringList(4));
+    QCOMPARE(w->model()->rows().mid(250), expected.mid(250));
+    QCOMPARE(w->model()->rows(), expected);
+
+    Answers answers({true, false});
+    w->cmdEsportaClick();
+    QCOMPARE(fileRows(folder->bytes(kFile)).mid(1), asFiled(expected));
+  }
+
+  // A member that chooses its records on the pool (over an archive read in several stretches) fills
+  // the grid and the file exactly as the same decisions taken by a pick; a stop keeps the rows
+  // before it, unsorted. Keys of digits and keys of letters both sort as the collator orders them.
+  void choosingFillsAsPicking_data() {
+    QTest::addColumn<QString>("stopAt");
+    QTest::addColumn<bool>("letterKeys");
+    QTest::newRow("all chosen, digit keys") << QString() << false;
+    QTest::newRow("all chosen, letter keys") << QString() << true;
+    QTest::newRow("stopped late") << QStringLiteral("Cliente 2500 \u00e8") << false;  // record 2500
+  }
+  void choosingFillsAsPicking() {
+    QFETCH(QString, stopAt);
+    QFETCH(bool, letterKeys);
+    const ManyClients all = manyClients(3000);  // 11 MB: read in stretches where there are processors
+    QByteArray records = all.records;
+    if (letterKeys) {
+      // Names whose keys mix cases, so that the collator and the characters order them differently.
+      for (int i = 0; i < 3000; ++i) {
+        Record rec(client::layout(), records.mid(qsizetype(i) * client::layout().size(), client::layout().size()));
+        rec.setText(QStringLiteral("Nome"), QStringLiteral("Cliente %1").arg(QLatin1String(i % 2 ? "B" : "a") +
+                                                                               QString::number(i % 97)));
+        records.replace(qsizetype(i) * client::layout().size(), client::layout().size(), rec.bytes());
+      }
+    }
+    folder->write(client::kFileName, records);
+    ExportForm::Params p = params();
+    p.columns.append({"colCodice", "Codice univoco", 150, false, {}, {}, {"Codice univoco", 150}});
+    p.sortColumn = 4;
+    ExportForm::Params picking = p, choosing = p;
+    picking.pick = [stopAt](const Record& rec, QStringList& cells) {
+      QStringList computed(1);
+      const ExportForm::Pick pick = keepClient(rec, {stopAt}, computed);
+      cells[3] = computed[0];
+      return pick;
+    };
+    choosing.choose = [stopAt] { return ExportForm::Choice(&keepClient, Kept{stopAt}); };
+
+    auto picked = shown(picking);
+    const QList<QStringList> rows = picked->model()->rows();
+    Answers answers({true, false, true, false});
+    picked->cmdEsportaClick();
+    const QByteArray file = folder->bytes(kFile);
+    picked.reset();
+    auto chosen = shown(choosing);
+    QCOMPARE(chosen->model()->rows(), rows);
+    chosen->cmdEsportaClick();
+    QCOMPARE(folder->bytes(kFile), file);
+
+    QCOMPARE(rows.size(), stopAt.isEmpty() ? 2700 : 2499 - 250);
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+      if (!stopAt.isEmpty()) QCOMPARE(rows[r][0], QString::number(r + 1));
+      else if (r > 0) QVERIFY(collator.compare(rows[r - 1][4], rows[r][4]) <= 0);
+    }
+    if (letterKeys) QVERIFY(rows.first()[4].startsWith(QLatin1Char('a')) && rows.last()[4].startsWith(QLatin1Char('B')));
+    QCOMPARE(fileRows(file).mid(1), asFiled(rows));
   }
 
   void hintsHelpAndExit() {
