@@ -8,6 +8,7 @@ namespace appointmentlist {
 
 RecordList archive(const QString& printTitle) {
   return RecordList::inFolder(appointment::kFileName, appointment::layout(), &AppointmentListLine, printTitle)
+      .withStart(&AppointmentListLineStart)
       .handingTo(QStringLiteral("frmArchivio_Scadenze"));
 }
 

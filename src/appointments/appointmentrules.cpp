@@ -2,6 +2,8 @@
 
 #include <QVarLengthArray>
 
+#include <limits>
+
 #include "core/clock.h"
 #include "core/layouts/appointment.h"
 #include "core/text.h"
@@ -98,8 +100,9 @@ QString AgendaListLine(const Record& a) {
   return out;
 }
 
-QString AppointmentSummaryLine(const Record& a) {
+QString AppointmentSummaryLineStart(const Record& a, qsizetype enough) {
   QString out = lineHead(a, 40);
+  if (out.size() >= enough) return out;
   a.appendPadded(out, f::Contatto, 24);
   out += QLatin1String("  Cel. ");
   a.appendPadded(out, f::Cel, 12);
@@ -107,3 +110,5 @@ QString AppointmentSummaryLine(const Record& a) {
   a.appendText(out, f::Importo);
   return out;
 }
+
+QString AppointmentSummaryLine(const Record& a) { return AppointmentSummaryLineStart(a, std::numeric_limits<qsizetype>::max()); }

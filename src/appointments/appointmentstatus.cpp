@@ -1,5 +1,7 @@
 #include "appointments/appointmentstatus.h"
 
+#include <limits>
+
 #include "core/clock.h"
 #include "core/layouts/appointment.h"
 #include "core/text.h"
@@ -19,7 +21,7 @@ bool IsExpiredOn(const Record& rec, const QDate& today) {
 
 bool IsFulfilled(const Record& rec) { return rec.text(f::Ottemperata) == flag::Si; }
 
-QString AppointmentListLine(const Record& rec) {
+QString AppointmentListLineStart(const Record& rec, qsizetype enough) {
   QString out;
   out.reserve(180);
   out += QLatin1String("Data: ");
@@ -28,9 +30,13 @@ QString AppointmentListLine(const Record& rec) {
   rec.appendPadded(out, f::Ora, 5);
   out += QLatin1String("  Causale: ");
   rec.appendPadded(out, f::Causale, 54);
+  if (out.size() >= enough) return out;
   out += QLatin1String("  Contatto: ");
   rec.appendPadded(out, f::Contatto, 30);
+  if (out.size() >= enough) return out;
   out += QLatin1String(" Cel. ");
   rec.appendText(out, f::Cel);
   return out;
 }
+
+QString AppointmentListLine(const Record& rec) { return AppointmentListLineStart(rec, std::numeric_limits<qsizetype>::max()); }

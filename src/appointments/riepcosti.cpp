@@ -52,6 +52,7 @@ TfrmRiepCosti::TfrmRiepCosti(QWidget* owner)
         p.titleCaption = QStringLiteral("Contatto:");
         p.titleText = kNoContact;
         p.line = &AppointmentSummaryLine;
+        p.lineStart = &AppointmentSummaryLineStart;
         p.prepare = [this, &layout] {
           const TfrmMenuRiepCosti* c = criteria();
           const QString contact = c ? c->txtCliente->text() : QString();

@@ -147,6 +147,7 @@ SummaryListForm::Build SummaryListForm::BuildSummary() {
   RecordList list = p.archivePath ? RecordList::atPath(p.archivePath, *p.layout, p.line, QString())
                                   : RecordList::inFolder(p.archive, *p.layout, p.line, QString());
   if (!p.sorted) list.inFileOrder();
+  list.withStart(p.lineStart);
 
   // What a stretch of the archive gives besides its rows: the amounts of each row in a row,
   // whether the pick ended the build there and whether it marked a record.

@@ -66,6 +66,7 @@ class SummaryListForm : public FormDialog {
     // marked (a title set at every dated record, say).
     std::function<void(bool marked)> afterScan{};
     ListLine line = nullptr;  // of a listed record, built when it is shown
+    ListLineStart lineStart = nullptr;  // its start, when it can stop early
     bool sorted = true;       // by line text; false: file order
     int itemWidth = ListLinesModel::kItemWidth;
 

@@ -6,6 +6,7 @@ namespace servicelist {
 
 RecordList archive(const QString& printTitle) {
   return RecordList::inFolder(service::kFileName, service::layout(), &ServiceListLine, printTitle)
+      .withStart(&ServiceListLineStart)
       .handingTo(QStringLiteral("frmListino_Prezzi"));
 }
 

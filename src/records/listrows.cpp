@@ -37,6 +37,7 @@ constexpr int kSampled = 64;
 
 struct KeyPlan {
   int columns[kKeyColumns] = {};
+  int end = 0;  // past the last of them: how much of a line its key needs
   std::vector<std::pair<int, char16_t>> shared;  // column, folded character, in column order
 };
 
@@ -110,6 +111,7 @@ KeyPlan planKeys(const QList<QString>& sample) {
     else
       plan.columns[found++] = c;
   }
+  plan.end = plan.columns[kKeyColumns - 1] + 1;
   return plan;
 }
 
@@ -304,6 +306,7 @@ ListRead readListRows(const RecordList& list, ListRows& rows, const RowReading& 
   ArchiveFile& file = source->file;
   const RecordLayout& layout = *list.layout;
   const ListLine line = list.line;
+  const ListLineStart start = list.start;
   const qint64 count = file.count();
 
   QList<QString> sample;
@@ -340,7 +343,9 @@ ListRead readListRows(const RecordList& list, ListRows& rows, const RowReading& 
         key.number = n;
         // A list in file order keeps no key. Unsound keys, or none for a sorted list whose sample
         // could not be read: the lines decide.
-        if (list.sorted && !part.unsound && (!keyed || !keyOf(line(rec), plan, key))) part.unsound = true;
+        if (list.sorted && !part.unsound &&
+            (!keyed || !keyOf(start ? start(rec, plan.end) : line(rec), plan, key)))
+          part.unsound = true;
         return true;
       },
       [&](Part& part) {

@@ -46,6 +46,11 @@ RecordList& RecordList::withLine(ListLine l) {
   return *this;
 }
 
+RecordList& RecordList::withStart(ListLineStart s) {
+  start = s;
+  return *this;
+}
+
 QString RecordList::path() const { return pathNow ? pathNow() : programfolder::file(fileName); }
 
 bool RecordList::open(ArchiveFile& f) const {

@@ -25,6 +25,11 @@ std::array<int, sizeof...(Names)> fieldIndexes(const RecordLayout& layout, Names
 // built in stretches on several threads at once.
 using ListLine = QString (*)(const Record&);
 
+// The start of a record's list line, `enough` characters of it at least (all of it when shorter):
+// a sorted list's order is read from its lines' first columns, so a line that can stop early gives
+// one, and a large list is put in order without building the rest of each line.
+using ListLineStart = QString (*)(const Record&, qsizetype enough);
+
 struct RecordList {
   // An archive in the program folder, or one whose full path is read when the list is read.
   static RecordList inFolder(const QString& fileName, const RecordLayout& layout, ListLine line,
@@ -39,11 +44,13 @@ struct RecordList {
   RecordList& inFileOrder();
   RecordList& printed(const QString& title);
   RecordList& withLine(ListLine line);
+  RecordList& withStart(ListLineStart start);
 
   QString fileName;                      // archive in the program folder
   std::function<QString()> pathNow;      // or its full path, read when the list is read
   const RecordLayout* layout = nullptr;
   ListLine line = nullptr;               // filling and hand-back build it alike
+  ListLineStart start = nullptr;         // the line's start, when it can stop early
   bool sorted = true;                    // false: file order
   QString printTitle;
   QString target;

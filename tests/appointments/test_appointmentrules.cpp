@@ -94,6 +94,13 @@ class TestAppointmentRules : public QObject {
     const QString line = AppointmentSummaryLine(rec(longer));
     QCOMPARE(line.indexOf(QStringLiteral("\u20ac ")), 145);
     QVERIFY(line.endsWith(QStringLiteral("\u20ac 999999999999999")));
+
+    // Its start is the line's own beginning, as long as asked or whole.
+    for (qsizetype enough = 0; enough <= line.size() + 1; ++enough) {
+      const QString start = AppointmentSummaryLineStart(rec(longer), enough);
+      QVERIFY(line.startsWith(start));
+      QVERIFY(start.size() >= std::min(enough, line.size()));
+    }
   }
 };
 

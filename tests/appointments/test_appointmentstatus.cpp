@@ -77,6 +77,13 @@ class TestAppointmentStatus : public QObject {
 
     // An empty record still has every column.
     QCOMPARE(AppointmentListLine(Record(appointment::layout())).size(), 141);
+
+    // Its start is the line's own beginning, as long as asked or whole.
+    for (qsizetype enough = 0; enough <= cut.size() + 1; ++enough) {
+      const QString start = AppointmentListLineStart(r, enough);
+      QVERIFY(cut.startsWith(start));
+      QVERIFY(start.size() >= std::min(enough, cut.size()));
+    }
   }
 };
 

@@ -64,6 +64,13 @@ class TestService : public QObject {
     const QString empty = ServiceListLine(Record(service::layout()));
     QCOMPARE(empty.size(), 143);
     QVERIFY(empty.endsWith(QStringLiteral("Prezzo: \u20ac ")));
+
+    // Its start is the line's own beginning, as long as asked or whole.
+    for (qsizetype enough = 0; enough <= line.size() + 1; ++enough) {
+      const QString start = ServiceListLineStart(r, enough);
+      QVERIFY(line.startsWith(start));
+      QVERIFY(start.size() >= std::min(enough, line.size()));
+    }
   }
 
   // Scans read the price list in blocks of records: whole records only, the trailing part left out.

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include <functional>
+#include <limits>
 
 #include "core/archive.h"
 #include "records/listrows.h"
@@ -18,15 +19,19 @@ const RecordLayout& layout() {
   return l;
 }
 
-QString testLine(const Record& rec) {
+QString testLineStart(const Record& rec, qsizetype enough) {
   QString out = QStringLiteral("A: ");
   rec.appendPadded(out, 0, 12);
+  if (out.size() >= enough) return out;
   out += QLatin1String(" B: ");
   rec.appendPadded(out, 1, 6);
+  if (out.size() >= enough) return out;
   out += QLatin1String(" | ");
   rec.appendText(out, 2);
   return out;
 }
+
+QString testLine(const Record& rec) { return testLineStart(rec, std::numeric_limits<qsizetype>::max()); }
 
 bool isEven(const Record& rec) { return rec.text(2).size() % 2 == 0; }
 bool isRare(const Record& rec) { return rec.text(0) == QLatin1String("zeta") && rec.text(1) == QLatin1String("zeta"); }
@@ -56,10 +61,12 @@ class TestListRows : public QObject {
     }
   }
 
-  RecordList list(bool sorted) const {
+  // Sorted lists put in order by their lines' starts too, when `withStart`.
+  RecordList list(bool sorted, bool withStart = false) const {
     const QString path = path_;
     RecordList l = RecordList::atPath([path] { return path; }, layout(), &testLine, QStringLiteral("T"));
     if (!sorted) l.inFileOrder();
+    if (withStart) l.withStart(&testLineStart);
     return l;
   }
 
@@ -69,16 +76,18 @@ class TestListRows : public QObject {
     ListLines lines;
     QList<qint64> numbers;
     QCOMPARE(readListLines(list(sorted), accept, lines, &numbers), ListRead::Done);
-    ListRows rows;
-    QCOMPARE(readListRows(list(sorted), accept, rows), ListRead::Done);
-    QCOMPARE(rows.size(), lines.size());
-    for (qsizetype r = 0; r < rows.size(); ++r) {
-      QCOMPARE(rows.line(r), lines.at(r));
-      QCOMPARE(rows.number(r), numbers.at(r));
+    for (const bool withStart : {false, true}) {
+      ListRows rows;
+      QCOMPARE(readListRows(list(sorted, withStart), accept, rows), ListRead::Done);
+      QCOMPARE(rows.size(), lines.size());
+      for (qsizetype r = 0; r < rows.size(); ++r) {
+        QCOMPARE(rows.line(r), lines.at(r));
+        QCOMPARE(rows.number(r), numbers.at(r));
+      }
+      QVERIFY(!rows.isEmpty());
+      QCOMPARE(rows.lines().toStringList(), lines.toStringList());
+      QCOMPARE(rows.line(rows.size() - 1), lines.at(lines.size() - 1));
     }
-    QVERIFY(!rows.isEmpty());
-    QCOMPARE(rows.lines().toStringList(), lines.toStringList());
-    QCOMPARE(rows.line(rows.size() - 1), lines.at(lines.size() - 1));
   }
 
  private slots:

@@ -1,6 +1,8 @@
 #pragma once
 // TSchedaServizio, the record of Tariffario_Servizi.pro, and the line every list of services shows.
 // The price list writes it; the invoice's price-list picker reads it too, so both live here.
+#include <limits>
+
 #include "core/record.h"
 
 namespace service {
@@ -43,8 +45,9 @@ inline constexpr int kLineBeforePrice = 143;
 
 // The line of one service in the search, the unavailable list and the invoice's picker: code (20),
 // description (42), type (25), time needed (20), each padded or cut, then the whole price. Built in
-// one string: the lists build one line per record of the archive.
-inline QString ServiceListLine(const Record& rec) {
+// one string: the lists build one line per record of the archive. Its start, `enough` characters
+// at least, is what a sorted list is put in order by.
+inline QString ServiceListLineStart(const Record& rec, qsizetype enough) {
   using namespace service;
   QString line;
   line.reserve(kLineBeforePrice + 10);
@@ -57,11 +60,17 @@ inline QString ServiceListLine(const Record& rec) {
   padded(Codice, 20);
   line += QLatin1String("  ");
   padded(Descrizione, 42);
+  if (line.size() >= enough) return line;
   line += QLatin1String("  Tipo: ");
   padded(Tipologia, 25);
+  if (line.size() >= enough) return line;
   line += QLatin1String("  Tempi: ");
   padded(TempiRichiesti, 20);
   line += QStringLiteral("  Prezzo: \u20ac ");
   line += rec.text(Prezzo);
   return line;
+}
+
+inline QString ServiceListLine(const Record& rec) {
+  return ServiceListLineStart(rec, std::numeric_limits<qsizetype>::max());
 }
