@@ -39,17 +39,39 @@ QString AppointmentKey(const Record& appointment) {
   return AppointmentKey(appointment.text(f::Data), appointment.text(f::OreApp), appointment.text(f::MinutiApp));
 }
 
-Imminence IsImminent(const QString& data, const QString& avviso, const QString& ottemperata, const QDate& today) {
+namespace {
+
+unsigned codeOf(QChar c) { return c.unicode(); }
+unsigned codeOf(char c) { return static_cast<unsigned char>(c); }
+
+// The texts trimmed, or the record's fields read back in the code page: the agenda judges every
+// record of the archive, and only digits, slashes and "No" decide.
+template <typename View>
+Imminence imminence(View data, View avviso, View ottemperata, const QDate& today) {
   const QDate date = datetext::parse(data);
-  const QString notice = trim(avviso);
-  if (!date.isValid() || notice.isEmpty() || !text::isAllDigits(notice) || notice.size() > 9)
-    return Imminence::Unreadable;
-  if (date.addDays(-notice.toLongLong()) > today) return Imminence::NotImminent;
-  return trim(ottemperata) == flag::No ? Imminence::Imminent : Imminence::NotImminent;
+  const View notice = text::trimmed(avviso);
+  if (!date.isValid() || notice.isEmpty() || notice.size() > 9) return Imminence::Unreadable;
+  qint64 days = 0;
+  for (const auto c : notice) {
+    const unsigned u = codeOf(c);
+    if (u < '0' || u > '9') return Imminence::Unreadable;
+    days = days * 10 + qint64(u - '0');
+  }
+  if (date.addDays(-days) > today) return Imminence::NotImminent;
+  const View flagged = text::trimmed(ottemperata);
+  const bool no = flagged.size() == 2 && codeOf(flagged[0]) == 'N' && codeOf(flagged[1]) == 'o';
+  return no ? Imminence::Imminent : Imminence::NotImminent;
+}
+
+}  // namespace
+
+Imminence IsImminent(const QString& data, const QString& avviso, const QString& ottemperata, const QDate& today) {
+  return imminence(QStringView(data), QStringView(avviso), QStringView(ottemperata), today);
 }
 
 Imminence IsImminent(const Record& appointment, const QDate& today) {
-  return IsImminent(appointment.text(f::Data), appointment.text(f::Avviso), appointment.text(f::Ottemperata), today);
+  return imminence(appointment.trimmedBytes(f::Data), appointment.trimmedBytes(f::Avviso),
+                   appointment.trimmedBytes(f::Ottemperata), today);
 }
 
 namespace {

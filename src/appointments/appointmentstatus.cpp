@@ -8,18 +8,27 @@
 
 namespace f = appointment;
 
-bool IsToFulfil(const Record& rec) { return rec.text(f::Ottemperata) == flag::No; }
+namespace {
+
+// The flag's field against "No" or "Sì" in the code page: the lists test every record.
+bool flagIs(const Record& rec, QByteArrayView flag) { return rec.trimmedBytes(f::Ottemperata) == flag; }
+constexpr QByteArrayView kNo("No");
+constexpr QByteArrayView kSi("S\xEC");
+
+}  // namespace
+
+bool IsToFulfil(const Record& rec) { return flagIs(rec, kNo); }
 
 bool IsExpired(const Record& rec) { return IsExpiredOn(rec, appclock::today()); }
 
 bool IsExpiredOn(const Record& rec, const QDate& today) {
   // The date first, for every record: only a readable past date lets the flag decide.
-  const QDate d = datetext::parse(rec.text(f::Data));
+  const QDate d = datetext::parse(rec.trimmedBytes(f::Data));
   if (!d.isValid() || d >= today) return false;
-  return rec.text(f::Ottemperata) == flag::No;
+  return flagIs(rec, kNo);
 }
 
-bool IsFulfilled(const Record& rec) { return rec.text(f::Ottemperata) == flag::Si; }
+bool IsFulfilled(const Record& rec) { return flagIs(rec, kSi); }
 
 QString AppointmentListLineStart(const Record& rec, qsizetype enough) {
   QString out;

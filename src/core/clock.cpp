@@ -30,18 +30,25 @@ QString time(const QTime& t) {
 QString today() { return date(appclock::today()); }
 QString nowTime() { return time(appclock::now().time()); }
 
-QDate parse(const QString& s) {
-  // By hand, not by splitting: the summaries and the agenda parse a date per record.
-  const QStringView t = text::trimmed(s);
+namespace {
+
+unsigned codeOf(QChar c) { return c.unicode(); }
+unsigned codeOf(char c) { return static_cast<unsigned char>(c); }
+
+// By hand, not by splitting: the summaries and the agenda parse a date per record. Only digits and
+// slashes make a date, so a record's bytes parse as the text they decode to.
+template <typename View>
+QDate parseDate(View t) {
   int parts[3] = {0, 0, 0};
   int widths[3] = {0, 0, 0};
   int k = 0;
-  for (const QChar c : t) {
-    if (c == QLatin1Char('/')) {
+  for (const auto c : t) {
+    const unsigned u = codeOf(c);
+    if (u == '/') {
       if (++k > 2) return {};
-    } else if (c.unicode() >= '0' && c.unicode() <= '9') {
+    } else if (u >= '0' && u <= '9') {
       if (++widths[k] > 4) return {};
-      parts[k] = parts[k] * 10 + (c.unicode() - '0');
+      parts[k] = parts[k] * 10 + int(u - '0');
     } else {
       return {};
     }
@@ -49,6 +56,14 @@ QDate parse(const QString& s) {
   if (k != 2 || widths[0] < 1 || widths[0] > 2 || widths[1] < 1 || widths[1] > 2 || widths[2] != 4) return {};
   return QDate(parts[2], parts[1], parts[0]);
 }
+
+}  // namespace
+
+QDate parse(const QString& s) { return parse(QStringView(s)); }
+
+QDate parse(QStringView s) { return parseDate(text::trimmed(s)); }
+
+QDate parse(QByteArrayView s) { return parseDate(text::trimmed(s)); }
 
 bool isValid(const QString& s) { return parse(s).isValid(); }
 

@@ -85,6 +85,8 @@ QString Record::text(int i) const {
   return text::fromCp1252(b.data(), b.size());
 }
 
+QByteArrayView Record::trimmedBytes(int i) const { return field::trimmedBytes(*layout_, bytes_.constData(), i); }
+
 void Record::appendText(QString& out, int i) const {
   const QByteArrayView b = field::trimmedBytes(*layout_, bytes_.constData(), i);
   text::appendCp1252(out, b.data(), b.size());

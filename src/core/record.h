@@ -90,6 +90,9 @@ class Record {
   // Read back as the system reads: decoded and trimmed.
   QString text(int i) const;
   QString text(QStringView name) const;
+  // The read-back text still in the code page, without a text of its own: what a test of every
+  // record of an archive compares.
+  QByteArrayView trimmedBytes(int i) const;
   // The text as stored, not trimmed: what search criteria are matched against.
   QString storedText(int i) const;
   // The read-back text appended to `out`, with no text of its own between: what list lines are

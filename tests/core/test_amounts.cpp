@@ -2,6 +2,7 @@
 
 #include "core/amounts.h"
 #include "core/clock.h"
+#include "core/text.h"
 
 // Rounding, reading, writing and the field rules, as tables of cases.
 class TestAmounts : public QObject {
@@ -159,6 +160,7 @@ class TestAmounts : public QObject {
     QTest::addRow("empty month") << QStringLiteral("05//2024") << QString();
     QTest::addRow("slash after") << QStringLiteral("05/03/2024/") << QString();
     QTest::addRow("letters") << QStringLiteral("ieri") << QString();
+    QTest::addRow("accented digit look-alike") << QStringLiteral("05/03/202\u00b9") << QString();
     QTest::addRow("empty") << QString() << QString();
   }
   void dates() {
@@ -166,6 +168,8 @@ class TestAmounts : public QObject {
     QFETCH(QString, normalized);
     QCOMPARE(datetext::isValid(in), !normalized.isEmpty());
     QCOMPARE(datetext::normalize(in), normalized);
+    // A record's field read in the code page gives the same date.
+    QCOMPARE(datetext::parse(QByteArrayView(text::toCp1252(in))), datetext::parse(in));
   }
 };
 
