@@ -33,7 +33,7 @@ SummaryListForm::Step pickCost(const Record& rec, const Scan& scan, SummaryListF
   if (!scan.filter.matches(rec)) return Step::Skip;
   // The date is read only for a record that passed the filters; one that is no date is left out and
   // the build goes on.
-  const QDate date = datetext::parse(rec.text(appointment::Data));
+  const QDate date = datetext::parse(rec.trimmedBytes(appointment::Data));
   if (!date.isValid() || date < scan.from || date > scan.to) return Step::Skip;
   entry.amounts = {rec.text(appointment::Importo)};
   return Step::List;

@@ -12,6 +12,7 @@
 #include "core/archive.h"
 #include "core/programfolder.h"
 #include "core/text.h"
+#include "records/workers.h"
 #include "reports/listreport.h"
 
 namespace {
@@ -150,8 +151,9 @@ SummaryListForm::Build SummaryListForm::BuildSummary() {
   list.withStart(p.lineStart);
 
   // What a stretch of the archive gives besides its rows: the amounts of each row in a row,
-  // whether the pick ended the build there and whether it marked a record.
-  struct Part {
+  // whether the pick ended the build there and whether it marked a record. Each on cache lines of
+  // its own: the parts are written for every record, each by its own thread.
+  struct alignas(records::kCacheLine) Part {
     std::vector<double> amounts;
     bool stopped = false;
     bool marked = false;

@@ -39,20 +39,28 @@ void startScanners();
 template <typename Part>
 ListRead scanGathered(ArchiveFile& file, const QString& path, const RecordLayout& layout,
                       const std::function<bool(Part&, const Record&, qint64 number)>& visit,
-                      const std::function<bool(Part&)>& take, std::vector<Part> parts = {}) {
+                      const std::function<bool(Part&)>& take, std::vector<Part> given = {}) {
   const qint64 count = file.count();
-  if (parts.empty()) parts.resize(std::size_t(records::parallelParts(count * layout.size(), 4 << 20)));
-  std::vector<char> stopped(parts.size(), 0);
+  if (given.empty()) given.resize(std::size_t(records::parallelParts(count * layout.size(), 4 << 20)));
+  // Each part on cache lines of its own: parts written for every record side by side would make
+  // their threads take turns at the same line.
+  struct alignas(records::kCacheLine) Own {
+    Part part;
+    bool stopped = false;
+  };
+  std::vector<Own> parts(given.size());
+  for (std::size_t k = 0; k < given.size(); ++k) parts[k].part = std::move(given[k]);
   const std::vector<ListRead> ends =
       scanInStretches(file, path, layout, count, int(parts.size()), [&](int k, const Record& rec, qint64 n) {
-        if (visit(parts[std::size_t(k)], rec, n)) return true;
-        stopped[std::size_t(k)] = 1;
+        Own& own = parts[std::size_t(k)];
+        if (visit(own.part, rec, n)) return true;
+        own.stopped = true;
         return false;
       });
   for (std::size_t k = 0; k < parts.size(); ++k) {
-    if (!take(parts[k])) return ListRead::Done;
+    if (!take(parts[k].part)) return ListRead::Done;
     if (ends[k] != ListRead::Done) return ends[k];
-    if (stopped[k]) return ListRead::Done;
+    if (parts[k].stopped) return ListRead::Done;
   }
   return ListRead::Done;
 }

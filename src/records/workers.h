@@ -4,9 +4,14 @@
 // processors.
 #include <QtGlobal>
 
+#include <cstddef>
 #include <functional>
 
 namespace records {
+
+// What threads writing side by side keep apart: two cache lines, as the processor fetches them
+// in pairs.
+inline constexpr std::size_t kCacheLine = 128;
 
 // The processors this process may run on (its affinity), one at least.
 int processorCount();
