@@ -1,13 +1,11 @@
 #include "records/listrows.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <memory>
 #include <span>
 
-#include <sys/mman.h>
-
 #include "core/archive.h"
+#include "records/hugepages.h"
 #include "records/scan.h"
 #include "records/workers.h"
 
@@ -46,27 +44,14 @@ struct RowKey {
   qint64 number;
 };
 
-// The rows of one read, every part's in its own stretch of one block: a part keeps at most a row
-// per record it reads. New memory costs more than the rest of a read here, so the block asks for
-// huge pages (far fewer faults), and only the pages rows are written to are ever touched.
+// The rows of one read, every part's in its own stretch of one block in huge pages: a part keeps
+// at most a row per record it reads, and only the pages rows are written to are ever touched.
 class RowArena {
  public:
-  explicit RowArena(qint64 records) : bytes_(std::size_t(std::max<qint64>(records, 1)) * sizeof(RowKey) + kHuge) {
-    void* p = ::mmap(nullptr, bytes_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (p == MAP_FAILED) {
-      bytes_ = 0;
-      owned_.reset(new RowKey[std::size_t(std::max<qint64>(records, 1))]);
-      rows_ = owned_.get();
-      return;
-    }
-    mapping_ = p;
-    const auto aligned = (reinterpret_cast<std::uintptr_t>(p) + kHuge - 1) & ~std::uintptr_t(kHuge - 1);
-    rows_ = reinterpret_cast<RowKey*>(aligned);
-    ::madvise(rows_, bytes_ - (aligned - reinterpret_cast<std::uintptr_t>(p)), MADV_HUGEPAGE);
-  }
-  ~RowArena() {
-    if (mapping_) ::munmap(mapping_, bytes_);
-  }
+  explicit RowArena(qint64 records)
+      : bytes_(std::size_t(std::max<qint64>(records, 1)) * sizeof(RowKey)),
+        rows_(static_cast<RowKey*>(records::allocateHuge(bytes_))) {}
+  ~RowArena() { records::freeHuge(rows_, bytes_); }
   RowArena(const RowArena&) = delete;
   RowArena& operator=(const RowArena&) = delete;
 
@@ -74,11 +59,8 @@ class RowArena {
   RowKey* at(qint64 index) { return rows_ + index; }
 
  private:
-  static constexpr std::size_t kHuge = 2 << 20;
   std::size_t bytes_;
-  void* mapping_ = nullptr;
-  std::unique_ptr<RowKey[]> owned_;
-  RowKey* rows_ = nullptr;
+  RowKey* rows_;
 };
 
 // Keys alone: negative, 0 or positive.
@@ -137,7 +119,7 @@ bool keyOf(const QString& line, const KeyPlan& plan, RowKey& key) {
 // The lines of records `numbers`, in that order: each record read on its own when they are few
 // beside the archive, else all in one scan. A record gone since the list was read gives an empty
 // line.
-ListLines buildLines(ListRows::Source& s, const std::vector<ListRows::Number>& numbers) {
+ListLines buildLines(ListRows::Source& s, const ListRows::Numbers& numbers) {
   const auto n = qsizetype(numbers.size());
   ListLines all;
   all.reserve(n);
@@ -183,7 +165,7 @@ ListLines buildLines(ListRows::Source& s, const std::vector<ListRows::Number>& n
 // Sorted parts merged into `numbers` in stretches of keys at once, equal keys in file order (by
 // record number); each run of equal keys then put in order by its lines built whole.
 template <typename Part>
-void mergeInOrder(std::vector<Part>& parts, std::vector<ListRows::Number>& numbers, ListRows::Source& source) {
+void mergeInOrder(std::vector<Part>& parts, ListRows::Numbers& numbers, ListRows::Source& source) {
   const std::size_t total = numbers.size();
   // Cut keys from the parts themselves; a stretch holds every key equal to its first, so a run
   // of equal keys is never cut.
@@ -242,7 +224,7 @@ void mergeInOrder(std::vector<Part>& parts, std::vector<ListRows::Number>& numbe
 
   // The rows of every run of equal keys, their lines built in one pass, each run then put in
   // order by its lines.
-  std::vector<ListRows::Number> tied;
+  ListRows::Numbers tied;
   std::vector<std::size_t> firstLine;  // of each run, in `tied`
   std::vector<std::pair<std::size_t, std::size_t>> all;
   for (const auto& stretch : runs)
@@ -358,7 +340,7 @@ ListRead readListRows(const RecordList& list, ListRows& rows, const RowReading& 
 
   std::size_t total = 0;
   for (const Part& p : gathered) total += p.rows.size();
-  std::vector<ListRows::Number>& numbers = rows.numbers_;
+  ListRows::Numbers& numbers = rows.numbers_;
   numbers.resize(total);
   const bool unsound = std::any_of(gathered.begin(), gathered.end(), [](const Part& p) { return p.unsound; });
   if (!keyed || unsound) {

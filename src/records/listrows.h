@@ -36,12 +36,13 @@ class ListRows {
     Number() {}  // NOLINT(modernize-use-equals-default): = default would zero them
     qint64 n;
   };
+  using Numbers = std::vector<Number>;
 
  private:
   friend ListRead readListRows(const RecordList& list, ListRows& rows, const RowReading& reading);
 
   std::shared_ptr<Source> source_;  // null: the lines are built already
-  std::vector<Number> numbers_;  // with a source: the record of each row
+  Numbers numbers_;  // with a source: the record of each row
   QList<qint64> builtNumbers_;      // without: as given
   mutable std::shared_ptr<ListLines> built_ = std::make_shared<ListLines>();
   mutable bool complete_ = true;
