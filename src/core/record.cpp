@@ -75,9 +75,16 @@ Record::Record(const RecordLayout& layout, QByteArray bytes) : layout_(&layout),
 
 
 QString Record::storedText(int i) const {
+  const QByteArrayView b = storedBytes(i);
+  return text::fromCp1252(b.data(), b.size());
+}
+
+QByteArrayView Record::storedBytes(int i) const {
   const char* p = bytes_.constData() + layout_->offset(i);
   const int w = layout_->field(i).width;
-  return layout_->coding() == FieldCoding::Counted ? field::storedCounted(p, w) : field::storedZeroTerminated(p, w);
+  if (layout_->coding() == FieldCoding::Counted) return QByteArrayView(p + 1, std::min<int>(static_cast<unsigned char>(*p), w));
+  const void* z = std::memchr(p, 0, std::size_t(w) + 1);
+  return QByteArrayView(p, z ? static_cast<const char*>(z) - p : w);
 }
 
 QString Record::text(int i) const {

@@ -95,6 +95,8 @@ class Record {
   QByteArrayView trimmedBytes(int i) const;
   // The text as stored, not trimmed: what search criteria are matched against.
   QString storedText(int i) const;
+  // The same still in the code page.
+  QByteArrayView storedBytes(int i) const;
   // The read-back text appended to `out`, with no text of its own between: what list lines are
   // built of, one per record of an archive.
   void appendText(QString& out, int i) const;

@@ -1,7 +1,7 @@
 #pragma once
 // The search's test of a record, shared with the summaries.
 #include <QList>
-#include <QPair>
+#include <QByteArray>
 #include <QString>
 
 #include "core/record.h"
@@ -18,5 +18,12 @@ class CriteriaFilter {
   static bool matchesAll(const Record& rec, const CriteriaFilter& filter) { return filter.matches(rec); }
 
  private:
-  QList<QPair<int, QString>> wanted_;
+  // Matched in the code page, where a character is a byte both ways: a search tests every record
+  // of an archive. A criterion the code page cannot hold is found in no record.
+  struct Wanted {
+    int field;
+    QByteArray key;
+    bool holdable;
+  };
+  QList<Wanted> wanted_;
 };

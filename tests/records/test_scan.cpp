@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "core/archive.h"
+#include "core/text.h"
 #include "records/criteria.h"
 #include "records/recordfunction.h"
 #include "records/scan.h"
@@ -15,6 +16,7 @@
 namespace {
 
 constexpr Layout<1> kLayout{{{{"N", 99}}}, FieldCoding::ZeroTerminated};
+constexpr Layout<1> kCountedLayout{{{{"N", 20}}}, FieldCoding::Counted};
 
 bool isEven(const Record& rec) { return rec.text(0).toInt() % 2 == 0; }
 bool isMultiple(const Record& rec, const int& of) { return rec.text(0).toInt() % of == 0; }
@@ -27,6 +29,7 @@ class TestScan : public QObject {
   QTemporaryDir dir_;
   QString path_;
   RecordLayout layout_{kLayout};
+  RecordLayout countedLayout_{kCountedLayout};
 
   void writeArchive(int records) {
     QFile f(path_);
@@ -165,6 +168,32 @@ class TestScan : public QObject {
     filter.add(0, QStringLiteral("9"));
     QVERIFY(criteria(r));
     QVERIFY(!filter.matches(r));
+  }
+
+  // A criterion occurs, lower-cased as typed (A-Z only), in the lower-cased text as stored: the
+  // filter gives what the texts give, in both codings, whatever the characters.
+  void criteriaMatchAsTheirTexts_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("typed");
+    const QString stored[] = {QStringLiteral("Rossi Mario"), QStringLiteral("ROSSI"), QStringLiteral("  Citt\u00c0 di Castello  "),
+                              QStringLiteral("Caff\u00e8 \u20ac 5"), QStringLiteral("\u0081 byte"), QString()};
+    const QString typed[] = {QStringLiteral("rossi"), QStringLiteral("Rossi "), QStringLiteral("ROSSI"),
+                             QStringLiteral("citt\u00e0"), QStringLiteral("CITT\u00c0"), QStringLiteral("  di  "),
+                             QStringLiteral("\u20ac"), QStringLiteral("caff\u00c8"), QStringLiteral("\u0081"),
+                             QStringLiteral("\u2192"), QStringLiteral("castello  ")};
+    for (const QString& s : stored)
+      for (const QString& t : typed) QTest::addRow("%s | %s", qPrintable(s), qPrintable(t)) << s << t;
+  }
+  void criteriaMatchAsTheirTexts() {
+    QFETCH(QString, stored);
+    QFETCH(QString, typed);
+    for (const RecordLayout* l : {&layout_, &countedLayout_}) {
+      Record r(*l);
+      r.setText(0, stored);
+      CriteriaFilter filter;
+      filter.add(0, typed);
+      QCOMPARE(filter.matches(r), text::lowerAscii(r.storedText(0)).contains(text::lowerAscii(typed)));
+    }
   }
 };
 
