@@ -6,7 +6,6 @@
 #include <QString>
 
 #include <functional>
-
 #include <memory>
 #include <vector>
 
@@ -42,7 +41,7 @@ class ListRows {
   friend ListRead readListRows(const RecordList& list, ListRows& rows, const RowReading& reading);
 
   std::shared_ptr<Source> source_;  // null: the lines are built already
-  Numbers numbers_;  // with a source: the record of each row
+  Numbers numbers_;                 // with a source: the record of each row
   QList<qint64> builtNumbers_;      // without: as given
   mutable std::shared_ptr<ListLines> built_ = std::make_shared<ListLines>();
   mutable bool complete_ = true;
