@@ -1,7 +1,6 @@
 #include "appointments/appointmentrules.h"
 
-#include <QVarLengthArray>
-
+#include <algorithm>
 #include <limits>
 
 #include "core/clock.h"
@@ -14,11 +13,13 @@ namespace f = appointment;
 namespace {
 
 // The key's pieces, year, month and day taken by position from the trimmed date, then the
-// trimmed hour and minute: the one rule of the key, for texts and for a record's fields alike.
-void appendKeyPieces(QString& out, QStringView data, QStringView oreApp, QStringView minutiApp) {
-  const QStringView d = text::trimmed(data);
+// trimmed hour and minute: the one rule of the key, for texts and for a record's fields (in the
+// code page) alike.
+template <typename Out, typename View>
+void appendKeyPieces(Out& out, View data, View oreApp, View minutiApp) {
+  const View d = text::trimmed(data);
   const auto piece = [&](qsizetype pos, qsizetype n) {  // midCopy
-    if (pos <= d.size()) out += d.mid(pos - 1, n);
+    if (pos <= d.size()) out += d.sliced(pos - 1, std::min(n, d.size() - pos + 1));
   };
   piece(7, 4);
   piece(4, 2);
@@ -31,7 +32,7 @@ void appendKeyPieces(QString& out, QStringView data, QStringView oreApp, QString
 
 QString AppointmentKey(const QString& data, const QString& oreApp, const QString& minutiApp) {
   QString key;
-  appendKeyPieces(key, data, oreApp, minutiApp);
+  appendKeyPieces(key, QStringView(data), QStringView(oreApp), QStringView(minutiApp));
   return key;
 }
 
@@ -76,61 +77,61 @@ Imminence IsImminent(const Record& appointment, const QDate& today) {
 
 namespace {
 
-// trim(AppointmentKey(a)) appended to `out`, with no texts of its own: the lines of the agenda and
-// of the summary are built one per record of the archive. The three fields are decoded at the end
-// of `out` and moved into place.
-void appendKey(QString& out, const Record& a) {
+// trim(AppointmentKey(a)) appended to `out` in the code page: the lines of the agenda and of the
+// summary are built one per record of the archive.
+void appendKey(QByteArray& out, const Record& a) {
   const qsizetype from = out.size();
-  a.appendText(out, f::Data);
-  const qsizetype hour = out.size() - from;
-  a.appendText(out, f::OreApp);
-  const qsizetype minute = out.size() - from;
-  a.appendText(out, f::MinutiApp);
-  const QVarLengthArray<QChar, 48> fields(out.constBegin() + from, out.constEnd());
-  out.truncate(from);
-  const QStringView all(fields.constData(), fields.size());
-  appendKeyPieces(out, all.first(hour), all.sliced(hour, minute - hour), all.sliced(minute));
-  const QStringView key = text::trimmed(QStringView(out).sliced(from));
+  appendKeyPieces(out, a.trimmedBytes(f::Data), a.trimmedBytes(f::OreApp), a.trimmedBytes(f::MinutiApp));
+  const QByteArrayView key = text::trimmed(QByteArrayView(out).sliced(from));
   const qsizetype lead = key.data() - (out.constData() + from), length = key.size();
   out.remove(from, lead);
   out.truncate(from + length);
 }
 
 // Key, date, time and reason in fixed columns, up to the contact's label.
-QString lineHead(const Record& a, int reasonWidth) {
-  QString out;
-  out.reserve(192);
-  out += QLatin1String("ID: ");
+void appendLineHead(QByteArray& out, const Record& a, int reasonWidth) {
+  out += "ID: ";
   appendKey(out, a);
-  out += QLatin1String("  Data: ");
+  out += "  Data: ";
   a.appendPadded(out, f::Data, 10);
-  out += QLatin1String("  Ora: ");
+  out += "  Ora: ";
   a.appendPadded(out, f::Ora, 5);
-  out += QLatin1String("  ");
+  out += "  ";
   a.appendPadded(out, f::Causale, reasonWidth);
-  out += QLatin1String("  Contatto: ");
-  return out;
+  out += "  Contatto: ";
+}
+
+// A line built in the code page, as a text.
+template <typename Build>
+QString lineText(Build build) {
+  QByteArray line;
+  line.reserve(192);
+  build(line);
+  return text::fromCp1252(line.constData(), line.size());
 }
 
 }  // namespace
 
 QString AgendaListLine(const Record& a) {
-  QString out = lineHead(a, 45);
-  a.appendPadded(out, f::Contatto, 30);
-  out += QLatin1String(" Cel. ");
-  a.appendText(out, f::Cel);
-  return out;
+  return lineText([&](QByteArray& out) {
+    appendLineHead(out, a, 45);
+    a.appendPadded(out, f::Contatto, 30);
+    out += " Cel. ";
+    a.appendText(out, f::Cel);
+  });
 }
 
-QString AppointmentSummaryLineStart(const Record& a, qsizetype enough) {
-  QString out = lineHead(a, 40);
-  if (out.size() >= enough) return out;
+void AppointmentSummaryLineStart(const Record& a, QByteArray& out, qsizetype enough) {
+  const qsizetype from = out.size();
+  appendLineHead(out, a, 40);
+  if (out.size() - from >= enough) return;
   a.appendPadded(out, f::Contatto, 24);
-  out += QLatin1String("  Cel. ");
+  out += "  Cel. ";
   a.appendPadded(out, f::Cel, 12);
-  out += QStringView(u"  \u20ac ");
+  out += "  \x80 ";  // the euro sign in the code page
   a.appendText(out, f::Importo);
-  return out;
 }
 
-QString AppointmentSummaryLine(const Record& a) { return AppointmentSummaryLineStart(a, std::numeric_limits<qsizetype>::max()); }
+QString AppointmentSummaryLine(const Record& a) {
+  return lineText([&](QByteArray& out) { AppointmentSummaryLineStart(a, out, std::numeric_limits<qsizetype>::max()); });
+}

@@ -23,5 +23,5 @@ QString AgendaListLine(const Record& appointment);
 // The appointment summary's line: key, date, time, reason, contact and mobile in fixed columns,
 // then "  € " and the amount as stored, never cut.
 QString AppointmentSummaryLine(const Record& appointment);
-// Its start, `enough` characters at least (ListLineStart).
-QString AppointmentSummaryLineStart(const Record& appointment, qsizetype enough);
+// Its start in the code page, `enough` characters at least (ListLineStart).
+void AppointmentSummaryLineStart(const Record& appointment, QByteArray& out, qsizetype enough);

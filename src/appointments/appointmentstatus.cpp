@@ -30,22 +30,25 @@ bool IsExpiredOn(const Record& rec, const QDate& today) {
 
 bool IsFulfilled(const Record& rec) { return flagIs(rec, kSi); }
 
-QString AppointmentListLineStart(const Record& rec, qsizetype enough) {
-  QString out;
-  out.reserve(180);
-  out += QLatin1String("Data: ");
+void AppointmentListLineStart(const Record& rec, QByteArray& out, qsizetype enough) {
+  const qsizetype from = out.size();
+  out += "Data: ";
   rec.appendPadded(out, f::Data, 10);
-  out += QLatin1String("  Ora: ");
+  out += "  Ora: ";
   rec.appendPadded(out, f::Ora, 5);
-  out += QLatin1String("  Causale: ");
+  out += "  Causale: ";
   rec.appendPadded(out, f::Causale, 54);
-  if (out.size() >= enough) return out;
-  out += QLatin1String("  Contatto: ");
+  if (out.size() - from >= enough) return;
+  out += "  Contatto: ";
   rec.appendPadded(out, f::Contatto, 30);
-  if (out.size() >= enough) return out;
-  out += QLatin1String(" Cel. ");
+  if (out.size() - from >= enough) return;
+  out += " Cel. ";
   rec.appendText(out, f::Cel);
-  return out;
 }
 
-QString AppointmentListLine(const Record& rec) { return AppointmentListLineStart(rec, std::numeric_limits<qsizetype>::max()); }
+QString AppointmentListLine(const Record& rec) {
+  QByteArray line;
+  line.reserve(180);
+  AppointmentListLineStart(rec, line, std::numeric_limits<qsizetype>::max());
+  return text::fromCp1252(line.constData(), line.size());
+}

@@ -18,5 +18,5 @@ bool IsFulfilled(const Record& rec);
 
 // "Data: dd/mm/yyyy  Ora: hh:mm  Causale: <54>  Contatto: <30> Cel. <mobile, whole>".
 QString AppointmentListLine(const Record& rec);
-// Its start, `enough` characters at least (ListLineStart).
-QString AppointmentListLineStart(const Record& rec, qsizetype enough);
+// Its start in the code page, `enough` characters at least (ListLineStart).
+void AppointmentListLineStart(const Record& rec, QByteArray& out, qsizetype enough);

@@ -99,6 +99,16 @@ void Record::appendText(QString& out, int i) const {
   text::appendCp1252(out, b.data(), b.size());
 }
 
+void Record::appendText(QByteArray& out, int i) const { out += field::trimmedBytes(*layout_, bytes_.constData(), i); }
+
+void Record::appendPadded(QByteArray& out, int i, qsizetype width) const {
+  if (width <= 0) return;
+  const QByteArrayView b = field::trimmedBytes(*layout_, bytes_.constData(), i);
+  const qsizetype k = std::min(b.size(), width);
+  out += b.first(k);
+  out.resize(out.size() + (width - k), ' ');
+}
+
 void Record::appendPadded(QString& out, int i, qsizetype width) const {
   if (width <= 0) return;
   const QByteArrayView b = field::trimmedBytes(*layout_, bytes_.constData(), i);

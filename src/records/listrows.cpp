@@ -1,10 +1,12 @@
 #include "records/listrows.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <span>
 
 #include "core/archive.h"
+#include "core/text.h"
 #include "records/hugepages.h"
 #include "records/scan.h"
 #include "records/workers.h"
@@ -97,23 +99,47 @@ KeyPlan planKeys(const QList<QString>& sample) {
   return plan;
 }
 
-// The key of a line; false when the line differs from the sample in a column the sample shares.
-// A character past Latin-1 packs as 0xFF and a line's end as 0: the order of the keys never
-// contradicts the lines', and lines alike in their keys are compared whole.
-bool keyOf(const QString& line, const KeyPlan& plan, RowKey& key) {
-  const qsizetype size = line.size();
-  const QChar* chars = line.constData();
+// A character of a line as the keys see it: folded, and past Latin-1 as 0xFF. The key's order
+// never contradicts the lines', and lines alike in their keys are compared whole; a line's end
+// packs as 0.
+quint64 keyCharacter(char16_t folded) { return folded < 0x100 ? folded : 0xFF; }
+
+// The folded character of each code-page byte, for lines built in the code page.
+const std::array<char16_t, 256>& foldedBytes() {
+  static const std::array<char16_t, 256> table = [] {
+    std::array<char16_t, 256> t{};
+    for (int b = 0; b < 256; ++b) t[std::size_t(b)] = foldListChar(text::cp1252Char(static_cast<unsigned char>(b)));
+    return t;
+  }();
+  return table;
+}
+
+// The key of a line, as text or in the code page; false when the line differs from the sample in a
+// column the sample shares.
+template <typename CharAt>
+bool keyOf(qsizetype size, CharAt folded, const KeyPlan& plan, RowKey& key) {
   for (const auto& [c, ch] : plan.shared) {
     if (c >= size) break;
-    if (foldListChar(chars[c].unicode()) != ch) return false;
+    if (folded(c) != ch) return false;
   }
   for (quint64& w : key.words) w = 0;
   for (int j = 0; j < kKeyColumns; ++j) {
     const int c = plan.columns[j];
-    const char16_t ch = c < size ? foldListChar(chars[c].unicode()) : 0;
-    key.words[j / 8] |= quint64(ch < 0x100 ? ch : 0xFF) << (8 * (7 - j % 8));
+    const quint64 k = c < size ? keyCharacter(folded(c)) : 0;
+    key.words[j / 8] |= k << (8 * (7 - j % 8));
   }
   return true;
+}
+
+bool keyOf(const QString& line, const KeyPlan& plan, RowKey& key) {
+  const QChar* chars = line.constData();
+  return keyOf(line.size(), [chars](qsizetype c) { return foldListChar(chars[c].unicode()); }, plan, key);
+}
+
+bool keyOf(const QByteArray& line, const KeyPlan& plan, RowKey& key) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(line.constData());
+  const std::array<char16_t, 256>& folded = foldedBytes();
+  return keyOf(line.size(), [bytes, &folded](qsizetype c) { return folded[bytes[c]]; }, plan, key);
 }
 
 // The lines of records `numbers`, in that order: each record read on its own when they are few
@@ -309,6 +335,14 @@ ListRead readListRows(const RecordList& list, ListRows& rows, const RowReading& 
     bool unsound = false;
   };
   RowArena arena(count);
+  // A line's start is built in the code page into each thread's own room, kept from line to line.
+  const auto keyOfRecord = [&](const Record& rec, RowKey& key) {
+    if (!start) return keyOf(line(rec), plan, key);
+    thread_local QByteArray room;
+    room.resize(0);
+    start(rec, room, plan.end);
+    return keyOf(room, plan, key);
+  };
   const int partCount = records::parallelParts(count * layout.size(), 4 << 20);
   std::vector<Part> parts(static_cast<std::size_t>(partCount));
   for (int k = 0; k < partCount; ++k) parts[std::size_t(k)].index = k;
@@ -325,9 +359,7 @@ ListRead readListRows(const RecordList& list, ListRows& rows, const RowReading& 
         key.number = n;
         // A list in file order keeps no key. Unsound keys, or none for a sorted list whose sample
         // could not be read: the lines decide.
-        if (list.sorted && !part.unsound &&
-            (!keyed || !keyOf(start ? start(rec, plan.end) : line(rec), plan, key)))
-          part.unsound = true;
+        if (list.sorted && !part.unsound && (!keyed || !keyOfRecord(rec, key))) part.unsound = true;
         return true;
       },
       [&](Part& part) {

@@ -25,10 +25,11 @@ std::array<int, sizeof...(Names)> fieldIndexes(const RecordLayout& layout, Names
 // built in stretches on several threads at once.
 using ListLine = QString (*)(const Record&);
 
-// The start of a record's list line, `enough` characters of it at least (all of it when shorter):
-// a sorted list's order is read from its lines' first columns, so a line that can stop early gives
-// one, and a large list is put in order without building the rest of each line.
-using ListLineStart = QString (*)(const Record&, qsizetype enough);
+// The start of a record's list line appended to `out` in the code page, `enough` characters of it
+// at least (all of it when shorter): a sorted list's order is read from its lines' first columns,
+// so a line that can stop early gives one, and a large list is put in order without building the
+// rest of each line, or any text.
+using ListLineStart = void (*)(const Record&, QByteArray& out, qsizetype enough);
 
 struct RecordList {
   // An archive in the program folder, or one whose full path is read when the list is read.

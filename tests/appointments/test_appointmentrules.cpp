@@ -3,6 +3,7 @@
 
 #include "appointmentfixture.h"
 #include "appointments/appointmentrules.h"
+#include "core/text.h"
 
 using appointmenttest::Fields;
 
@@ -97,7 +98,9 @@ class TestAppointmentRules : public QObject {
 
     // Its start is the line's own beginning, as long as asked or whole.
     for (qsizetype enough = 0; enough <= line.size() + 1; ++enough) {
-      const QString start = AppointmentSummaryLineStart(rec(longer), enough);
+      QByteArray bytes;
+      AppointmentSummaryLineStart(rec(longer), bytes, enough);
+      const QString start = text::fromCp1252(bytes.constData(), bytes.size());
       QVERIFY(line.startsWith(start));
       QVERIFY(start.size() >= std::min(enough, line.size()));
     }

@@ -5,6 +5,7 @@
 #include "core/clock.h"
 #include "core/layouts/appointment.h"
 #include "core/record.h"
+#include "core/text.h"
 
 namespace {
 Record appointmentOf(const QString& date, const QString& flagText) {
@@ -80,7 +81,9 @@ class TestAppointmentStatus : public QObject {
 
     // Its start is the line's own beginning, as long as asked or whole.
     for (qsizetype enough = 0; enough <= cut.size() + 1; ++enough) {
-      const QString start = AppointmentListLineStart(r, enough);
+      QByteArray bytes;
+      AppointmentListLineStart(r, bytes, enough);
+      const QString start = text::fromCp1252(bytes.constData(), bytes.size());
       QVERIFY(cut.startsWith(start));
       QVERIFY(start.size() >= std::min(enough, cut.size()));
     }

@@ -7,6 +7,7 @@
 #include "core/programfolder.h"
 
 #include "core/layouts/service.h"
+#include "core/text.h"
 
 class TestService : public QObject {
   Q_OBJECT
@@ -67,7 +68,9 @@ class TestService : public QObject {
 
     // Its start is the line's own beginning, as long as asked or whole.
     for (qsizetype enough = 0; enough <= line.size() + 1; ++enough) {
-      const QString start = ServiceListLineStart(r, enough);
+      QByteArray bytes;
+      ServiceListLineStart(r, bytes, enough);
+      const QString start = text::fromCp1252(bytes.constData(), bytes.size());
       QVERIFY(line.startsWith(start));
       QVERIFY(start.size() >= std::min(enough, line.size()));
     }

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "core/archive.h"
+#include "core/text.h"
 #include "records/listrows.h"
 #include "records/recordlist.h"
 
@@ -19,19 +20,22 @@ const RecordLayout& layout() {
   return l;
 }
 
-QString testLineStart(const Record& rec, qsizetype enough) {
-  QString out = QStringLiteral("A: ");
+void testLineStart(const Record& rec, QByteArray& out, qsizetype enough) {
+  out += "A: ";
   rec.appendPadded(out, 0, 12);
-  if (out.size() >= enough) return out;
-  out += QLatin1String(" B: ");
+  if (out.size() >= enough) return;
+  out += " B: ";
   rec.appendPadded(out, 1, 6);
-  if (out.size() >= enough) return out;
-  out += QLatin1String(" | ");
+  if (out.size() >= enough) return;
+  out += " | ";
   rec.appendText(out, 2);
-  return out;
 }
 
-QString testLine(const Record& rec) { return testLineStart(rec, std::numeric_limits<qsizetype>::max()); }
+QString testLine(const Record& rec) {
+  QByteArray out;
+  testLineStart(rec, out, std::numeric_limits<qsizetype>::max());
+  return text::fromCp1252(out.constData(), out.size());
+}
 
 bool isEven(const Record& rec) { return rec.text(2).size() % 2 == 0; }
 bool isRare(const Record& rec) { return rec.text(0) == QLatin1String("zeta") && rec.text(1) == QLatin1String("zeta"); }

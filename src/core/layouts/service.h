@@ -1,9 +1,11 @@
 #pragma once
 // TSchedaServizio, the record of Tariffario_Servizi.pro, and the line every list of services shows.
 // The price list writes it; the invoice's price-list picker reads it too, so both live here.
+#include <algorithm>
 #include <limits>
 
 #include "core/record.h"
+#include "core/text.h"
 
 namespace service {
 
@@ -47,30 +49,31 @@ inline constexpr int kLineBeforePrice = 143;
 // description (42), type (25), time needed (20), each padded or cut, then the whole price. Built in
 // one string: the lists build one line per record of the archive. Its start, `enough` characters
 // at least, is what a sorted list is put in order by.
-inline QString ServiceListLineStart(const Record& rec, qsizetype enough) {
+inline void ServiceListLineStart(const Record& rec, QByteArray& line, qsizetype enough) {
   using namespace service;
-  QString line;
-  line.reserve(kLineBeforePrice + 10);
+  const qsizetype from = line.size();
   const auto padded = [&](int field, qsizetype n) {
-    const QString t = rec.text(field);
-    line += QStringView(t).left(n);
-    if (t.size() < n) line.resize(line.size() + n - t.size(), u' ');
+    const QByteArrayView t = rec.trimmedBytes(field);
+    line += t.first(std::min(t.size(), n));
+    if (t.size() < n) line.resize(line.size() + n - t.size(), ' ');
   };
-  line += QLatin1String("Cod. ");
+  line += "Cod. ";
   padded(Codice, 20);
-  line += QLatin1String("  ");
+  line += "  ";
   padded(Descrizione, 42);
-  if (line.size() >= enough) return line;
-  line += QLatin1String("  Tipo: ");
+  if (line.size() - from >= enough) return;
+  line += "  Tipo: ";
   padded(Tipologia, 25);
-  if (line.size() >= enough) return line;
-  line += QLatin1String("  Tempi: ");
+  if (line.size() - from >= enough) return;
+  line += "  Tempi: ";
   padded(TempiRichiesti, 20);
-  line += QStringLiteral("  Prezzo: \u20ac ");
-  line += rec.text(Prezzo);
-  return line;
+  line += "  Prezzo: \x80 ";  // the euro sign in the code page
+  line += rec.trimmedBytes(Prezzo);
 }
 
 inline QString ServiceListLine(const Record& rec) {
-  return ServiceListLineStart(rec, std::numeric_limits<qsizetype>::max());
+  QByteArray line;
+  line.reserve(service::kLineBeforePrice + 10);
+  ServiceListLineStart(rec, line, std::numeric_limits<qsizetype>::max());
+  return text::fromCp1252(line.constData(), line.size());
 }
