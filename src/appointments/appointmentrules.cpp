@@ -1,11 +1,11 @@
 #include "appointments/appointmentrules.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "core/clock.h"
 #include "core/layouts/appointment.h"
 #include "core/text.h"
+#include "records/recordlist.h"
 
 using text::trim;
 namespace f = appointment;
@@ -101,24 +101,16 @@ void appendLineHead(QByteArray& out, const Record& a, int reasonWidth) {
   out += "  Contatto: ";
 }
 
-// A line built in the code page, as a text.
-template <typename Build>
-QString lineText(Build build) {
-  QByteArray line;
-  line.reserve(192);
-  build(line);
-  return text::fromCp1252(line.constData(), line.size());
-}
-
 }  // namespace
 
 QString AgendaListLine(const Record& a) {
-  return lineText([&](QByteArray& out) {
-    appendLineHead(out, a, 45);
-    a.appendPadded(out, f::Contatto, 30);
-    out += " Cel. ";
-    a.appendText(out, f::Cel);
-  });
+  QByteArray out;
+  out.reserve(192);
+  appendLineHead(out, a, 45);
+  a.appendPadded(out, f::Contatto, 30);
+  out += " Cel. ";
+  a.appendText(out, f::Cel);
+  return text::fromCp1252(out.constData(), out.size());
 }
 
 void AppointmentSummaryLineStart(const Record& a, QByteArray& out, qsizetype enough) {
@@ -132,6 +124,4 @@ void AppointmentSummaryLineStart(const Record& a, QByteArray& out, qsizetype eno
   a.appendText(out, f::Importo);
 }
 
-QString AppointmentSummaryLine(const Record& a) {
-  return lineText([&](QByteArray& out) { AppointmentSummaryLineStart(a, out, std::numeric_limits<qsizetype>::max()); });
-}
+QString AppointmentSummaryLine(const Record& a) { return wholeLine(&AppointmentSummaryLineStart, a); }

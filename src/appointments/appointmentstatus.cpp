@@ -1,10 +1,9 @@
 #include "appointments/appointmentstatus.h"
 
-#include <limits>
-
 #include "core/clock.h"
 #include "core/layouts/appointment.h"
 #include "core/text.h"
+#include "records/recordlist.h"
 
 namespace f = appointment;
 
@@ -46,9 +45,4 @@ void AppointmentListLineStart(const Record& rec, QByteArray& out, qsizetype enou
   rec.appendText(out, f::Cel);
 }
 
-QString AppointmentListLine(const Record& rec) {
-  QByteArray line;
-  line.reserve(180);
-  AppointmentListLineStart(rec, line, std::numeric_limits<qsizetype>::max());
-  return text::fromCp1252(line.constData(), line.size());
-}
+QString AppointmentListLine(const Record& rec) { return wholeLine(&AppointmentListLineStart, rec); }

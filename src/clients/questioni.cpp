@@ -1,19 +1,36 @@
 #include "clients/questioni.h"
 
 #include "common/clientpicker.h"
-#include "core/text.h"
+#include "core/layouts/client.h"
 
 namespace {
-// The client line with the pending issues, whole, in place of the note.
-QString pendingIssuesLine(const Record& rec) { return clientlist::lineStart(rec) + QStringLiteral("  ") + rec.text(u"Questioni"); }
+
+int questioni() {
+  static const int field = client::layout().indexOf(u"Questioni");
+  return field;
+}
+
+// The client line with the pending issues, whole, in place of the note; and its start.
+void pendingIssuesStart(const Record& rec, QByteArray& out, qsizetype enough) {
+  const qsizetype from = out.size();
+  clientlist::appendColumns(out, rec);
+  if (out.size() - from >= enough) return;
+  out += "  ";
+  rec.appendText(out, questioni());
+}
+
+QString pendingIssuesLine(const Record& rec) { return wholeLine(&pendingIssuesStart, rec); }
+
+bool hasPendingIssues(const Record& rec) { return !rec.trimmedBytes(questioni()).isEmpty(); }
 
 FilteredListForm::Params params() {
   RecordList list = clientlist::archive();
   list.withLine(&pendingIssuesLine)
+      .withStart(&pendingIssuesStart)
       .printed(QStringLiteral("Riepilogo questioni in sospeso"))
       .handingTo(QStringLiteral("frmAnagrafica"));
   return {"frmQuestioni", QStringLiteral(" Riepilogo questioni in sospeso"), QStringLiteral("QUESTIONI IN SOSPESO"),
-          std::move(list), [](const Record& rec) { return !rec.text(u"Questioni").isEmpty(); }};
+          std::move(list), &hasPendingIssues};
 }
 }  // namespace
 

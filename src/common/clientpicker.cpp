@@ -7,17 +7,27 @@
 
 namespace clientlist {
 
-QString lineStart(const Record& rec) {
+void appendColumns(QByteArray& out, const Record& rec) {
   static const auto f = fieldIndexes(client::layout(), u"Nome", u"CodFisc", u"Tel", u"Cel");
-  return text::padToWidth(rec.text(f[0]), 28) + QStringLiteral("  CF: ") + text::padToWidth(rec.text(f[1]), 16) +
-         QStringLiteral("  Tel. ") + text::padToWidth(rec.text(f[2]), 15) + QStringLiteral("  Cel. ") +
-         text::padToWidth(rec.text(f[3]), 15);
+  rec.appendPadded(out, f[0], 28);
+  out += "  CF: ";
+  rec.appendPadded(out, f[1], 16);
+  out += "  Tel. ";
+  rec.appendPadded(out, f[2], 15);
+  out += "  Cel. ";
+  rec.appendPadded(out, f[3], 15);
 }
 
-QString line(const Record& rec) {
+void lineStart(const Record& rec, QByteArray& out, qsizetype enough) {
   static const int note = client::layout().indexOf(u"Note");
-  return lineStart(rec) + QStringLiteral("  Note: ") + rec.text(note);
+  const qsizetype from = out.size();
+  appendColumns(out, rec);
+  if (out.size() - from >= enough) return;
+  out += "  Note: ";
+  rec.appendText(out, note);
 }
+
+QString line(const Record& rec) { return wholeLine(&lineStart, rec); }
 
 QList<Criterion> criteria() {
   return {
@@ -35,7 +45,8 @@ QList<Criterion> criteria() {
 }
 
 RecordList archive() {
-  return RecordList::inFolder(client::kFileName, client::layout(), &line, QStringLiteral("Riepilogo clienti"));
+  return RecordList::inFolder(client::kFileName, client::layout(), &line, QStringLiteral("Riepilogo clienti"))
+      .withStart(&lineStart);
 }
 
 }  // namespace clientlist

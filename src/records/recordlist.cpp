@@ -2,6 +2,16 @@
 
 #include "core/archive.h"
 #include "core/programfolder.h"
+#include "core/text.h"
+
+#include <limits>
+
+QString wholeLine(ListLineStart start, const Record& rec) {
+  QByteArray line;
+  line.reserve(192);
+  start(rec, line, std::numeric_limits<qsizetype>::max());
+  return text::fromCp1252(line.constData(), line.size());
+}
 
 RecordList RecordList::inFolder(const QString& fileName, const RecordLayout& layout, ListLine line,
                                 const QString& printTitle) {

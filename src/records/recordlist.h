@@ -31,6 +31,9 @@ using ListLine = QString (*)(const Record&);
 // rest of each line, or any text.
 using ListLineStart = void (*)(const Record&, QByteArray& out, qsizetype enough);
 
+// A record's whole list line from its start, as a text.
+QString wholeLine(ListLineStart start, const Record& rec);
+
 struct RecordList {
   // An archive in the program folder, or one whose full path is read when the list is read.
   static RecordList inFolder(const QString& fileName, const RecordLayout& layout, ListLine line,

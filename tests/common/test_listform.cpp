@@ -7,6 +7,7 @@
 
 #include "../reports/pdftext.h"
 #include "clients/questioni.h"
+#include "common/clientpicker.h"
 #include "common/ui.h"
 #include "core/text.h"
 #include "listfixture.h"
@@ -77,6 +78,17 @@ class TestListForm : public QObject {
                                              QStringLiteral("06 1").leftJustified(15) + "  Cel. " +
                                              QStringLiteral("333").leftJustified(15) + "  " + issues);
     QVERIFY(fixture::lines(*w).last().endsWith("  documenti mancanti"));
+    // The client line's start, what the list is put in order by, is its own beginning.
+    Record client(client::layout());
+    client.setText(u"Nome", QStringLiteral("Citt\u00e0 Studio \u20ac"));
+    client.setText(u"Note", QStringLiteral("una nota"));
+    const QString whole = clientlist::line(client);
+    for (qsizetype enough = 0; enough <= whole.size() + 1; ++enough) {
+      QByteArray start;
+      clientlist::lineStart(client, start, enough);
+      QVERIFY(whole.startsWith(text::fromCp1252(start.constData(), start.size())));
+      QVERIFY(start.size() >= std::min(enough, whole.size()));
+    }
     // Long lines scroll sideways up to the item width.
     QTRY_COMPARE(w->lstRecords->horizontalScrollBar()->maximum(), 1600 - w->lstRecords->viewport()->width());
     QCOMPARE(w->selectedRow(), -1);
