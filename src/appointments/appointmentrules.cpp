@@ -42,9 +42,6 @@ QString AppointmentKey(const Record& appointment) {
 
 namespace {
 
-unsigned codeOf(QChar c) { return c.unicode(); }
-unsigned codeOf(char c) { return static_cast<unsigned char>(c); }
-
 // The texts trimmed, or the record's fields read back in the code page: the agenda judges every
 // record of the archive, and only digits, slashes and "No" decide.
 template <typename View>
@@ -54,13 +51,13 @@ Imminence imminence(View data, View avviso, View ottemperata, const QDate& today
   if (!date.isValid() || notice.isEmpty() || notice.size() > 9) return Imminence::Unreadable;
   qint64 days = 0;
   for (const auto c : notice) {
-    const unsigned u = codeOf(c);
+    const unsigned u = text::codeOf(c);
     if (u < '0' || u > '9') return Imminence::Unreadable;
     days = days * 10 + qint64(u - '0');
   }
   if (date.addDays(-days) > today) return Imminence::NotImminent;
   const View flagged = text::trimmed(ottemperata);
-  const bool no = flagged.size() == 2 && codeOf(flagged[0]) == 'N' && codeOf(flagged[1]) == 'o';
+  const bool no = flagged.size() == 2 && text::codeOf(flagged[0]) == 'N' && text::codeOf(flagged[1]) == 'o';
   return no ? Imminence::Imminent : Imminence::NotImminent;
 }
 

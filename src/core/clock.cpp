@@ -32,9 +32,6 @@ QString nowTime() { return time(appclock::now().time()); }
 
 namespace {
 
-unsigned codeOf(QChar c) { return c.unicode(); }
-unsigned codeOf(char c) { return static_cast<unsigned char>(c); }
-
 // By hand, not by splitting: the summaries and the agenda parse a date per record. Only digits and
 // slashes make a date, so a record's bytes parse as the text they decode to.
 template <typename View>
@@ -43,7 +40,7 @@ QDate parseDate(View t) {
   int widths[3] = {0, 0, 0};
   int k = 0;
   for (const auto c : t) {
-    const unsigned u = codeOf(c);
+    const unsigned u = text::codeOf(c);
     if (u == '/') {
       if (++k > 2) return {};
     } else if (u >= '0' && u <= '9') {

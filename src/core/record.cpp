@@ -50,18 +50,17 @@ QString storedZeroTerminated(const char* src, int width) {
 
 QString readZeroTerminated(const char* src, int width) { return text::trim(storedZeroTerminated(src, width)); }
 
-QByteArrayView trimmedBytes(const RecordLayout& layout, const char* record, int i) {
+QByteArrayView storedBytes(const RecordLayout& layout, const char* record, int i) {
   if (i < 0) return {};
   const char* p = record + layout.offset(i);
   const int w = layout.field(i).width;
-  qsizetype len = 0;
-  if (layout.coding() == FieldCoding::Counted) {
-    len = std::min<int>(static_cast<unsigned char>(*p++), w);
-  } else {
-    const void* z = std::memchr(p, 0, std::size_t(w) + 1);
-    len = z ? static_cast<const char*>(z) - p : w;
-  }
-  return text::trimmed(QByteArrayView(p, len));
+  if (layout.coding() == FieldCoding::Counted) return QByteArrayView(p + 1, std::min<int>(static_cast<unsigned char>(*p), w));
+  const void* z = std::memchr(p, 0, std::size_t(w) + 1);
+  return QByteArrayView(p, z ? static_cast<const char*>(z) - p : w);
+}
+
+QByteArrayView trimmedBytes(const RecordLayout& layout, const char* record, int i) {
+  return text::trimmed(storedBytes(layout, record, i));
 }
 
 }  // namespace field
@@ -79,13 +78,7 @@ QString Record::storedText(int i) const {
   return text::fromCp1252(b.data(), b.size());
 }
 
-QByteArrayView Record::storedBytes(int i) const {
-  const char* p = bytes_.constData() + layout_->offset(i);
-  const int w = layout_->field(i).width;
-  if (layout_->coding() == FieldCoding::Counted) return QByteArrayView(p + 1, std::min<int>(static_cast<unsigned char>(*p), w));
-  const void* z = std::memchr(p, 0, std::size_t(w) + 1);
-  return QByteArrayView(p, z ? static_cast<const char*>(z) - p : w);
-}
+QByteArrayView Record::storedBytes(int i) const { return field::storedBytes(*layout_, bytes_.constData(), i); }
 
 QString Record::text(int i) const {
   const QByteArrayView b = field::trimmedBytes(*layout_, bytes_.constData(), i);

@@ -72,6 +72,8 @@ void writeZeroTerminated(char* dst, int width, const QString& text);
 QString readZeroTerminated(const char* src, int width);              // trimmed
 QString storedCounted(const char* src, int width);                   // untrimmed
 QString storedZeroTerminated(const char* src, int width);            // untrimmed
+// Field i of a record's bytes as stored, untrimmed (empty for i < 0).
+QByteArrayView storedBytes(const RecordLayout& layout, const char* record, int i);
 // Field i of a record's bytes as the system reads it back: its stored text without the blanks and
 // controls at either end, as bytes (empty for i < 0). Lines and grids are built from these.
 QByteArrayView trimmedBytes(const RecordLayout& layout, const char* record, int i);

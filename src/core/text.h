@@ -22,6 +22,10 @@ inline constexpr char16_t kCp1252High[32] = {
 inline char16_t cp1252Char(unsigned char b) {
   return (b >= 0x80 && b <= 0x9F && kCp1252High[b - 0x80]) ? kCp1252High[b - 0x80] : char16_t(b);
 }
+// A character's code, of a text or of code-page bytes alike, for the parsers that take both: only
+// ASCII digits and letters decide there, and they are the same codes either way.
+inline unsigned codeOf(QChar c) { return c.unicode(); }
+inline unsigned codeOf(char c) { return static_cast<unsigned char>(c); }
 // The bytes of s written to out (s.size() of them); false, with out left undefined, when the code
 // page cannot hold one of its characters.
 bool encodeCp1252(QStringView s, char* out);

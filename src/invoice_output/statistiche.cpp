@@ -221,29 +221,32 @@ void TfrmStatistiche::btnApriClick() {
   // counts, and one that cannot be read is passed over like any unreadable record.
   std::array<double, 12> sums{};
   std::array<bool, 12> counted{};
-  auto add = [&](int month, double total) {
-    sums[std::size_t(month)] += total;
-    counted[std::size_t(month)] = true;
-  };
-  // Read in stretches at once, each keeping its invoices' months and totals in file order, which
-  // are then added in file order: the sums are those of one reading from first to last.
-  struct Part {
-    std::vector<std::pair<int, double>> adds;
-  };
-  auto adding = [&](const char* record, auto&& keep) {
+  using Counted = std::pair<int, double>;  // an invoice's month and total
+  const auto countedOf = [&](const char* record) -> std::optional<Counted> {
     const int month = monthOf(field::readCounted(record + dataAt, dataWidth), year);
-    if (month < 0) return;
+    if (month < 0) return std::nullopt;
     const std::optional<double> total = amounts::read(field::readCounted(record + totalAt, totalWidth));
-    if (total) keep(month, *total);
+    if (!total) return std::nullopt;
+    return Counted{month, *total};
+  };
+  const auto add = [&](const std::optional<Counted>& c) {
+    if (!c) return;
+    sums[std::size_t(c->first)] += c->second;
+    counted[std::size_t(c->first)] = true;
+  };
+  // Read in stretches at once, each keeping its invoices in file order, which are then added in
+  // file order: the sums are those of one reading from first to last.
+  struct Part {
+    std::vector<Counted> invoices;
   };
   const ListRead read = scanGathered<Part>(
       file, text::trim(lblFile->text()), layout,
       [&](Part& part, const Record& rec, qint64) {
-        adding(rec.bytes().constData(), [&](int month, double total) { part.adds.emplace_back(month, total); });
+        if (const std::optional<Counted> c = countedOf(rec.bytes().constData())) part.invoices.push_back(*c);
         return true;
       },
       [&](Part& part) {
-        for (const auto& [month, total] : part.adds) add(month, total);
+        for (const Counted& c : part.invoices) add(c);
         return true;
       });
   if (read != ListRead::Done) {
@@ -255,7 +258,7 @@ void TfrmStatistiche::btnApriClick() {
     const int size = layout.size();
     QByteArray bytes;
     const qint64 count = file.count();
-    const auto addRecord = [&](const char* record) { adding(record, add); };
+    const auto addRecord = [&](const char* record) { add(countedOf(record)); };
     for (qint64 first = 1; first <= count; first += kBlock) {
       const int wanted = int(std::min<qint64>(kBlock, count - first + 1));
       if (file.readMany(first, wanted, bytes) == wanted) {

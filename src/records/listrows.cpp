@@ -280,23 +280,23 @@ void mergeInOrder(std::vector<Part>& parts, ListRows::Numbers& numbers, ListRows
 }  // namespace
 
 ListRows::ListRows(ListLines lines, QList<qint64> numbers)
-    : builtNumbers_(std::move(numbers)), built_(std::make_shared<ListLines>(std::move(lines))) {}
+    : built_(std::move(lines)) {
+  numbers_.resize(std::size_t(numbers.size()));
+  for (qsizetype i = 0; i < numbers.size(); ++i) numbers_[std::size_t(i)].n = numbers.at(i);
+}
 
 qint64 ListRows::number(qsizetype row) const {
-  if (!source_) return builtNumbers_.value(row);
   return row >= 0 && row < qsizetype(numbers_.size()) ? numbers_[std::size_t(row)].n : 0;
 }
 
 QString ListRows::line(qsizetype row) const {
-  if (complete_) return row >= 0 && row < built_->size() ? built_->at(row) : QString();
+  if (complete()) return row >= 0 && row < built_.size() ? built_.at(row) : QString();
   return row >= 0 && row < qsizetype(numbers_.size()) ? source_->line(numbers_[std::size_t(row)].n) : QString();
 }
 
 const ListLines& ListRows::lines() const {
-  if (complete_) return *built_;
-  *built_ = buildLines(*source_, numbers_);
-  complete_ = true;
-  return *built_;
+  if (!complete()) built_ = buildLines(*source_, numbers_);
+  return built_;
 }
 
 ListRead readListRows(const RecordList& list, const RecordTest& accept, ListRows& rows) {
@@ -386,8 +386,6 @@ ListRead readListRows(const RecordList& list, ListRows& rows, const RowReading& 
     mergeInOrder(gathered, numbers, *source);
   }
   rows.source_ = std::move(source);
-  rows.complete_ = false;
-  rows.built_ = std::make_shared<ListLines>();
   if (list.sorted && unsound) {
     // Lines unlike the sample: the list is put in order from its lines built whole.
     ListLines lines = rows.lines();

@@ -20,7 +20,7 @@ class ListRows {
   // Lines built already, with the record each came from (none: 0 for every row).
   explicit ListRows(ListLines lines, QList<qint64> numbers = {});
 
-  qsizetype size() const { return source_ ? qsizetype(numbers_.size()) : built_->size(); }
+  qsizetype size() const { return source_ ? qsizetype(numbers_.size()) : built_.size(); }
   bool isEmpty() const { return size() == 0; }
   // The record row `row` was built from (1-based); 0 when unknown.
   qint64 number(qsizetype row) const;
@@ -41,10 +41,10 @@ class ListRows {
   friend ListRead readListRows(const RecordList& list, ListRows& rows, const RowReading& reading);
 
   std::shared_ptr<Source> source_;  // null: the lines are built already
-  Numbers numbers_;                 // with a source: the record of each row
-  QList<qint64> builtNumbers_;      // without: as given
-  mutable std::shared_ptr<ListLines> built_ = std::make_shared<ListLines>();
-  mutable bool complete_ = true;
+  Numbers numbers_;                 // the record of each row (lines built already: as given)
+  mutable ListLines built_;         // every line, once built: all of them, or none yet
+
+  bool complete() const { return built_.size() == size(); }
 };
 
 // What a list's reading does with a record: list it, leave it out, or end the reading there (the

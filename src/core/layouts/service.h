@@ -1,7 +1,6 @@
 #pragma once
 // TSchedaServizio, the record of Tariffario_Servizi.pro, and the line every list of services shows.
 // The price list writes it; the invoice's price-list picker reads it too, so both live here.
-#include <algorithm>
 #include <limits>
 
 #include "core/record.h"
@@ -52,21 +51,16 @@ inline constexpr int kLineBeforePrice = 143;
 inline void ServiceListLineStart(const Record& rec, QByteArray& line, qsizetype enough) {
   using namespace service;
   const qsizetype from = line.size();
-  const auto padded = [&](int field, qsizetype n) {
-    const QByteArrayView t = rec.trimmedBytes(field);
-    line += t.first(std::min(t.size(), n));
-    if (t.size() < n) line.resize(line.size() + n - t.size(), ' ');
-  };
   line += "Cod. ";
-  padded(Codice, 20);
+  rec.appendPadded(line, Codice, 20);
   line += "  ";
-  padded(Descrizione, 42);
+  rec.appendPadded(line, Descrizione, 42);
   if (line.size() - from >= enough) return;
   line += "  Tipo: ";
-  padded(Tipologia, 25);
+  rec.appendPadded(line, Tipologia, 25);
   if (line.size() - from >= enough) return;
   line += "  Tempi: ";
-  padded(TempiRichiesti, 20);
+  rec.appendPadded(line, TempiRichiesti, 20);
   line += "  Prezzo: \x80 ";  // the euro sign in the code page
   line += rec.trimmedBytes(Prezzo);
 }
