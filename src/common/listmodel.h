@@ -2,6 +2,7 @@
 // The model of a list's lines: what the list, search and summary windows and the agenda show. The
 // lines, their reads and their sort are the records layer's (records/recordlist.h).
 #include <QAbstractListModel>
+#include <QSize>
 #include <QStringList>
 
 #include "records/listlines.h"
@@ -27,6 +28,7 @@ class ListLinesModel : public QAbstractListModel {
   qint64 number(int row) const { return rows_.number(row); }
   void setItemHeight(int h) { itemHeight_ = h; }
   void setItemWidth(int w) { itemWidth_ = w; }
+  QSize itemSize() const { return {itemWidth_, itemHeight_}; }
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
