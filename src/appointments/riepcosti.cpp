@@ -35,7 +35,7 @@ SummaryListForm::Step pickCost(const Record& rec, const Scan& scan, SummaryListF
   // the build goes on.
   const QDate date = datetext::parse(rec.trimmedBytes(appointment::Data));
   if (!date.isValid() || date < scan.from || date > scan.to) return Step::Skip;
-  entry.amounts = {rec.text(appointment::Importo)};
+  entry.amounts = {rec.trimmedBytes(appointment::Importo)};
   return Step::List;
 }
 

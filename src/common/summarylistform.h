@@ -27,9 +27,10 @@ class SummaryListForm : public FormDialog {
  public:
   // The most totals a member shows.
   static constexpr int kMaxTotals = 4;
-  // What one record gives: one amount text per total, in the order of the totals.
+  // What one record gives: one amount per total, in the order of the totals: its field's bytes as
+  // read back (Record::trimmedBytes), which amounts::read reads as it reads their text.
   struct Entry {
-    std::array<QString, kMaxTotals> amounts;
+    std::array<QByteArrayView, kMaxTotals> amounts;
     bool marked = false;  // listed or not, the record calls for the member's side step (afterScan)
   };
   // List the record, leave it out, or end the build there.

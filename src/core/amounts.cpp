@@ -15,33 +15,50 @@ static_assert(std::numeric_limits<long double>::digits == 64, "long double must 
 namespace amounts {
 
 namespace {
-bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
-}  // namespace
 
-std::optional<double> read(const QString& s) {
-  const QString t = text::trim(s);
+bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool isDigit(QChar c) { return isDigit(c.unicode()); }
+
+// The reading over any characters: only ASCII ones take part, so the code-page bytes of a field and
+// their text read alike.
+template <typename Chars>
+std::optional<double> readChars(Chars t) {
+  const auto at = [&t](qsizetype i) { return t[i]; };
   qsizetype i = 0;
   const qsizetype n = t.size();
   bool negative = false;
-  if (i < n && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-'))) negative = t[i++] == QLatin1Char('-');
+  if (i < n && (at(i) == u'+' || at(i) == u'-')) negative = at(i++) == u'-';
   std::string whole, fraction;
-  while (i < n && isDigit(t[i])) whole += char(t[i++].unicode());
+  while (i < n && isDigit(at(i))) whole += char(at(i++));
   bool comma = false;
-  if (i < n && t[i] == QLatin1Char(',')) {
+  if (i < n && at(i) == u',') {
     comma = true;
     ++i;
-    while (i < n && isDigit(t[i])) fraction += char(t[i++].unicode());
+    while (i < n && isDigit(at(i))) fraction += char(at(i++));
   }
   if (whole.empty() && fraction.empty() && !comma) return std::nullopt;
   std::string exponent;
-  if (i < n && (t[i] == QLatin1Char('E') || t[i] == QLatin1Char('e'))) {
+  if (i < n && (at(i) == u'E' || at(i) == u'e')) {
     ++i;
-    if (i < n && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-'))) exponent += char(t[i++].unicode());
+    if (i < n && (at(i) == u'+' || at(i) == u'-')) exponent += char(at(i++));
     const qsizetype first = i;
-    while (i < n && isDigit(t[i])) exponent += char(t[i++].unicode());
+    while (i < n && isDigit(at(i))) exponent += char(at(i++));
     if (i == first) return std::nullopt;
   }
   if (i != n) return std::nullopt;
+
+  // Fifteen digits at most and no exponent, as every stored amount: the digits as a whole number
+  // over the power of ten of the decimals. Both are exact in a double and the division rounds
+  // once, so this is the value the library's conversion gives, at a fraction of its cost.
+  if (exponent.empty() && whole.size() + fraction.size() <= 15) {
+    static constexpr double kTens[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    quint64 digits = 0;
+    for (const char d : whole) digits = digits * 10 + quint64(d - '0');
+    for (const char d : fraction) digits = digits * 10 + quint64(d - '0');
+    const double v = double(digits) / kTens[fraction.size()];
+    return negative ? -v : v;
+  }
 
   // Converted by the C++ library without any locale, in the form it expects.
   std::string c = (whole.empty() ? std::string("0") : whole) + '.' + (fraction.empty() ? std::string("0") : fraction);
@@ -64,6 +81,27 @@ std::optional<double> read(const QString& s) {
     return std::nullopt;
   }
   return negative ? -v : v;
+}
+
+}  // namespace
+
+std::optional<double> read(const QString& s) {
+  struct Wide {
+    QStringView s;
+    qsizetype size() const { return s.size(); }
+    char16_t operator[](qsizetype i) const { return s[i].unicode(); }
+  };
+  return readChars(Wide{text::trimmed(QStringView(s))});
+}
+
+std::optional<double> read(QByteArrayView codePage) {
+  // A byte past ASCII is a character past it: neither is blank, a digit or a sign.
+  struct Bytes {
+    QByteArrayView b;
+    qsizetype size() const { return b.size(); }
+    char16_t operator[](qsizetype i) const { return char16_t(static_cast<unsigned char>(b[i])); }
+  };
+  return readChars(Bytes{text::trimmed(codePage)});
 }
 
 QString write(double v) {

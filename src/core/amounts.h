@@ -3,6 +3,7 @@
 // the user's locale. One reader, one 15-digit writer and one rounding for every window, so that a
 // quantity, a price or a total reads the same on the card, in the file and in every summary.
 // Dates as text live with the clock (datetext::isValid, datetext::normalize in core/clock.h).
+#include <QByteArrayView>
 #include <QString>
 
 #include <optional>
@@ -12,6 +13,8 @@ namespace amounts {
 // Blanks, an optional sign, digits with at most one ',' (a lone ',' reads 0), an optional exponent
 // ("E"/"e", optional sign, digits), blanks. Anything else, the empty text included, is no number.
 std::optional<double> read(const QString& s);
+// The same reading of a field's stored bytes in the code page.
+std::optional<double> read(QByteArrayView codePage);
 
 // General form with at most 15 significant digits: trailing zeros dropped, ',' only with a
 // fraction, fixed from 0.0001 up to fifteen integer digits, "5E-5" / "1E15" outside; never "-0".

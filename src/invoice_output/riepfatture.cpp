@@ -80,7 +80,8 @@ SummaryListForm::Step pickInvoice(const Record& rec, const Scan& scan, SummaryLi
       text::trim(periodOf(text::midCopy(date, 4, 2), scan.period)) != scan.chosen)
     return Step::Skip;
   if (text::trim(text::midCopy(date, 7, 4)) != scan.year) return Step::Skip;
-  entry.amounts = {rec.text(f.totImponibile), rec.text(f.totImposta), rec.text(f.totEsente), rec.text(f.totFattura)};
+  entry.amounts = {rec.trimmedBytes(f.totImponibile), rec.trimmedBytes(f.totImposta), rec.trimmedBytes(f.totEsente),
+                   rec.trimmedBytes(f.totFattura)};
   return Step::List;
 }
 

@@ -63,6 +63,8 @@ class TestAmounts : public QObject {
     QTest::addRow("far too large") << QStringLiteral("0,0001E000000000000000000000400") << false << QString();
     QTest::addRow("too small reads zero") << QStringLiteral("1E-400") << true << QStringLiteral("0");
     QTest::addRow("other digits") << QStringLiteral("\u0661") << false << QString();
+    QTest::addRow("non-breaking blank") << QStringLiteral("\u00a05") << false << QString();
+    QTest::addRow("accented letter after") << QStringLiteral("5\u00e8") << false << QString();
   }
   void readAndWrite() {
     QFETCH(QString, in);
@@ -71,6 +73,9 @@ class TestAmounts : public QObject {
     const auto v = amounts::read(in);
     QCOMPARE(v.has_value(), readable);
     if (v) QCOMPARE(amounts::write(*v), written);
+    // A field's stored bytes read as their text.
+    const QByteArray stored = text::toCp1252(in);
+    QCOMPARE(amounts::read(QByteArrayView(stored)), v);
   }
 
   void writer() {
