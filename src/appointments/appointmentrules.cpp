@@ -87,15 +87,15 @@ void appendKey(QByteArray& out, const Record& a) {
 
 // Key, date, time and reason in fixed columns, up to the contact's label.
 void appendLineHead(QByteArray& out, const Record& a, int reasonWidth) {
-  out += "ID: ";
+  text::appendBytes(out, "ID: ");
   appendKey(out, a);
-  out += "  Data: ";
+  text::appendBytes(out, "  Data: ");
   a.appendPadded(out, f::Data, 10);
-  out += "  Ora: ";
+  text::appendBytes(out, "  Ora: ");
   a.appendPadded(out, f::Ora, 5);
-  out += "  ";
+  text::appendBytes(out, "  ");
   a.appendPadded(out, f::Causale, reasonWidth);
-  out += "  Contatto: ";
+  text::appendBytes(out, "  Contatto: ");
 }
 
 }  // namespace
@@ -105,7 +105,7 @@ QString AgendaListLine(const Record& a) {
   out.reserve(192);
   appendLineHead(out, a, 45);
   a.appendPadded(out, f::Contatto, 30);
-  out += " Cel. ";
+  text::appendBytes(out, " Cel. ");
   a.appendText(out, f::Cel);
   return text::fromCp1252(out.constData(), out.size());
 }
@@ -115,9 +115,9 @@ void AppointmentSummaryLineStart(const Record& a, QByteArray& out, qsizetype eno
   appendLineHead(out, a, 40);
   if (out.size() - from >= enough) return;
   a.appendPadded(out, f::Contatto, 24);
-  out += "  Cel. ";
+  text::appendBytes(out, "  Cel. ");
   a.appendPadded(out, f::Cel, 12);
-  out += "  \x80 ";  // the euro sign in the code page
+  text::appendBytes(out, "  \x80 ");  // the euro sign in the code page
   a.appendText(out, f::Importo);
 }
 

@@ -31,17 +31,17 @@ bool IsFulfilled(const Record& rec) { return flagIs(rec, kSi); }
 
 void AppointmentListLineStart(const Record& rec, QByteArray& out, qsizetype enough) {
   const qsizetype from = out.size();
-  out += "Data: ";
+  text::appendBytes(out, "Data: ");
   rec.appendPadded(out, f::Data, 10);
-  out += "  Ora: ";
+  text::appendBytes(out, "  Ora: ");
   rec.appendPadded(out, f::Ora, 5);
-  out += "  Causale: ";
+  text::appendBytes(out, "  Causale: ");
   rec.appendPadded(out, f::Causale, 54);
   if (out.size() - from >= enough) return;
-  out += "  Contatto: ";
+  text::appendBytes(out, "  Contatto: ");
   rec.appendPadded(out, f::Contatto, 30);
   if (out.size() - from >= enough) return;
-  out += " Cel. ";
+  text::appendBytes(out, " Cel. ");
   rec.appendText(out, f::Cel);
 }
 

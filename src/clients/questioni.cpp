@@ -15,7 +15,7 @@ void pendingIssuesStart(const Record& rec, QByteArray& out, qsizetype enough) {
   const qsizetype from = out.size();
   clientlist::appendColumns(out, rec);
   if (out.size() - from >= enough) return;
-  out += "  ";
+  text::appendBytes(out, "  ");
   rec.appendText(out, questioni());
 }
 

@@ -10,11 +10,11 @@ namespace clientlist {
 void appendColumns(QByteArray& out, const Record& rec) {
   static const auto f = fieldIndexes(client::layout(), u"Nome", u"CodFisc", u"Tel", u"Cel");
   rec.appendPadded(out, f[0], 28);
-  out += "  CF: ";
+  text::appendBytes(out, "  CF: ");
   rec.appendPadded(out, f[1], 16);
-  out += "  Tel. ";
+  text::appendBytes(out, "  Tel. ");
   rec.appendPadded(out, f[2], 15);
-  out += "  Cel. ";
+  text::appendBytes(out, "  Cel. ");
   rec.appendPadded(out, f[3], 15);
 }
 
@@ -23,7 +23,7 @@ void lineStart(const Record& rec, QByteArray& out, qsizetype enough) {
   const qsizetype from = out.size();
   appendColumns(out, rec);
   if (out.size() - from >= enough) return;
-  out += "  Note: ";
+  text::appendBytes(out, "  Note: ");
   rec.appendText(out, note);
 }
 

@@ -6,6 +6,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <cstring>
+
 namespace text {
 
 // Windows-1252; a character the code page cannot hold becomes '?'.
@@ -24,6 +26,14 @@ inline char16_t cp1252Char(unsigned char b) {
 }
 // A character's code, of a text or of code-page bytes alike, for the parsers that take both: only
 // ASCII digits and letters decide there, and they are the same codes either way.
+// Appends bytes to a line being built in the code page, without QByteArray's general insert: a
+// list builds some ten pieces per record of its archive.
+inline void appendBytes(QByteArray& out, QByteArrayView b) {
+  const qsizetype at = out.size();
+  out.resize(at + b.size());
+  std::memcpy(out.data() + at, b.data(), std::size_t(b.size()));
+}
+
 inline unsigned codeOf(QChar c) { return c.unicode(); }
 inline unsigned codeOf(char c) { return static_cast<unsigned char>(c); }
 // The bytes of s written to out (s.size() of them); false, with out left undefined, when the code

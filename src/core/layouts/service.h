@@ -51,17 +51,17 @@ inline constexpr int kLineBeforePrice = 143;
 inline void ServiceListLineStart(const Record& rec, QByteArray& line, qsizetype enough) {
   using namespace service;
   const qsizetype from = line.size();
-  line += "Cod. ";
+  text::appendBytes(line, "Cod. ");
   rec.appendPadded(line, Codice, 20);
-  line += "  ";
+  text::appendBytes(line, "  ");
   rec.appendPadded(line, Descrizione, 42);
   if (line.size() - from >= enough) return;
-  line += "  Tipo: ";
+  text::appendBytes(line, "  Tipo: ");
   rec.appendPadded(line, Tipologia, 25);
   if (line.size() - from >= enough) return;
-  line += "  Tempi: ";
+  text::appendBytes(line, "  Tempi: ");
   rec.appendPadded(line, TempiRichiesti, 20);
-  line += "  Prezzo: \x80 ";  // the euro sign in the code page
+  text::appendBytes(line, "  Prezzo: \x80 ");  // the euro sign in the code page
   line += rec.trimmedBytes(Prezzo);
 }
 
