@@ -231,12 +231,32 @@ void mergeInOrder(std::vector<Part>& parts, ListRows::Numbers& numbers, ListRows
     std::vector<std::pair<std::size_t, std::size_t>> ties;
     const RowKey* last = nullptr;
     std::size_t runStart = outAt[s];
+    // The parts with rows left in the stretch, in a heap on their next key: the least on top.
+    const auto next = [&](std::size_t p) -> const RowKey& { return parts[p].rows[at[p]]; };
+    std::vector<std::size_t> heap;
+    for (std::size_t p = 0; p < parts.size(); ++p)
+      if (at[p] < end[p]) heap.push_back(p);
+    const auto after = [&](std::size_t a, std::size_t b) { return keyLess(next(b), next(a)); };
+    std::make_heap(heap.begin(), heap.end(), after);
+    const auto siftTop = [&] {
+      const std::size_t n = heap.size();
+      for (std::size_t i = 0;;) {
+        std::size_t least = i;
+        for (std::size_t c = 2 * i + 1; c <= 2 * i + 2 && c < n; ++c)
+          if (keyLess(next(heap[c]), next(heap[least]))) least = c;
+        if (least == i) return;
+        std::swap(heap[i], heap[least]);
+        i = least;
+      }
+    };
     for (std::size_t out = outAt[s]; out < outAt[s + 1]; ++out) {
-      std::size_t best = parts.size();
-      for (std::size_t p = 0; p < parts.size(); ++p)
-        if (at[p] < end[p] && (best == parts.size() || keyLess(parts[p].rows[at[p]], parts[best].rows[at[best]])))
-          best = p;
+      const std::size_t best = heap.front();
       const RowKey& k = parts[best].rows[at[best]++];
+      if (at[best] == end[best]) {
+        heap.front() = heap.back();
+        heap.pop_back();
+      }
+      if (!heap.empty()) siftTop();
       if (!last || !sameKey(*last, k)) {
         if (out - runStart > 1) ties.emplace_back(runStart, out);
         runStart = out;

@@ -6,6 +6,7 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <atomic>
 
 namespace records {
 
@@ -35,24 +36,28 @@ QThreadPool& pool() {
 bool tryStartAside(std::function<void()> work) { return pool().tryStart(std::move(work)); }
 
 void runInParallel(int parts, const std::function<void(int part)>& work) {
+  if (parts <= 0) return;
+  // Whichever thread is free takes the next part: a helper that the system wakes late takes fewer,
+  // or none, and nobody waits for it to start.
+  std::atomic<int> next = 0;
+  const auto takeParts = [&next, &work, parts] {
+    for (int k; (k = next.fetch_add(1, std::memory_order_relaxed)) < parts;) work(k);
+  };
   QSemaphore ended;
   int aside = 0;
-  for (int k = 0; k + 1 < parts; ++k) {
-    if (tryStartAside([&work, &ended, k] {
-          work(k);
-          ended.release();
-        }))
-      ++aside;
-    else
-      work(k);
-  }
-  if (parts > 0) work(parts - 1);
+  while (aside + 1 < parts && tryStartAside([&takeParts, &ended] {
+           takeParts();
+           ended.release();
+         }))
+    ++aside;
+  takeParts();
   ended.acquire(aside);
 }
 
 int parallelParts(qint64 items, qint64 perPart) {
   const qint64 processors = processorCount();
-  return int(std::clamp<qint64>(items / std::max<qint64>(1, perPart), 1, std::min<qint64>(processors, 8)));
+  const qint64 most = processors > 1 ? std::min<qint64>(processors * 4, 32) : 1;
+  return int(std::clamp<qint64>(items / std::max<qint64>(1, perPart), 1, most));
 }
 
 }  // namespace records

@@ -16,11 +16,13 @@ inline constexpr std::size_t kCacheLine = 128;
 // The processors this process may run on (its affinity), one at least.
 int processorCount();
 
-// Runs work(0) .. work(parts - 1), the last on the caller's thread and the others on the pool
-// (on the caller's thread too when the pool has no thread free), and returns when all have ended.
+// Runs work(0) .. work(parts - 1), each once, on the caller's thread and the pool's free threads,
+// each thread taking the next part not yet taken, and returns when all have ended.
 void runInParallel(int parts, const std::function<void(int part)>& work);
 
-// How many parts `items` make at `perPart` each (one at least), up to one per processor and eight.
+// How many parts `items` make at `perPart` each (one at least), up to four per processor and 32
+// (one on a single processor): parts enough that a thread the system starts late leaves its share
+// to the others.
 int parallelParts(qint64 items, qint64 perPart);
 
 // Starts `work` on a pool thread; false, and nothing started, when none is free.

@@ -122,7 +122,8 @@ class TestScan : public QObject {
     QCOMPARE(takes, 1);
   }
 
-  // No more parts than the processors the process may run on, read from its affinity.
+  // The processors the process may run on are read from its affinity; a single one reads in one
+  // part, several in four parts each.
   void partsFollowTheAffinity() {
     cpu_set_t all;
     CPU_ZERO(&all);
@@ -139,7 +140,7 @@ class TestScan : public QObject {
     QCOMPARE(sched_setaffinity(0, sizeof all, &all), 0);
     QCOMPARE(processors, 1);
     QCOMPARE(parts, 1);
-    QCOMPARE(records::parallelParts(1'000'000'000, 1), std::min(8, CPU_COUNT(&all)));
+    if (CPU_COUNT(&all) > 1) QCOMPARE(records::parallelParts(1'000'000'000, 1), std::min(32, 4 * CPU_COUNT(&all)));
   }
 
   // Every part runs once, whatever the pool has free.
