@@ -100,15 +100,16 @@ void appendLineHead(QByteArray& out, const Record& a, int reasonWidth) {
 
 }  // namespace
 
-QString AgendaListLine(const Record& a) {
-  QByteArray out;
-  out.reserve(192);
+void AgendaListLineStart(const Record& a, QByteArray& out, qsizetype enough) {
+  const qsizetype from = out.size();
   appendLineHead(out, a, 45);
+  if (out.size() - from >= enough) return;
   a.appendPadded(out, f::Contatto, 30);
   text::appendBytes(out, " Cel. ");
   a.appendText(out, f::Cel);
-  return text::fromCp1252(out.constData(), out.size());
 }
+
+QString AgendaListLine(const Record& a) { return wholeLine(&AgendaListLineStart, a); }
 
 void AppointmentSummaryLineStart(const Record& a, QByteArray& out, qsizetype enough) {
   const qsizetype from = out.size();

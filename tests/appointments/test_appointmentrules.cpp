@@ -77,6 +77,14 @@ class TestAppointmentRules : public QObject {
     Fields longer = f;
     longer[4].second = QString(60, 'x');
     QCOMPARE(AgendaListLine(rec(longer)).indexOf(QStringLiteral("  Contatto: ")), line.indexOf(QStringLiteral("  Contatto: ")));
+    // Its start is the line's own beginning, as long as asked or whole.
+    for (qsizetype enough = 0; enough <= line.size() + 1; ++enough) {
+      QByteArray bytes;
+      AgendaListLineStart(rec(f), bytes, enough);
+      const QString start = text::fromCp1252(bytes.constData(), bytes.size());
+      QVERIFY(line.startsWith(start));
+      QVERIFY(start.size() >= std::min(enough, line.size()));
+    }
   }
 
   void summaryLine() {
