@@ -4,6 +4,7 @@
 #include "appointmentfixture.h"
 #include "appointments/appointmentrules.h"
 #include "core/text.h"
+#include "linestarts.h"
 
 using appointmenttest::Fields;
 
@@ -77,14 +78,7 @@ class TestAppointmentRules : public QObject {
     Fields longer = f;
     longer[4].second = QString(60, 'x');
     QCOMPARE(AgendaListLine(rec(longer)).indexOf(QStringLiteral("  Contatto: ")), line.indexOf(QStringLiteral("  Contatto: ")));
-    // Its start is the line's own beginning, as long as asked or whole.
-    for (qsizetype enough = 0; enough <= line.size() + 1; ++enough) {
-      QByteArray bytes;
-      AgendaListLineStart(rec(f), bytes, enough);
-      const QString start = text::fromCp1252(bytes.constData(), bytes.size());
-      QVERIFY(line.startsWith(start));
-      QVERIFY(start.size() >= std::min(enough, line.size()));
-    }
+    linestarts::startsAsLine(&AgendaListLineStart, rec(f), line);
   }
 
   void summaryLine() {
@@ -104,14 +98,7 @@ class TestAppointmentRules : public QObject {
     QCOMPARE(line.indexOf(QStringLiteral("\u20ac ")), 145);
     QVERIFY(line.endsWith(QStringLiteral("\u20ac 999999999999999")));
 
-    // Its start is the line's own beginning, as long as asked or whole.
-    for (qsizetype enough = 0; enough <= line.size() + 1; ++enough) {
-      QByteArray bytes;
-      AppointmentSummaryLineStart(rec(longer), bytes, enough);
-      const QString start = text::fromCp1252(bytes.constData(), bytes.size());
-      QVERIFY(line.startsWith(start));
-      QVERIFY(start.size() >= std::min(enough, line.size()));
-    }
+    linestarts::startsAsLine(&AppointmentSummaryLineStart, rec(longer), line);
   }
 };
 

@@ -6,6 +6,7 @@
 #include "core/layouts/appointment.h"
 #include "core/record.h"
 #include "core/text.h"
+#include "linestarts.h"
 
 namespace {
 Record appointmentOf(const QString& date, const QString& flagText) {
@@ -79,14 +80,7 @@ class TestAppointmentStatus : public QObject {
     // An empty record still has every column.
     QCOMPARE(AppointmentListLine(Record(appointment::layout())).size(), 141);
 
-    // Its start is the line's own beginning, as long as asked or whole.
-    for (qsizetype enough = 0; enough <= cut.size() + 1; ++enough) {
-      QByteArray bytes;
-      AppointmentListLineStart(r, bytes, enough);
-      const QString start = text::fromCp1252(bytes.constData(), bytes.size());
-      QVERIFY(cut.startsWith(start));
-      QVERIFY(start.size() >= std::min(enough, cut.size()));
-    }
+    linestarts::startsAsLine(&AppointmentListLineStart, r, cut);
   }
 };
 

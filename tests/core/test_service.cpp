@@ -5,6 +5,7 @@
 
 #include "core/archive.h"
 #include "core/programfolder.h"
+#include "../support/linestarts.h"
 
 #include "core/layouts/service.h"
 #include "core/text.h"
@@ -66,14 +67,7 @@ class TestService : public QObject {
     QCOMPARE(empty.size(), 143);
     QVERIFY(empty.endsWith(QStringLiteral("Prezzo: \u20ac ")));
 
-    // Its start is the line's own beginning, as long as asked or whole.
-    for (qsizetype enough = 0; enough <= line.size() + 1; ++enough) {
-      QByteArray bytes;
-      ServiceListLineStart(r, bytes, enough);
-      const QString start = text::fromCp1252(bytes.constData(), bytes.size());
-      QVERIFY(line.startsWith(start));
-      QVERIFY(start.size() >= std::min(enough, line.size()));
-    }
+    linestarts::startsAsLine(&ServiceListLineStart, r, line);
   }
 
   // Scans read the price list in blocks of records: whole records only, the trailing part left out.
