@@ -209,11 +209,11 @@ QString TfrmAgenda::calendarDate() const { return datetext::date(calAppuntamenti
 
 ListRead TfrmAgenda::loadList() {
   const QDate today = appclock::today();
-  ListRows rows;
-  const ListRead read = readListRows(imminentList(), RecordTest(&isImminentOn, today), rows);
+  ListLines lines;
+  const ListRead read = readListLines(imminentList(), RecordTest(&isImminentOn, today), lines);
   // An archive that cannot be opened keeps the list it had: it is not an archive without appointments.
   if (read == ListRead::NoAccess) return read;
-  lstRecords->showRows(std::move(rows));
+  lstRecords->showLines(std::move(lines));
   return read;
 }
 

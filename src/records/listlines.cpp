@@ -1,6 +1,7 @@
 #include "records/listlines.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include "records/workers.h"
@@ -162,15 +163,29 @@ ListLines::ListLines(const QStringList& lines) {
   for (const QString& l : lines) append(l);
 }
 
-void ListLines::append(const QString& line) {
-  // Blocks of 1 MB hold the lines whole; a longer line gets a block of its own.
-  constexpr qsizetype kBlock = 1 << 20;
-  const qsizetype n = line.size();
+char* ListLines::room(qsizetype n) {
+  // Blocks hold the lines whole, a longer line a block of its own. They start small and double up
+  // to 1 MB: a list read in parts at once has a store per part, most of them holding a few lines,
+  // and new memory given back costs every thread of the process.
+  constexpr qsizetype kFirstBlock = 64 << 10, kBlock = 1 << 20;
   if (blocks_.empty() || used_ + n > blocks_.back().size()) {
-    blocks_.emplace_back(std::max(kBlock, n), Qt::Uninitialized);
+    const qsizetype next = blocks_.empty() ? kFirstBlock : std::min(kBlock, 2 * blocks_.back().size());
+    blocks_.emplace_back(std::max(next, n), Qt::Uninitialized);
     used_ = 0;
   }
-  if (!text::encodeCp1252(line, blocks_.back().data() + used_)) {
+  return blocks_.back().data() + used_;
+}
+
+void ListLines::appendCodePage(QByteArrayView line) {
+  const qsizetype n = line.size();
+  std::memcpy(room(n), line.data(), std::size_t(n));
+  spans_.push_back({qint32(blocks_.size() - 1), qint32(used_), qint32(n)});
+  used_ += n;
+}
+
+void ListLines::append(const QString& line) {
+  const qsizetype n = line.size();
+  if (!text::encodeCp1252(line, room(n))) {
     spans_.push_back({-1, qint32(aside_.size()), qint32(n)});
     aside_.append(line);
     return;

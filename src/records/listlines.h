@@ -16,6 +16,8 @@ class ListLines {
   explicit ListLines(const QStringList& lines);
 
   void append(const QString& line);
+  // A line already in the code page: reads back as its bytes decode.
+  void appendCodePage(QByteArrayView line);
   qsizetype size() const { return qsizetype(spans_.size()); }
   bool isEmpty() const { return spans_.empty(); }
   QString at(qsizetype i) const;
@@ -38,6 +40,9 @@ class ListLines {
   View view(qsizetype i) const;
 
  private:
+  // Room for n more bytes in the last block, or in a new one.
+  char* room(qsizetype n);
+
   struct Span {
     qint32 block;  // -1: kept aside, `offset` its index there
     qint32 offset;

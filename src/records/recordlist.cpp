@@ -87,7 +87,15 @@ ListRead readListLines(const RecordList& list, const RecordTest& accept, ListLin
       f, list.path(), *list.layout,
       [&](Part& part, const Record& rec, qint64 n) {
         if (accept && !accept(rec)) return true;
-        part.lines.append(list.line(rec));
+        if (list.start) {
+          // Built in the code page and kept so, never a text of its own.
+          thread_local QByteArray room;
+          room.resize(0);
+          list.start(rec, room, std::numeric_limits<qsizetype>::max());
+          part.lines.appendCodePage(room);
+        } else {
+          part.lines.append(list.line(rec));
+        }
         if (numbers) part.numbers.append(n);
         return true;
       },

@@ -40,6 +40,19 @@ class TestListLines : public QObject {
     QCOMPARE(lines.toStringList(), in);
     lines.reorder({5, 3, 0, 1, 4, 2});
     QCOMPARE(lines.toStringList(), (QStringList{in[5], in[3], in[0], in[1], in[4], in[2]}));
+
+    // Lines given in the code page read back as their bytes decode, beside lines given as texts,
+    // across blocks of every size.
+    ListLines mixed;
+    QStringList expected;
+    for (int i = 0; i < 3000; ++i) {
+      const QByteArray bytes = "riga " + QByteArray::number(i) + " \x80 \x81 \xe8" + QByteArray(i % 700, 'y');
+      mixed.appendCodePage(bytes);
+      expected << text::fromCp1252(bytes);
+      mixed.append(in[i % 5]);
+      expected << in[i % 5];
+    }
+    QCOMPARE(mixed.toStringList(), expected);
   }
 
   // The list order over lines that share long beginnings, end where others go on, hold a zero
