@@ -15,17 +15,20 @@ namespace {
 // The key's pieces, year, month and day taken by position from the trimmed date, then the
 // trimmed hour and minute: the one rule of the key, for texts and for a record's fields (in the
 // code page) alike.
+void appendPiece(QString& out, QStringView piece) { out += piece; }
+void appendPiece(QByteArray& out, QByteArrayView piece) { text::appendBytes(out, piece); }
+
 template <typename Out, typename View>
 void appendKeyPieces(Out& out, View data, View oreApp, View minutiApp) {
   const View d = text::trimmed(data);
   const auto piece = [&](qsizetype pos, qsizetype n) {  // midCopy
-    if (pos <= d.size()) out += d.sliced(pos - 1, std::min(n, d.size() - pos + 1));
+    if (pos <= d.size()) appendPiece(out, d.sliced(pos - 1, std::min(n, d.size() - pos + 1)));
   };
   piece(7, 4);
   piece(4, 2);
   piece(1, 2);
-  out += text::trimmed(oreApp);
-  out += text::trimmed(minutiApp);
+  appendPiece(out, text::trimmed(oreApp));
+  appendPiece(out, text::trimmed(minutiApp));
 }
 
 }  // namespace
@@ -81,7 +84,7 @@ void appendKey(QByteArray& out, const Record& a) {
   appendKeyPieces(out, a.trimmedBytes(f::Data), a.trimmedBytes(f::OreApp), a.trimmedBytes(f::MinutiApp));
   const QByteArrayView key = text::trimmed(QByteArrayView(out).sliced(from));
   const qsizetype lead = key.data() - (out.constData() + from), length = key.size();
-  out.remove(from, lead);
+  if (lead > 0) out.remove(from, lead);
   out.truncate(from + length);
 }
 
