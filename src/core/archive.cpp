@@ -20,7 +20,9 @@ bool ArchiveFile::openPath(const QString& path, int recordSize, Access access) {
     if (created.open(QIODevice::WriteOnly | QIODevice::NewOnly)) created.close();
   }
   if (fileaccess::kindOf(path) != fileaccess::Kind::Regular) return false;
-  return file_.open(access == Access::Read ? QIODevice::ReadOnly : QIODevice::ReadWrite);
+  // Reads go straight to the file: a record read on its own (a painted line, a sample) would
+  // otherwise fill a 16 KB buffer for one record, and a block of records is copied only once.
+  return file_.open(access == Access::Read ? QIODevice::ReadOnly | QIODevice::Unbuffered : QIODevice::ReadWrite);
 }
 
 qint64 ArchiveFile::count() const {
