@@ -252,6 +252,9 @@ void mergeInOrder(std::vector<Part>& parts, ListRows::Numbers& numbers, ListRows
     for (std::size_t out = outAt[s]; out < outAt[s + 1]; ++out) {
       const std::size_t best = heap.front();
       const RowKey& k = parts[best].rows[at[best]++];
+      // The part's later rows were written by another thread: asked for ahead, they arrive by the
+      // time they head the part.
+      if (at[best] + 8 < end[best]) __builtin_prefetch(&parts[best].rows[at[best] + 8]);
       if (at[best] == end[best]) {
         heap.front() = heap.back();
         heap.pop_back();
