@@ -391,7 +391,11 @@ ListRead readListRows(const RecordList& list, ListRows& rows, const RowReading& 
         gathered.push_back(std::move(part));
         return goesOn;
       },
-      std::move(parts));
+      std::move(parts),
+      // Each part sorted by the thread that read it, its rows still in that thread's cache.
+      [&](Part& part) {
+        if (keyed && !part.unsound && part.base) std::sort(part.base, part.base + part.used, keyLess);
+      });
 
   std::size_t total = 0;
   for (const Part& p : gathered) total += p.rows.size();
@@ -402,10 +406,10 @@ ListRead readListRows(const RecordList& list, ListRows& rows, const RowReading& 
     std::size_t out = 0;
     for (const Part& p : gathered)
       for (const RowKey& k : p.rows) numbers[out++].n = k.number;
+    // The parts whose keys were sound were sorted as they ended. The lines' stable sort below
+    // still keeps alike lines in file order: alike lines have alike keys, and a part sorted by
+    // key keeps those by record number.
   } else {
-    records::runInParallel(int(gathered.size()), [&](int k) {
-      std::sort(gathered[std::size_t(k)].rows.begin(), gathered[std::size_t(k)].rows.end(), keyLess);
-    });
     mergeInOrder(gathered, numbers, *source);
   }
   rows.source_ = std::move(source);

@@ -180,10 +180,12 @@ void startScanners() {
 }
 
 std::vector<ListRead> scanInStretches(ArchiveFile& file, const QString& path, const RecordLayout& layout, qint64 count,
-                                      int parts, const std::function<bool(int, const Record&, qint64)>& visit) {
+                                      int parts, const std::function<bool(int, const Record&, qint64)>& visit,
+                                      const std::function<void(int)>& ended) {
   std::vector<ListRead> ends(static_cast<std::size_t>(std::max(parts, 1)), ListRead::Done);
   if (ends.size() == 1) {
     ends[0] = scanArchive(file, layout, [&](const Record& rec, qint64 n) { return visit(0, rec, n); }, 1, count);
+    if (ended) ended(0);
     return ends;
   }
   // The stretches read at once already overlap reading and looking: none reads ahead besides, which
@@ -193,11 +195,12 @@ std::vector<ListRead> scanInStretches(ArchiveFile& file, const QString& path, co
     const qint64 first = count * k / parts + 1, last = count * (k + 1) / parts;
     if (k == parts - 1) {
       ends[std::size_t(k)] = scan(file, layout, visitOwn, first, last, false);
-      return;
+    } else {
+      ArchiveFile own;
+      ends[std::size_t(k)] =
+          own.openPath(path, layout.size()) ? scan(own, layout, visitOwn, first, last, false) : ListRead::ReadFailed;
     }
-    ArchiveFile own;
-    ends[std::size_t(k)] =
-        own.openPath(path, layout.size()) ? scan(own, layout, visitOwn, first, last, false) : ListRead::ReadFailed;
+    if (ended) ended(k);
   });
   return ends;
 }

@@ -23,23 +23,28 @@ ListRead scanArchive(ArchiveFile& file, const RecordLayout& layout,
 
 // Reads records 1 to `count` of the archive open as `file` (at `path`) in `parts` stretches at once,
 // each but one with the archive opened again on a pool thread, visit(part, record, number) seeing
-// the records of its stretch in file order. How each stretch ended, in order: a stretch that could
-// not be opened ends read failed.
+// the records of its stretch in file order, and ended(part), when given, called on the same thread
+// once its stretch has ended. How each stretch ended, in order: a stretch that could not be opened
+// ends read failed.
 std::vector<ListRead> scanInStretches(ArchiveFile& file, const QString& path, const RecordLayout& layout, qint64 count,
-                                      int parts, const std::function<bool(int part, const Record&, qint64 number)>& visit);
+                                      int parts, const std::function<bool(int part, const Record&, qint64 number)>& visit,
+                                      const std::function<void(int part)>& ended = {});
 
 // Starts every pool thread with its block buffer in the background, as the program starts: the
 // first list then waits for neither.
 void startScanners();
 
 // The whole archive open as `file` (at `path`) read in as many stretches as its size is worth, each
-// gathering into a Part of its own (visit false: that stretch ends the scan there); then take()
-// gets the parts in file order, up to the first whose stretch failed or ended the scan, or for
-// which take() returns false. How the scan ended: the first failed stretch taken, else Done.
+// gathering into a Part of its own (visit false: that stretch ends the scan there), and ended(),
+// when given, called on the part when its stretch ends, on the thread that read it (work on what
+// it gathered, while its memory is near); then take() gets the parts in file order, up to the
+// first whose stretch failed or ended the scan, or for which take() returns false. How the scan
+// ended: the first failed stretch taken, else Done.
 template <typename Part>
 ListRead scanGathered(ArchiveFile& file, const QString& path, const RecordLayout& layout,
                       const std::function<bool(Part&, const Record&, qint64 number)>& visit,
-                      const std::function<bool(Part&)>& take, std::vector<Part> given = {}) {
+                      const std::function<bool(Part&)>& take, std::vector<Part> given = {},
+                      const std::function<void(Part&)>& ended = {}) {
   const qint64 count = file.count();
   if (given.empty()) given.resize(std::size_t(records::parallelParts(count * layout.size(), 4 << 20)));
   // Each part on cache lines of its own: parts written for every record side by side would make
@@ -56,7 +61,8 @@ ListRead scanGathered(ArchiveFile& file, const QString& path, const RecordLayout
         if (visit(own.part, rec, n)) return true;
         own.stopped = true;
         return false;
-      });
+      },
+      ended ? std::function<void(int)>([&](int k) { ended(parts[std::size_t(k)].part); }) : std::function<void(int)>());
   for (std::size_t k = 0; k < parts.size(); ++k) {
     if (!take(parts[k].part)) return ListRead::Done;
     if (ends[k] != ListRead::Done) return ends[k];

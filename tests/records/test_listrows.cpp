@@ -137,10 +137,21 @@ class TestListRows : public QObject {
     readsAsTheBuiltLines(sorted, filter == 0 ? RecordTest() : filter == 1 ? RecordTest(&isEven) : RecordTest(&isRare));
   }
 
-  // A record unlike every sampled one in a column they all share: the list is still in order.
+  // A record unlike every sampled one in a column they all share: the list is still in order, and
+  // alike lines keep their records in file order, read in one stretch or in several.
+  void aLineUnlikeTheSample_data() {
+    QTest::addColumn<int>("records");
+    QTest::addColumn<int>("distinct");  // how many different last fields
+    QTest::newRow("one stretch") << 5000 << 5000;
+    QTest::newRow("one stretch, alike lines") << 5000 << 50;
+    QTest::newRow("several stretches, alike lines") << 40000 << 50;
+  }
   void aLineUnlikeTheSample() {
+    QFETCH(int, records);
+    QFETCH(int, distinct);
     QList<Fields> in;
-    for (int i = 0; i < 5000; ++i) in.append({QStringLiteral("Studio"), QString::number(i % 7), QString::number(i)});
+    for (int i = 0; i < records; ++i)
+      in.append({QStringLiteral("Studio"), QString::number(i % 7), QString::number(i % distinct)});
     in[2345].a = QStringLiteral("Studia");
     in[4321].a = QStringLiteral("S");
     writeArchive(in);
