@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <memory>
 #include <span>
 
@@ -39,6 +40,16 @@ struct KeyPlan {
   int columns[kKeyColumns] = {};
   int end = 0;  // past the last of them: how much of a line its key needs
   std::vector<std::pair<int, char16_t>> shared;  // column, folded character, in column order
+  // The shared columns side by side as runs, with the first sampled line's code-page bytes there
+  // (none when it has a character outside the code page): a line with those very bytes shares the
+  // run, and only a line without them is compared folded, character by character.
+  struct Run {
+    int from = 0;
+    std::size_t first = 0;  // its first column's place in `shared`
+    std::size_t count = 0;
+    QByteArray bytes;  // `count` bytes, or none
+  };
+  std::vector<Run> runs;
 };
 
 struct RowKey {
@@ -96,6 +107,14 @@ KeyPlan planKeys(const QList<QString>& sample) {
       plan.columns[found++] = c;
   }
   plan.end = plan.columns[kKeyColumns - 1] + 1;
+  for (std::size_t i = 0; i < plan.shared.size();) {
+    std::size_t j = i + 1;
+    while (j < plan.shared.size() && plan.shared[j].first == plan.shared[j - 1].first + 1) ++j;
+    KeyPlan::Run run{plan.shared[i].first, i, j - i, QByteArray(qsizetype(j - i), Qt::Uninitialized)};
+    if (!text::encodeCp1252(QStringView(first).sliced(run.from, run.bytes.size()), run.bytes.data())) run.bytes.clear();
+    plan.runs.push_back(std::move(run));
+    i = j;
+  }
   return plan;
 }
 
@@ -136,10 +155,34 @@ bool keyOf(const QString& line, const KeyPlan& plan, RowKey& key) {
   return keyOf(line.size(), [chars](qsizetype c) { return foldListChar(chars[c].unicode()); }, plan, key);
 }
 
+// The key character of each code-page byte.
+const std::array<quint8, 256>& keyedBytes() {
+  static const std::array<quint8, 256> table = [] {
+    std::array<quint8, 256> t{};
+    for (std::size_t b = 0; b < t.size(); ++b) t[b] = quint8(keyCharacter(foldedBytes()[b]));
+    return t;
+  }();
+  return table;
+}
+
 bool keyOf(const QByteArray& line, const KeyPlan& plan, RowKey& key) {
   const auto* bytes = reinterpret_cast<const unsigned char*>(line.constData());
   const std::array<char16_t, 256>& folded = foldedBytes();
-  return keyOf(line.size(), [bytes, &folded](qsizetype c) { return folded[bytes[c]]; }, plan, key);
+  if (line.size() < plan.end)
+    return keyOf(line.size(), [bytes, &folded](qsizetype c) { return folded[bytes[c]]; }, plan, key);
+  // A line start long enough for every key column, as lines built from their start are.
+  for (const KeyPlan::Run& run : plan.runs) {
+    if (!run.bytes.isEmpty() && std::memcmp(bytes + run.from, run.bytes.constData(), run.count) == 0) continue;
+    for (std::size_t i = run.first; i < run.first + run.count; ++i)
+      if (folded[bytes[plan.shared[i].first]] != plan.shared[i].second) return false;
+  }
+  const std::array<quint8, 256>& keyed = keyedBytes();
+  for (int w = 0; w < kKeyWords; ++w) {
+    quint64 word = 0;
+    for (int j = 0; j < 8; ++j) word = (word << 8) | keyed[bytes[plan.columns[w * 8 + j]]];
+    key.words[w] = word;
+  }
+  return true;
 }
 
 // The lines of records `numbers`, in that order: each record read on its own when they are few

@@ -137,8 +137,9 @@ class TestListRows : public QObject {
     readsAsTheBuiltLines(sorted, filter == 0 ? RecordTest() : filter == 1 ? RecordTest(&isEven) : RecordTest(&isRare));
   }
 
-  // A record unlike every sampled one in a column they all share: the list is still in order, and
-  // alike lines keep their records in file order, read in one stretch or in several.
+  // A record unlike every sampled one in a column they all share, or unlike only in case: the list
+  // is still in order, and alike lines keep their records in file order, read in one stretch or in
+  // several.
   void aLineUnlikeTheSample_data() {
     QTest::addColumn<int>("records");
     QTest::addColumn<int>("distinct");  // how many different last fields
@@ -152,6 +153,7 @@ class TestListRows : public QObject {
     QList<Fields> in;
     for (int i = 0; i < records; ++i)
       in.append({QStringLiteral("Studio"), QString::number(i % 7), QString::number(i % distinct)});
+    in[1234].a = QStringLiteral("STUDIO");  // alike where the sample agrees, but for the case
     in[2345].a = QStringLiteral("Studia");
     in[4321].a = QStringLiteral("S");
     writeArchive(in);
