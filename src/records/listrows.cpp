@@ -269,38 +269,50 @@ void mergeInOrder(std::vector<Part>& parts, ListRows::Numbers& numbers, ListRows
   }
   records::runInParallel(int(count), [&](int stretch) {
     const auto s = std::size_t(stretch);
-    std::vector<std::size_t> at = from[s];
+    const std::vector<std::size_t>& at = from[s];
     const std::vector<std::size_t>& end = from[s + 1];
     std::vector<std::pair<std::size_t, std::size_t>> ties;
     const RowKey* last = nullptr;
     std::size_t runStart = outAt[s];
-    // The parts with rows left in the stretch, in a heap on their next key: the least on top.
-    const auto next = [&](std::size_t p) -> const RowKey& { return parts[p].rows[at[p]]; };
-    std::vector<std::size_t> heap;
+    // The parts with rows left in the stretch, in a heap on their next row: the least on top. Each
+    // entry holds its row's first key word, which settles most comparisons without the row.
+    struct Head {
+      quint64 first;
+      const RowKey* row;
+      const RowKey* end;
+    };
+    const auto before = [](const Head& a, const Head& b) {
+      return a.first != b.first ? a.first < b.first : keyLess(*a.row, *b.row);
+    };
+    std::vector<Head> heap;
     for (std::size_t p = 0; p < parts.size(); ++p)
-      if (at[p] < end[p]) heap.push_back(p);
-    const auto after = [&](std::size_t a, std::size_t b) { return keyLess(next(b), next(a)); };
-    std::make_heap(heap.begin(), heap.end(), after);
+      if (at[p] < end[p]) {
+        const RowKey* rows = parts[p].rows.data();
+        heap.push_back({rows[at[p]].words[0], rows + at[p], rows + end[p]});
+      }
+    std::make_heap(heap.begin(), heap.end(), [&](const Head& a, const Head& b) { return before(b, a); });
     const auto siftTop = [&] {
       const std::size_t n = heap.size();
       for (std::size_t i = 0;;) {
         std::size_t least = i;
         for (std::size_t c = 2 * i + 1; c <= 2 * i + 2 && c < n; ++c)
-          if (keyLess(next(heap[c]), next(heap[least]))) least = c;
+          if (before(heap[c], heap[least])) least = c;
         if (least == i) return;
         std::swap(heap[i], heap[least]);
         i = least;
       }
     };
     for (std::size_t out = outAt[s]; out < outAt[s + 1]; ++out) {
-      const std::size_t best = heap.front();
-      const RowKey& k = parts[best].rows[at[best]++];
+      Head& top = heap.front();
+      const RowKey& k = *top.row++;
       // The part's later rows were written by another thread: asked for ahead, they arrive by the
       // time they head the part.
-      if (at[best] + 8 < end[best]) __builtin_prefetch(&parts[best].rows[at[best] + 8]);
-      if (at[best] == end[best]) {
+      if (top.end - top.row > 8) __builtin_prefetch(top.row + 8);
+      if (top.row == top.end) {
         heap.front() = heap.back();
         heap.pop_back();
+      } else {
+        top.first = top.row->words[0];
       }
       if (!heap.empty()) siftTop();
       if (!last || !sameKey(*last, k)) {
