@@ -16,7 +16,7 @@ namespace {
 // trimmed hour and minute: the one rule of the key, for texts and for a record's fields (in the
 // code page) alike.
 void appendPiece(QString& out, QStringView piece) { out += piece; }
-void appendPiece(QByteArray& out, QByteArrayView piece) { text::appendBytes(out, piece); }
+void appendPiece(text::CodePageLine& out, QByteArrayView piece) { out.append(piece); }
 
 template <typename Out, typename View>
 void appendKeyPieces(Out& out, View data, View oreApp, View minutiApp) {
@@ -79,49 +79,49 @@ namespace {
 
 // trim(AppointmentKey(a)) appended to `out` in the code page: the lines of the agenda and of the
 // summary are built one per record of the archive.
-void appendKey(QByteArray& out, const Record& a) {
+void appendKey(text::CodePageLine& out, const Record& a) {
   const qsizetype from = out.size();
   appendKeyPieces(out, a.trimmedBytes(f::Data), a.trimmedBytes(f::OreApp), a.trimmedBytes(f::MinutiApp));
-  const QByteArrayView key = text::trimmed(QByteArrayView(out).sliced(from));
-  const qsizetype lead = key.data() - (out.constData() + from), length = key.size();
+  const QByteArrayView key = text::trimmed(out.view().sliced(from));
+  const qsizetype lead = key.data() - (out.data() + from), length = key.size();
   if (lead > 0) out.remove(from, lead);
   out.truncate(from + length);
 }
 
 // Key, date, time and reason in fixed columns, up to the contact's label.
-void appendLineHead(QByteArray& out, const Record& a, int reasonWidth) {
-  text::appendBytes(out, "ID: ");
+void appendLineHead(text::CodePageLine& out, const Record& a, int reasonWidth) {
+  out.append("ID: ");
   appendKey(out, a);
-  text::appendBytes(out, "  Data: ");
+  out.append("  Data: ");
   a.appendPadded(out, f::Data, 10);
-  text::appendBytes(out, "  Ora: ");
+  out.append("  Ora: ");
   a.appendPadded(out, f::Ora, 5);
-  text::appendBytes(out, "  ");
+  out.append("  ");
   a.appendPadded(out, f::Causale, reasonWidth);
-  text::appendBytes(out, "  Contatto: ");
+  out.append("  Contatto: ");
 }
 
 }  // namespace
 
-void AgendaListLineStart(const Record& a, QByteArray& out, qsizetype enough) {
+void AgendaListLineStart(const Record& a, text::CodePageLine& out, qsizetype enough) {
   const qsizetype from = out.size();
   appendLineHead(out, a, 45);
   if (out.size() - from >= enough) return;
   a.appendPadded(out, f::Contatto, 30);
-  text::appendBytes(out, " Cel. ");
+  out.append(" Cel. ");
   a.appendText(out, f::Cel);
 }
 
 QString AgendaListLine(const Record& a) { return wholeLine(&AgendaListLineStart, a); }
 
-void AppointmentSummaryLineStart(const Record& a, QByteArray& out, qsizetype enough) {
+void AppointmentSummaryLineStart(const Record& a, text::CodePageLine& out, qsizetype enough) {
   const qsizetype from = out.size();
   appendLineHead(out, a, 40);
   if (out.size() - from >= enough) return;
   a.appendPadded(out, f::Contatto, 24);
-  text::appendBytes(out, "  Cel. ");
+  out.append("  Cel. ");
   a.appendPadded(out, f::Cel, 12);
-  text::appendBytes(out, "  \x80 ");  // the euro sign in the code page
+  out.append("  \x80 ");  // the euro sign in the code page
   a.appendText(out, f::Importo);
 }
 

@@ -20,10 +20,10 @@ Imminence IsImminent(const Record& appointment, const QDate& today);
 // The agenda's line: key, date, time, reason, contact and mobile in fixed columns.
 QString AgendaListLine(const Record& appointment);
 // Its start in the code page, `enough` characters at least (ListLineStart).
-void AgendaListLineStart(const Record& appointment, QByteArray& out, qsizetype enough);
+void AgendaListLineStart(const Record& appointment, text::CodePageLine& out, qsizetype enough);
 
 // The appointment summary's line: key, date, time, reason, contact and mobile in fixed columns,
 // then "  € " and the amount as stored, never cut.
 QString AppointmentSummaryLine(const Record& appointment);
 // Its start in the code page, `enough` characters at least (ListLineStart).
-void AppointmentSummaryLineStart(const Record& appointment, QByteArray& out, qsizetype enough);
+void AppointmentSummaryLineStart(const Record& appointment, text::CodePageLine& out, qsizetype enough);

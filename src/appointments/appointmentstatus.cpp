@@ -29,19 +29,19 @@ bool IsExpiredOn(const Record& rec, const QDate& today) {
 
 bool IsFulfilled(const Record& rec) { return flagIs(rec, kSi); }
 
-void AppointmentListLineStart(const Record& rec, QByteArray& out, qsizetype enough) {
+void AppointmentListLineStart(const Record& rec, text::CodePageLine& out, qsizetype enough) {
   const qsizetype from = out.size();
-  text::appendBytes(out, "Data: ");
+  out.append("Data: ");
   rec.appendPadded(out, f::Data, 10);
-  text::appendBytes(out, "  Ora: ");
+  out.append("  Ora: ");
   rec.appendPadded(out, f::Ora, 5);
-  text::appendBytes(out, "  Causale: ");
+  out.append("  Causale: ");
   rec.appendPadded(out, f::Causale, 54);
   if (out.size() - from >= enough) return;
-  text::appendBytes(out, "  Contatto: ");
+  out.append("  Contatto: ");
   rec.appendPadded(out, f::Contatto, 30);
   if (out.size() - from >= enough) return;
-  text::appendBytes(out, " Cel. ");
+  out.append(" Cel. ");
   rec.appendText(out, f::Cel);
 }
 

@@ -19,4 +19,4 @@ bool IsFulfilled(const Record& rec);
 // "Data: dd/mm/yyyy  Ora: hh:mm  Causale: <54>  Contatto: <30> Cel. <mobile, whole>".
 QString AppointmentListLine(const Record& rec);
 // Its start in the code page, `enough` characters at least (ListLineStart).
-void AppointmentListLineStart(const Record& rec, QByteArray& out, qsizetype enough);
+void AppointmentListLineStart(const Record& rec, text::CodePageLine& out, qsizetype enough);

@@ -11,11 +11,11 @@ int questioni() {
 }
 
 // The client line with the pending issues, whole, in place of the note; and its start.
-void pendingIssuesStart(const Record& rec, QByteArray& out, qsizetype enough) {
+void pendingIssuesStart(const Record& rec, text::CodePageLine& out, qsizetype enough) {
   const qsizetype from = out.size();
   clientlist::appendColumns(out, rec);
   if (out.size() - from >= enough) return;
-  text::appendBytes(out, "  ");
+  out.append("  ");
   rec.appendText(out, questioni());
 }
 

@@ -7,23 +7,23 @@
 
 namespace clientlist {
 
-void appendColumns(QByteArray& out, const Record& rec) {
+void appendColumns(text::CodePageLine& out, const Record& rec) {
   static const auto f = fieldIndexes(client::layout(), u"Nome", u"CodFisc", u"Tel", u"Cel");
   rec.appendPadded(out, f[0], 28);
-  text::appendBytes(out, "  CF: ");
+  out.append("  CF: ");
   rec.appendPadded(out, f[1], 16);
-  text::appendBytes(out, "  Tel. ");
+  out.append("  Tel. ");
   rec.appendPadded(out, f[2], 15);
-  text::appendBytes(out, "  Cel. ");
+  out.append("  Cel. ");
   rec.appendPadded(out, f[3], 15);
 }
 
-void lineStart(const Record& rec, QByteArray& out, qsizetype enough) {
+void lineStart(const Record& rec, text::CodePageLine& out, qsizetype enough) {
   static const int note = client::layout().indexOf(u"Note");
   const qsizetype from = out.size();
   appendColumns(out, rec);
   if (out.size() - from >= enough) return;
-  text::appendBytes(out, "  Note: ");
+  out.append("  Note: ");
   rec.appendText(out, note);
 }
 

@@ -92,18 +92,12 @@ void Record::appendText(QString& out, int i) const {
   text::appendCp1252(out, b.data(), b.size());
 }
 
-void Record::appendText(QByteArray& out, int i) const {
-  text::appendBytes(out, field::trimmedBytes(*layout_, bytes_.constData(), i));
+void Record::appendText(text::CodePageLine& out, int i) const {
+  out.append(field::trimmedBytes(*layout_, bytes_.constData(), i));
 }
 
-void Record::appendPadded(QByteArray& out, int i, qsizetype width) const {
-  if (width <= 0) return;
-  const QByteArrayView b = field::trimmedBytes(*layout_, bytes_.constData(), i);
-  const qsizetype k = std::min(b.size(), width), at = out.size();
-  out.resize(at + width);
-  char* p = out.data() + at;
-  std::memcpy(p, b.data(), std::size_t(k));
-  std::memset(p + k, ' ', std::size_t(width - k));
+void Record::appendPadded(text::CodePageLine& out, int i, qsizetype width) const {
+  if (width > 0) out.appendPadded(field::trimmedBytes(*layout_, bytes_.constData(), i), width);
 }
 
 void Record::appendPadded(QString& out, int i, qsizetype width) const {

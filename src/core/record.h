@@ -8,6 +8,8 @@
 #include <span>
 #include <vector>
 
+#include "core/text.h"
+
 enum class FieldCoding {
   Counted,        // length byte + text; written trimmed
   ZeroTerminated  // text + zero byte; written as typed
@@ -102,10 +104,10 @@ class Record {
   // The read-back text appended to `out`, with no text of its own between: what list lines are
   // built of, one per record of an archive.
   void appendText(QString& out, int i) const;
-  void appendText(QByteArray& out, int i) const;  // the same in the code page
+  void appendText(text::CodePageLine& out, int i) const;  // the same in the code page
   // The same, cut or filled with blanks to `width` characters.
   void appendPadded(QString& out, int i, qsizetype width) const;
-  void appendPadded(QByteArray& out, int i, qsizetype width) const;  // the same in the code page
+  void appendPadded(text::CodePageLine& out, int i, qsizetype width) const;  // the same in the code page
   // Stored as the system writes: Counted fields trimmed, ZeroTerminated as given; cut to the width.
   void setText(int i, const QString& value);
   void setText(QStringView name, const QString& value);

@@ -6,7 +6,9 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace text {
 
@@ -26,13 +28,42 @@ inline char16_t cp1252Char(unsigned char b) {
 }
 // A character's code, of a text or of code-page bytes alike, for the parsers that take both: only
 // ASCII digits and letters decide there, and they are the same codes either way.
-// Appends bytes to a line being built in the code page, without QByteArray's general insert: a
-// list builds some ten pieces per record of its archive.
-inline void appendBytes(QByteArray& out, QByteArrayView b) {
-  const qsizetype at = out.size();
-  out.resize(at + b.size());
-  std::memcpy(out.data() + at, b.data(), std::size_t(b.size()));
-}
+// A line being built in the code page, piece by piece: a list builds some ten pieces per record
+// of its archive, so a piece is copied in after a size check and nothing else. Its room only grows,
+// and one line kept per thread builds every line of a read.
+class CodePageLine {
+ public:
+  qsizetype size() const { return size_; }
+  const char* data() const { return room_.data(); }
+  QByteArrayView view() const { return {room_.data(), size_}; }
+  void clear() { size_ = 0; }
+  void truncate(qsizetype n) { size_ = std::min(size_, n); }
+  // Takes out `n` bytes at `at`, those after them moving up.
+  void remove(qsizetype at, qsizetype n) {
+    std::memmove(room_.data() + at, room_.data() + at + n, std::size_t(size_ - at - n));
+    size_ -= n;
+  }
+  void append(QByteArrayView b) { std::memcpy(grow(b.size()), b.data(), std::size_t(b.size())); }
+  // `b` cut to `width`, or filled with blanks up to it.
+  void appendPadded(QByteArrayView b, qsizetype width) {
+    if (width <= 0) return;
+    const qsizetype k = std::min(b.size(), width);
+    char* p = grow(width);
+    std::memcpy(p, b.data(), std::size_t(k));
+    std::memset(p + k, ' ', std::size_t(width - k));
+  }
+
+ private:
+  char* grow(qsizetype n) {
+    if (size_ + n > qsizetype(room_.size())) room_.resize(std::size_t(std::max(2 * (size_ + n), qsizetype(256))));
+    char* p = room_.data() + size_;
+    size_ += n;
+    return p;
+  }
+
+  std::vector<char> room_;
+  qsizetype size_ = 0;
+};
 
 inline unsigned codeOf(QChar c) { return c.unicode(); }
 inline unsigned codeOf(char c) { return static_cast<unsigned char>(c); }

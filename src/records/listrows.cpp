@@ -165,7 +165,7 @@ const std::array<quint8, 256>& keyedBytes() {
   return table;
 }
 
-bool keyOf(const QByteArray& line, const KeyPlan& plan, RowKey& key) {
+bool keyOf(QByteArrayView line, const KeyPlan& plan, RowKey& key) {
   const auto* bytes = reinterpret_cast<const unsigned char*>(line.constData());
   const std::array<char16_t, 256>& folded = foldedBytes();
   if (line.size() < plan.end)
@@ -416,10 +416,10 @@ ListRead readListRows(const RecordList& list, ListRows& rows, const RowReading& 
   // A line's start is built in the code page into each thread's own room, kept from line to line.
   const auto keyOfRecord = [&](const Record& rec, RowKey& key) {
     if (!start) return keyOf(line(rec), plan, key);
-    thread_local QByteArray room;
-    room.resize(0);
+    thread_local text::CodePageLine room;
+    room.clear();
     start(rec, room, plan.end);
-    return keyOf(room, plan, key);
+    return keyOf(room.view(), plan, key);
   };
   const int partCount = records::parallelParts(count * layout.size(), 4 << 20);
   std::vector<Part> parts(static_cast<std::size_t>(partCount));

@@ -7,10 +7,10 @@
 #include <limits>
 
 QString wholeLine(ListLineStart start, const Record& rec) {
-  QByteArray line;
-  line.reserve(192);
+  thread_local text::CodePageLine line;
+  line.clear();
   start(rec, line, std::numeric_limits<qsizetype>::max());
-  return text::fromCp1252(line.constData(), line.size());
+  return text::fromCp1252(line.data(), line.size());
 }
 
 RecordList RecordList::inFolder(const QString& fileName, const RecordLayout& layout, ListLine line,
@@ -89,10 +89,10 @@ ListRead readListLines(const RecordList& list, const RecordTest& accept, ListLin
         if (accept && !accept(rec)) return true;
         if (list.start) {
           // Built in the code page and kept so, never a text of its own.
-          thread_local QByteArray room;
-          room.resize(0);
+          thread_local text::CodePageLine room;
+          room.clear();
           list.start(rec, room, std::numeric_limits<qsizetype>::max());
-          part.lines.appendCodePage(room);
+          part.lines.appendCodePage(room.view());
         } else {
           part.lines.append(list.line(rec));
         }

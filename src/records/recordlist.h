@@ -29,7 +29,7 @@ using ListLine = QString (*)(const Record&);
 // at least (all of it when shorter): a sorted list's order is read from its lines' first columns,
 // so a line that can stop early gives one, and a large list is put in order without building the
 // rest of each line, or any text.
-using ListLineStart = void (*)(const Record&, QByteArray& out, qsizetype enough);
+using ListLineStart = void (*)(const Record&, text::CodePageLine& out, qsizetype enough);
 
 // A record's whole list line from its start, as a text.
 QString wholeLine(ListLineStart start, const Record& rec);

@@ -10,6 +10,7 @@
 #include "common/clientpicker.h"
 #include "common/ui.h"
 #include "core/text.h"
+#include "linestarts.h"
 #include "listfixture.h"
 
 using fixture::Fields;
@@ -82,13 +83,7 @@ class TestListForm : public QObject {
     Record client(client::layout());
     client.setText(u"Nome", QStringLiteral("Citt\u00e0 Studio \u20ac"));
     client.setText(u"Note", QStringLiteral("una nota"));
-    const QString whole = clientlist::line(client);
-    for (qsizetype enough = 0; enough <= whole.size() + 1; ++enough) {
-      QByteArray start;
-      clientlist::lineStart(client, start, enough);
-      QVERIFY(whole.startsWith(text::fromCp1252(start.constData(), start.size())));
-      QVERIFY(start.size() >= std::min(enough, whole.size()));
-    }
+    linestarts::startsAsLine(&clientlist::lineStart, client, clientlist::line(client));
     // Long lines scroll sideways up to the item width.
     QTRY_COMPARE(w->lstRecords->horizontalScrollBar()->maximum(), 1600 - w->lstRecords->viewport()->width());
     QCOMPARE(w->selectedRow(), -1);

@@ -20,21 +20,21 @@ const RecordLayout& layout() {
   return l;
 }
 
-void testLineStart(const Record& rec, QByteArray& out, qsizetype enough) {
-  out += "A: ";
+void testLineStart(const Record& rec, text::CodePageLine& out, qsizetype enough) {
+  out.append("A: ");
   rec.appendPadded(out, 0, 12);
   if (out.size() >= enough) return;
-  out += " B: ";
+  out.append(" B: ");
   rec.appendPadded(out, 1, 6);
   if (out.size() >= enough) return;
-  out += " | ";
+  out.append(" | ");
   rec.appendText(out, 2);
 }
 
 QString testLine(const Record& rec) {
-  QByteArray out;
+  text::CodePageLine out;
   testLineStart(rec, out, std::numeric_limits<qsizetype>::max());
-  return text::fromCp1252(out.constData(), out.size());
+  return text::fromCp1252(out.data(), out.size());
 }
 
 bool isEven(const Record& rec) { return rec.text(2).size() % 2 == 0; }

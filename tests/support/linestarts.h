@@ -15,9 +15,9 @@ namespace linestarts {
 template <typename Start>
 void startsAsLine(Start start, const Record& r, const QString& line) {
   for (qsizetype enough = 0; enough <= line.size() + 1; ++enough) {
-    QByteArray bytes;
+    text::CodePageLine bytes;
     start(r, bytes, enough);
-    const QString begin = text::fromCp1252(bytes.constData(), bytes.size());
+    const QString begin = text::fromCp1252(bytes.data(), bytes.size());
     QVERIFY(line.startsWith(begin));
     QVERIFY(begin.size() >= std::min(enough, line.size()));
   }

@@ -48,26 +48,25 @@ inline constexpr int kLineBeforePrice = 143;
 // description (42), type (25), time needed (20), each padded or cut, then the whole price. Built in
 // one string: the lists build one line per record of the archive. Its start, `enough` characters
 // at least, is what a sorted list is put in order by.
-inline void ServiceListLineStart(const Record& rec, QByteArray& line, qsizetype enough) {
+inline void ServiceListLineStart(const Record& rec, text::CodePageLine& line, qsizetype enough) {
   using namespace service;
   const qsizetype from = line.size();
-  text::appendBytes(line, "Cod. ");
+  line.append("Cod. ");
   rec.appendPadded(line, Codice, 20);
-  text::appendBytes(line, "  ");
+  line.append("  ");
   rec.appendPadded(line, Descrizione, 42);
   if (line.size() - from >= enough) return;
-  text::appendBytes(line, "  Tipo: ");
+  line.append("  Tipo: ");
   rec.appendPadded(line, Tipologia, 25);
   if (line.size() - from >= enough) return;
-  text::appendBytes(line, "  Tempi: ");
+  line.append("  Tempi: ");
   rec.appendPadded(line, TempiRichiesti, 20);
-  text::appendBytes(line, "  Prezzo: \x80 ");  // the euro sign in the code page
-  line += rec.trimmedBytes(Prezzo);
+  line.append("  Prezzo: \x80 ");  // the euro sign in the code page
+  line.append(rec.trimmedBytes(Prezzo));
 }
 
 inline QString ServiceListLine(const Record& rec) {
-  QByteArray line;
-  line.reserve(service::kLineBeforePrice + 10);
+  text::CodePageLine line;
   ServiceListLineStart(rec, line, std::numeric_limits<qsizetype>::max());
-  return text::fromCp1252(line.constData(), line.size());
+  return text::fromCp1252(line.data(), line.size());
 }
