@@ -24,8 +24,36 @@ bool isDigit(QChar c) { return isDigit(c.unicode()); }
 template <typename Chars>
 std::optional<double> readChars(Chars t) {
   const auto at = [&t](qsizetype i) { return t[i]; };
-  qsizetype i = 0;
   const qsizetype n = t.size();
+  {
+    // An amount as stored first: a sign, fifteen digits at most, one comma at most, nothing else.
+    // The digits as a whole number over the power of ten of the decimals: both are exact in a
+    // double and the division rounds once, so this is the value the conversion below gives.
+    static constexpr double kTens[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < n && (at(i) == u'+' || at(i) == u'-')) negative = at(i++) == u'-';
+    quint64 digits = 0;
+    int count = 0, decimals = -1;
+    for (; i < n; ++i) {
+      const char16_t c = at(i);
+      if (isDigit(c)) {
+        digits = digits * 10 + quint64(c - u'0');
+        ++count;
+        if (decimals >= 0) ++decimals;
+      } else if (c == u',' && decimals < 0) {
+        decimals = 0;
+      } else {
+        break;
+      }
+    }
+    if (i == n && count <= 15 && (count > 0 || decimals >= 0)) {
+      const double v = double(digits) / kTens[std::max(decimals, 0)];
+      return negative ? -v : v;
+    }
+  }
+  qsizetype i = 0;
   bool negative = false;
   if (i < n && (at(i) == u'+' || at(i) == u'-')) negative = at(i++) == u'-';
   std::string whole, fraction;
@@ -46,19 +74,6 @@ std::optional<double> readChars(Chars t) {
     if (i == first) return std::nullopt;
   }
   if (i != n) return std::nullopt;
-
-  // Fifteen digits at most and no exponent, as every stored amount: the digits as a whole number
-  // over the power of ten of the decimals. Both are exact in a double and the division rounds
-  // once, so this is the value the library's conversion gives, at a fraction of its cost.
-  if (exponent.empty() && whole.size() + fraction.size() <= 15) {
-    static constexpr double kTens[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    quint64 digits = 0;
-    for (const char d : whole) digits = digits * 10 + quint64(d - '0');
-    for (const char d : fraction) digits = digits * 10 + quint64(d - '0');
-    const double v = double(digits) / kTens[fraction.size()];
-    return negative ? -v : v;
-  }
 
   // Converted by the C++ library without any locale, in the form it expects.
   std::string c = (whole.empty() ? std::string("0") : whole) + '.' + (fraction.empty() ? std::string("0") : fraction);

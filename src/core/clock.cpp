@@ -36,6 +36,17 @@ namespace {
 // slashes make a date, so a record's bytes parse as the text they decode to.
 template <typename View>
 QDate parseDate(View t) {
+  // The date as every record writes it, dd/mm/yyyy, read straight off its places.
+  if (t.size() == 10 && text::codeOf(t[2]) == '/' && text::codeOf(t[5]) == '/') {
+    int v[8];
+    int k = 0;
+    for (const int at : {0, 1, 3, 4, 6, 7, 8, 9}) {
+      const unsigned u = text::codeOf(t[at]);
+      if (u < '0' || u > '9') break;
+      v[k++] = int(u - '0');
+    }
+    if (k == 8) return QDate(v[4] * 1000 + v[5] * 100 + v[6] * 10 + v[7], v[2] * 10 + v[3], v[0] * 10 + v[1]);
+  }
   int parts[3] = {0, 0, 0};
   int widths[3] = {0, 0, 0};
   int k = 0;

@@ -63,6 +63,10 @@ class TestAmounts : public QObject {
     QTest::addRow("far too large") << QStringLiteral("0,0001E000000000000000000000400") << false << QString();
     QTest::addRow("too small reads zero") << QStringLiteral("1E-400") << true << QStringLiteral("0");
     QTest::addRow("other digits") << QStringLiteral("\u0661") << false << QString();
+    QTest::addRow("sign and comma alone") << QStringLiteral("-,") << true << QStringLiteral("0");
+    QTest::addRow("leading zeros") << QStringLiteral("007,50") << true << QStringLiteral("7,5");
+    QTest::addRow("fifteen digits, decimals") << QStringLiteral("12345678901,2345") << true << QStringLiteral("12345678901,2345");
+    QTest::addRow("sixteen digits, decimals") << QStringLiteral("1234567890,123456") << true << QStringLiteral("1234567890,12346");
     QTest::addRow("non-breaking blank") << QStringLiteral("\u00a05") << false << QString();
     QTest::addRow("accented letter after") << QStringLiteral("5\u00e8") << false << QString();
   }
