@@ -50,19 +50,6 @@ QString storedZeroTerminated(const char* src, int width) {
 
 QString readZeroTerminated(const char* src, int width) { return text::trim(storedZeroTerminated(src, width)); }
 
-QByteArrayView storedBytes(const RecordLayout& layout, const char* record, int i) {
-  if (i < 0) return {};
-  const char* p = record + layout.offset(i);
-  const int w = layout.field(i).width;
-  if (layout.coding() == FieldCoding::Counted) return QByteArrayView(p + 1, std::min<int>(static_cast<unsigned char>(*p), w));
-  const void* z = std::memchr(p, 0, std::size_t(w) + 1);
-  return QByteArrayView(p, z ? static_cast<const char*>(z) - p : w);
-}
-
-QByteArrayView trimmedBytes(const RecordLayout& layout, const char* record, int i) {
-  return text::trimmed(storedBytes(layout, record, i));
-}
-
 }  // namespace field
 
 Record::Record(const RecordLayout& layout) : layout_(&layout), bytes_(layout.size(), '\0') {}
@@ -78,14 +65,12 @@ QString Record::storedText(int i) const {
   return text::fromCp1252(b.data(), b.size());
 }
 
-QByteArrayView Record::storedBytes(int i) const { return field::storedBytes(*layout_, bytes_.constData(), i); }
 
 QString Record::text(int i) const {
   const QByteArrayView b = field::trimmedBytes(*layout_, bytes_.constData(), i);
   return text::fromCp1252(b.data(), b.size());
 }
 
-QByteArrayView Record::trimmedBytes(int i) const { return field::trimmedBytes(*layout_, bytes_.constData(), i); }
 
 void Record::appendText(QString& out, int i) const {
   const QByteArrayView b = field::trimmedBytes(*layout_, bytes_.constData(), i);

@@ -4,7 +4,9 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -74,11 +76,21 @@ void writeZeroTerminated(char* dst, int width, const QString& text);
 QString readZeroTerminated(const char* src, int width);              // trimmed
 QString storedCounted(const char* src, int width);                   // untrimmed
 QString storedZeroTerminated(const char* src, int width);            // untrimmed
-// Field i of a record's bytes as stored, untrimmed (empty for i < 0).
-QByteArrayView storedBytes(const RecordLayout& layout, const char* record, int i);
+// Field i of a record's bytes as stored, untrimmed (empty for i < 0). Inline, with the trimmed
+// form: a list reads some fifteen fields per record of its archive.
+inline QByteArrayView storedBytes(const RecordLayout& layout, const char* record, int i) {
+  if (i < 0) return {};
+  const char* p = record + layout.offset(i);
+  const int w = layout.field(i).width;
+  if (layout.coding() == FieldCoding::Counted) return QByteArrayView(p + 1, std::min<int>(static_cast<unsigned char>(*p), w));
+  const void* z = std::memchr(p, 0, std::size_t(w) + 1);
+  return QByteArrayView(p, z ? static_cast<const char*>(z) - p : w);
+}
 // Field i of a record's bytes as the system reads it back: its stored text without the blanks and
 // controls at either end, as bytes (empty for i < 0). Lines and grids are built from these.
-QByteArrayView trimmedBytes(const RecordLayout& layout, const char* record, int i);
+inline QByteArrayView trimmedBytes(const RecordLayout& layout, const char* record, int i) {
+  return text::trimmed(storedBytes(layout, record, i));
+}
 }  // namespace field
 
 // One record's bytes with access by field.
@@ -96,11 +108,11 @@ class Record {
   QString text(QStringView name) const;
   // The read-back text still in the code page, without a text of its own: what a test of every
   // record of an archive compares.
-  QByteArrayView trimmedBytes(int i) const;
+  QByteArrayView trimmedBytes(int i) const { return field::trimmedBytes(*layout_, bytes_.constData(), i); }
   // The text as stored, not trimmed: what search criteria are matched against.
   QString storedText(int i) const;
   // The same still in the code page.
-  QByteArrayView storedBytes(int i) const;
+  QByteArrayView storedBytes(int i) const { return field::storedBytes(*layout_, bytes_.constData(), i); }
   // The read-back text appended to `out`, with no text of its own between: what list lines are
   // built of, one per record of an archive.
   void appendText(QString& out, int i) const;

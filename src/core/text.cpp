@@ -91,12 +91,6 @@ QStringView trimmed(QStringView s) {
   return s.sliced(b, e - b);
 }
 
-QByteArrayView trimmed(QByteArrayView s) {
-  qsizetype b = 0, e = s.size();
-  while (b < e && static_cast<unsigned char>(s[b]) <= 0x20) ++b;
-  while (e > b && static_cast<unsigned char>(s[e - 1]) <= 0x20) --e;
-  return s.sliced(b, e - b);
-}
 
 QString trimLeft(const QString& s) {
   qsizetype b = 0;

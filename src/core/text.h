@@ -80,7 +80,12 @@ QString trim(const QString& s);
 // The same as a view of s, without a text of its own.
 QStringView trimmed(QStringView s);
 // Code-page bytes likewise: blanks and controls are the bytes below 0x21 there too.
-QByteArrayView trimmed(QByteArrayView s);
+inline QByteArrayView trimmed(QByteArrayView s) {
+  qsizetype b = 0, e = s.size();
+  while (b < e && static_cast<unsigned char>(s[b]) <= 0x20) ++b;
+  while (e > b && static_cast<unsigned char>(s[e - 1]) <= 0x20) --e;
+  return s.sliced(b, e - b);
+}
 QString trimLeft(const QString& s);
 // Only a-z / A-Z change; accented letters never do.
 QString upperAscii(const QString& s);
