@@ -84,14 +84,6 @@ QString trim(const QString& s) {
   return t.size() == s.size() ? s : t.toString();
 }
 
-QStringView trimmed(QStringView s) {
-  qsizetype b = 0, e = s.size();
-  while (b < e && s[b].unicode() <= 0x20) ++b;
-  while (e > b && s[e - 1].unicode() <= 0x20) --e;
-  return s.sliced(b, e - b);
-}
-
-
 QString trimLeft(const QString& s) {
   qsizetype b = 0;
   while (b < s.size() && s.at(b).unicode() <= 0x20) ++b;

@@ -77,15 +77,17 @@ bool fitsCp1252(const QString& s);
 
 // Removes every leading and trailing character up to and including U+0020.
 QString trim(const QString& s);
-// The same as a view of s, without a text of its own.
-QStringView trimmed(QStringView s);
-// Code-page bytes likewise: blanks and controls are the bytes below 0x21 there too.
-inline QByteArrayView trimmed(QByteArrayView s) {
+// The same as a view of s, without a text of its own; code-page bytes likewise, as blanks and
+// controls are the bytes below 0x21 there too.
+template <typename View>
+View trimmedView(View s) {
   qsizetype b = 0, e = s.size();
-  while (b < e && static_cast<unsigned char>(s[b]) <= 0x20) ++b;
-  while (e > b && static_cast<unsigned char>(s[e - 1]) <= 0x20) --e;
+  while (b < e && codeOf(s[b]) <= 0x20) ++b;
+  while (e > b && codeOf(s[e - 1]) <= 0x20) --e;
   return s.sliced(b, e - b);
 }
+inline QStringView trimmed(QStringView s) { return trimmedView(s); }
+inline QByteArrayView trimmed(QByteArrayView s) { return trimmedView(s); }
 QString trimLeft(const QString& s);
 // Only a-z / A-Z change; accented letters never do.
 QString upperAscii(const QString& s);

@@ -118,8 +118,17 @@ void sortListLines(ListLines& lines, QList<qint64>* numbers) {
     for (std::size_t i = begin; i < end; ++i) setKey(keys[i], lines.view(keys[i].index), from);
     std::sort(keys + begin, keys + end, keyOrder);
   });
-  for (int k = 1; k < parts; ++k)
-    std::inplace_merge(keys, keys + cuts[std::size_t(k)], keys + cuts[std::size_t(k) + 1], keyOrder);
+  // Merged in rounds, stretches side by side two at a time: each key moves once a round, not once
+  // for every stretch after its own.
+  for (int width = 1; width < parts; width *= 2) {
+    const int merges = (parts + 2 * width - 1) / (2 * width);
+    records::runInParallel(merges, [&](int m) {
+      const int first = 2 * width * m, middle = std::min(first + width, parts), last = std::min(first + 2 * width, parts);
+      if (middle < last)
+        std::inplace_merge(keys + cuts[std::size_t(first)], keys + cuts[std::size_t(middle)], keys + cuts[std::size_t(last)],
+                           keyOrder);
+    });
+  }
   for (int k = 1; k < parts; ++k) {
     std::size_t& c = cuts[std::size_t(k)];
     c = std::max(c, cuts[std::size_t(k) - 1]);

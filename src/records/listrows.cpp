@@ -413,13 +413,8 @@ ListRead readListRows(const RecordList& list, ListRows& rows, const RowReading& 
     bool unsound = false;
   };
   RowArena arena(count);
-  // A line's start is built in the code page into each thread's own room, kept from line to line.
   const auto keyOfRecord = [&](const Record& rec, RowKey& key) {
-    if (!start) return keyOf(line(rec), plan, key);
-    thread_local text::CodePageLine room;
-    room.clear();
-    start(rec, room, plan.end);
-    return keyOf(room.view(), plan, key);
+    return start ? keyOf(lineStartBytes(start, rec, plan.end), plan, key) : keyOf(line(rec), plan, key);
   };
   const int partCount = records::parallelParts(count * layout.size(), 4 << 20);
   std::vector<Part> parts(static_cast<std::size_t>(partCount));

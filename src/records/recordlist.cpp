@@ -6,10 +6,16 @@
 
 #include <limits>
 
-QString wholeLine(ListLineStart start, const Record& rec) {
+QByteArrayView lineStartBytes(ListLineStart start, const Record& rec, qsizetype enough) {
+  // One line per thread, its room kept from record to record.
   thread_local text::CodePageLine line;
   line.clear();
-  start(rec, line, std::numeric_limits<qsizetype>::max());
+  start(rec, line, enough);
+  return line.view();
+}
+
+QString wholeLine(ListLineStart start, const Record& rec) {
+  const QByteArrayView line = lineStartBytes(start, rec, std::numeric_limits<qsizetype>::max());
   return text::fromCp1252(line.data(), line.size());
 }
 
@@ -89,10 +95,7 @@ ListRead readListLines(const RecordList& list, const RecordTest& accept, ListLin
         if (accept && !accept(rec)) return true;
         if (list.start) {
           // Built in the code page and kept so, never a text of its own.
-          thread_local text::CodePageLine room;
-          room.clear();
-          list.start(rec, room, std::numeric_limits<qsizetype>::max());
-          part.lines.appendCodePage(room.view());
+          part.lines.appendCodePage(lineStartBytes(list.start, rec, std::numeric_limits<qsizetype>::max()));
         } else {
           part.lines.append(list.line(rec));
         }

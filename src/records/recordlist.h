@@ -31,6 +31,9 @@ using ListLine = QString (*)(const Record&);
 // rest of each line, or any text.
 using ListLineStart = void (*)(const Record&, text::CodePageLine& out, qsizetype enough);
 
+// A record's line start, `enough` characters of it at least, built in the calling thread's own
+// code-page line: valid until that thread's next call.
+QByteArrayView lineStartBytes(ListLineStart start, const Record& rec, qsizetype enough);
 // A record's whole list line from its start, as a text.
 QString wholeLine(ListLineStart start, const Record& rec);
 

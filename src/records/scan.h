@@ -22,10 +22,10 @@ ListRead scanArchive(ArchiveFile& file, const RecordLayout& layout,
                      qint64 last = -1);
 
 // Reads records 1 to `count` of the archive open as `file` (at `path`) in `parts` stretches at once,
-// each but one with the archive opened again on a pool thread, visit(part, record, number) seeing
-// the records of its stretch in file order, and ended(part), when given, called on the same thread
-// once its stretch has ended. How each stretch ended, in order: a stretch that could not be opened
-// ends read failed.
+// each but the last with the archive opened again, on the caller's thread and the pool's (each
+// thread taking the next stretch), visit(part, record, number) seeing the records of its stretch in
+// file order, and ended(part), when given, called on the same thread once its stretch has ended.
+// How each stretch ended, in order: a stretch that could not be opened ends read failed.
 std::vector<ListRead> scanInStretches(ArchiveFile& file, const QString& path, const RecordLayout& layout, qint64 count,
                                       int parts, const std::function<bool(int part, const Record&, qint64 number)>& visit,
                                       const std::function<void(int part)>& ended = {});

@@ -118,7 +118,8 @@ class TestListLines : public QObject {
   void longListSortsAsOne() {
     QRandomGenerator random(11);
     QStringList in;
-    for (int i = 0; i < 70000; ++i)
+    // Three stretches: merged in two rounds, one with a stretch left alone.
+    for (int i = 0; i < 110000; ++i)
       in << QStringLiteral("ID: 2024%1 tail %2").arg(random.bounded(40), 2, 10, QLatin1Char('0')).arg(random.bounded(500));
     sortsAsReference(in);
   }
