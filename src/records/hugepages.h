@@ -3,6 +3,7 @@
 // of a read, and one huge page is one fault where small pages would be 512; only what is written
 // is ever touched.
 #include <cstddef>
+#include <new>
 
 namespace records {
 
@@ -10,5 +11,29 @@ namespace records {
 // there is no memory). Freed with freeHuge and the same size.
 void* allocateHuge(std::size_t bytes);
 void freeHuge(void* block, std::size_t bytes);
+
+// An allocator for a container that may grow large: from 256 KB on, its memory comes in huge pages.
+template <typename T>
+struct HugeAllocator {
+  using value_type = T;
+  static constexpr std::size_t kHugeFrom = 256 * 1024;
+
+  HugeAllocator() = default;
+  template <typename U>
+  HugeAllocator(const HugeAllocator<U>&) {}  // NOLINT(google-explicit-constructor): as allocators convert
+
+  T* allocate(std::size_t n) {
+    const std::size_t bytes = n * sizeof(T);
+    return static_cast<T*>(bytes >= kHugeFrom ? allocateHuge(bytes) : ::operator new(bytes));
+  }
+  void deallocate(T* p, std::size_t n) {
+    const std::size_t bytes = n * sizeof(T);
+    if (bytes >= kHugeFrom)
+      freeHuge(p, bytes);
+    else
+      ::operator delete(p);
+  }
+  friend bool operator==(const HugeAllocator&, const HugeAllocator&) { return true; }
+};
 
 }  // namespace records

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <span>
+#include <utility>
 
 #include "core/archive.h"
 #include "core/text.h"
@@ -59,10 +60,12 @@ struct RowKey {
 
 // The rows of one read, every part's in its own stretch of one block in huge pages: a part keeps
 // at most a row per record it reads, and only the pages rows are written to are ever touched.
+// Beside them, as much room again, where a part's rows move while they are sorted.
 class RowArena {
  public:
   explicit RowArena(qint64 records)
-      : bytes_(std::size_t(std::max<qint64>(records, 1)) * sizeof(RowKey)),
+      : records_(std::max<qint64>(records, 1)),
+        bytes_(2 * std::size_t(records_) * sizeof(RowKey)),
         rows_(static_cast<RowKey*>(records::allocateHuge(bytes_))) {}
   ~RowArena() { records::freeHuge(rows_, bytes_); }
   RowArena(const RowArena&) = delete;
@@ -70,8 +73,11 @@ class RowArena {
 
   // The room of record `index` (0-based).
   RowKey* at(qint64 index) { return rows_ + index; }
+  // The room beside it, for sorting.
+  RowKey* asideOf(RowKey* row) const { return row + records_; }
 
  private:
+  qint64 records_;
   std::size_t bytes_;
   RowKey* rows_;
 };
@@ -89,6 +95,35 @@ bool keyLess(const RowKey& a, const RowKey& b) {
 }
 
 bool sameKey(const RowKey& a, const RowKey& b) { return compareKeys(a, b) == 0; }
+
+// Rows in file order put in order by key, then record number, moving through `aside` (room for as
+// many). They are sorted by their first key word a byte at a time, last byte first, each pass
+// keeping the order of the one before (a byte every row shares takes no pass); rows alike in that
+// word are then compared whole. A comparison sort would miss the processor's guess on about half
+// its comparisons.
+void sortRows(RowKey* rows, std::size_t n, RowKey* aside) {
+  if (n < 2) return;
+  std::array<std::array<quint32, 256>, 8> counts{};
+  for (std::size_t i = 0; i < n; ++i)
+    for (int d = 0; d < 8; ++d) ++counts[std::size_t(d)][(rows[i].words[0] >> (8 * d)) & 0xFF];
+  RowKey* from = rows;
+  RowKey* to = aside;
+  for (int d = 0; d < 8; ++d) {
+    std::array<quint32, 256>& at = counts[std::size_t(d)];
+    if (at[(from[0].words[0] >> (8 * d)) & 0xFF] == n) continue;
+    quint32 sum = 0;
+    for (quint32& c : at) sum += std::exchange(c, sum);
+    for (std::size_t i = 0; i < n; ++i) to[at[(from[i].words[0] >> (8 * d)) & 0xFF]++] = from[i];
+    std::swap(from, to);
+  }
+  if (from != rows) std::memcpy(rows, from, n * sizeof(RowKey));
+  for (std::size_t i = 0; i < n;) {
+    std::size_t j = i + 1;
+    while (j < n && rows[j].words[0] == rows[i].words[0]) ++j;
+    if (j - i > 1) std::sort(rows + i, rows + j, keyLess);
+    i = j;
+  }
+}
 
 KeyPlan planKeys(const QList<QString>& sample) {
   KeyPlan plan;
@@ -444,7 +479,7 @@ ListRead readListRows(const RecordList& list, ListRows& rows, const RowReading& 
       std::move(parts),
       // Each part sorted by the thread that read it, its rows still in that thread's cache.
       [&](Part& part) {
-        if (keyed && !part.unsound && part.base) std::sort(part.base, part.base + part.used, keyLess);
+        if (keyed && !part.unsound && part.base) sortRows(part.base, part.used, arena.asideOf(part.base));
       });
 
   std::size_t total = 0;

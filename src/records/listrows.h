@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "records/hugepages.h"
 #include "records/listlines.h"
 #include "records/recordlist.h"
 
@@ -35,7 +36,7 @@ class ListRows {
     Number() {}  // NOLINT(modernize-use-equals-default): = default would zero them
     qint64 n;
   };
-  using Numbers = std::vector<Number>;
+  using Numbers = std::vector<Number, records::HugeAllocator<Number>>;
 
  private:
   friend ListRead readListRows(const RecordList& list, ListRows& rows, const RowReading& reading);

@@ -116,6 +116,8 @@ class TestListRows : public QObject {
     QTest::newRow("several stretches") << 40000 << 12 << true << 0;
     QTest::newRow("several stretches, filtered") << 40000 << 12 << true << 1;
     QTest::newRow("one record") << 1 << 12 << true << 0;
+    // Texts alike in their first letters, apart a few columns in.
+    QTest::newRow("alike starts") << 40000 << 14 << true << 0;
   }
 
   void readsAsTheBuiltLines() {
@@ -126,7 +128,8 @@ class TestListRows : public QObject {
     static const QStringList texts{QStringLiteral("rossi"), QStringLiteral("Rossi"),  QStringLiteral("ROSSI "),
                                    QStringLiteral("\u20ac uno"), QStringLiteral("\u00ff"), QString(),
                                    QStringLiteral("b"),          QStringLiteral("Bianchi"), QStringLiteral("a b c"),
-                                   QStringLiteral("zeta"),       QStringLiteral("\u00e0"), QStringLiteral("Verdi & C.")};
+                                   QStringLiteral("zeta"),       QStringLiteral("\u00e0"), QStringLiteral("Verdi & C."),
+                                   QStringLiteral("Rossa"),      QStringLiteral("Biancheria")};
     QRandomGenerator random(records * 31 + alphabet);
     QList<Fields> in;
     for (int i = 0; i < records; ++i) {
