@@ -40,7 +40,12 @@ QString AppointmentKey(const QString& data, const QString& oreApp, const QString
 }
 
 QString AppointmentKey(const Record& appointment) {
-  return AppointmentKey(appointment.text(f::Data), appointment.text(f::OreApp), appointment.text(f::MinutiApp));
+  // Put together in the code page, one text made: the agenda's grids key every record they keep.
+  thread_local text::CodePageLine key;
+  key.clear();
+  appendKeyPieces(key, appointment.trimmedBytes(f::Data), appointment.trimmedBytes(f::OreApp),
+                  appointment.trimmedBytes(f::MinutiApp));
+  return text::fromCp1252(key.data(), key.size());
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <vector>
 #include <charconv>
 #include <cstring>
 #include <limits>
@@ -89,6 +90,9 @@ void ExportGridModel::beginRows(qsizetype reserve) {
   bounds_.clear();
   slots_ = 0;
   texts_.clear();
+  computedAt_.clear();
+  computed_.clear();
+  computedPerRow_ = 0;
   sources_.reserve(reserve);
   bounds_.reserve(reserve * stride_);
 }
@@ -175,6 +179,20 @@ void ExportGridModel::setCellText(int row, int column, const QString& text) {
   texts_.insert(key(sourceIndex(row), column), text);
 }
 
+const QString* ExportGridModel::computedCell(qsizetype row, qsizetype column) const {
+  if (computedPerRow_ == 0 || computedAt_[column] < 0) return nullptr;
+  const qsizetype at = sourceIndex(row) * computedPerRow_ + computedAt_[column];
+  // An empty one is the row's own empty cell, as before the fill computed it.
+  return at < computed_.size() && !computed_[at].isEmpty() ? &computed_[at] : nullptr;
+}
+
+void ExportGridModel::setComputedCells(const QList<int>& columns, QList<QString> texts) {
+  computedAt_ = QList<int>(columnCount_, -1);
+  for (qsizetype k = 0; k < columns.size(); ++k) computedAt_[columns[k]] = int(k);
+  computedPerRow_ = columns.size();
+  computed_ = std::move(texts);
+}
+
 QByteArrayView ExportGridModel::recordCell(const char* record, qsizetype column, QByteArray& scratch) const {
   const QList<int>& at = fieldAt_[column - 1];
   if (at.size() == 1) return field::trimmedBytes(*layout_, record, at[0]);
@@ -233,6 +251,7 @@ xlsexport::Cell ExportGridModel::cell(qsizetype row, qsizetype column) const {
     const auto typed = texts_.constFind(key(sourceIndex(row), column));
     if (typed != texts_.cend()) return xlsexport::Cell(*typed);
   }
+  if (const QString* computed = computedCell(row, column)) return xlsexport::Cell(*computed);
   const Source s = sourceOf(row);
   if (s.record == 0) return xlsexport::Cell::cp1252(bytesOf(s.slot, column));
   const char* record = recordBytes(s.record);
@@ -249,6 +268,7 @@ QString ExportGridModel::cellText(int row, int column) const {
     const auto typed = texts_.constFind(key(sourceIndex(row), column));
     if (typed != texts_.cend()) return *typed;
   }
+  if (const QString* computed = computedCell(row, column)) return *computed;
   const xlsexport::Cell c = cell(row, column);
   return c.isBytes ? text::fromCp1252(c.bytes.data(), c.bytes.size()) : c.text.toString();
 }
@@ -258,8 +278,6 @@ xlsexport::RowSource ExportGridModel::exportRows() const {
 }
 
 void ExportGridModel::sortByColumn(int column) {
-  QCollator collator;
-  collator.setCaseSensitivity(Qt::CaseInsensitive);
   QList<QString> keys;
   keys.reserve(rows_);
   for (qsizetype r = 0; r < rows_; ++r) keys.append(cellText(int(r), column));
@@ -270,11 +288,37 @@ void ExportGridModel::sortByColumn(int column) {
   const bool digits = std::all_of(keys.cbegin(), keys.cend(), [](const QString& k) {
     return std::all_of(k.cbegin(), k.cend(), [](QChar ch) { return ch >= u'0' && ch <= u'9'; });
   });
-  if (digits)
+  const bool short16 = std::all_of(keys.cbegin(), keys.cend(), [](const QString& k) { return k.size() <= 16; });
+  if (digits && short16) {
+    // Up to sixteen digits packed into two numbers, the first digit highest and a shorter key's
+    // end as 0: comparing the numbers compares the texts, and the sort reads no text.
+    struct Packed {
+      quint64 high = 0, low = 0;
+      qsizetype row = 0;
+    };
+    std::vector<Packed> packed(static_cast<std::size_t>(rows_));
+    for (qsizetype r = 0; r < rows_; ++r) {
+      Packed& p = packed[std::size_t(r)];
+      const QString& k = keys[r];
+      for (qsizetype i = 0; i < 16; ++i) {
+        const quint64 c = i < k.size() ? k[i].unicode() : 0;
+        (i < 8 ? p.high : p.low) |= c << (8 * (7 - i % 8));
+      }
+      p.row = r;
+    }
+    std::sort(packed.begin(), packed.end(), [](const Packed& a, const Packed& b) {
+      return a.high != b.high ? a.high < b.high : a.low != b.low ? a.low < b.low : a.row < b.row;
+    });
+    for (qsizetype r = 0; r < rows_; ++r) order[r] = packed[std::size_t(r)].row;
+  } else if (digits) {
     std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return keys[a] < keys[b]; });
-  else
+  } else {
+    // Made only here: making a collator costs more than sorting a grid of dates.
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::stable_sort(order.begin(), order.end(),
                      [&](qsizetype a, qsizetype b) { return collator.compare(keys[a], keys[b]) < 0; });
+  }
   for (qsizetype& r : order) r = sourceIndex(r);
   beginResetModel();
   order_ = std::move(order);
@@ -457,6 +501,7 @@ bool ExportForm::chooseRows(ArchiveFile& file, const QString& path) {
   };
   bool stopped = false;
   qint64 kept = 0;
+  QList<QString> texts;  // the computed cells of every row kept, in row order
   scanGathered<Part>(
       file, path, *p.layout,
       [&](Part& part, const Record& rec, qint64 n) {
@@ -475,14 +520,13 @@ bool ExportForm::chooseRows(ArchiveFile& file, const QString& path) {
             stopped = true;
             return false;
           }
-          const int row = model_->rowCount();
           model_->appendRecord(part.records[k], ++kept);
-          for (qsizetype c = 0; c < computed.size(); ++c)
-            if (const QString& t = part.texts[k * computed.size() + c]; !t.isEmpty()) model_->setCellText(row, computed[c], t);
+          for (qsizetype c = 0; c < computed.size(); ++c) texts.append(std::move(part.texts[k * computed.size() + c]));
         }
         stopped = stopped || part.stopped;
         return true;
       });
+  model_->setComputedCells(computed, std::move(texts));
   return stopped;
 }
 

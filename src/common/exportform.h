@@ -59,6 +59,9 @@ class ExportGridModel : public QAbstractTableModel {
   void appendRecord(qint64 record, qint64 number);
   // A cell of a row that is not the record's own: kept aside as text, like a typed one.
   void setCellText(int row, int column, const QString& text);
+  // The cells a fill computes for each row, in row order: `texts` holds columns.size() of them per
+  // row. Set after the rows, before a sort; a typed cell still shows over its computed one.
+  void setComputedCells(const QList<int>& columns, QList<QString> texts);
   // Cell `column` (1 to N) of a record's bytes, as a record row shows it, made in `scratch` when its
   // fields are joined.
   QByteArrayView recordCell(const char* record, qsizetype column, QByteArray& scratch) const;
@@ -98,6 +101,8 @@ class ExportGridModel : public QAbstractTableModel {
   // read, and for every record after one that could not.
   const char* recordBytes(qint64 n) const;
   xlsexport::Cell cell(qsizetype row, qsizetype column) const;
+  // The computed cell of a row, when the fill gave it one.
+  const QString* computedCell(qsizetype row, qsizetype column) const;
 
   QList<xlsexport::ExportColumn> columns_;
   qsizetype columnCount_;
@@ -110,6 +115,9 @@ class ExportGridModel : public QAbstractTableModel {
   QList<quint32> bounds_;
   qsizetype slots_ = 0;
   QHash<quint64, QString> texts_;
+  QList<int> computedAt_;     // by column: its place among a row's computed cells, or -1
+  QList<QString> computed_;   // computedAt_'s count per source, in source order
+  qsizetype computedPerRow_ = 0;
 
   // The archive of the record rows, the fields of each column in its layout, and the records last read.
   std::unique_ptr<ArchiveFile> file_;

@@ -254,6 +254,9 @@ class TestAgenda : public QObject {
       QCOMPARE(column(month, 2), (QStringList{"09:15", "18:30", "10:00"}));
       QCOMPARE(column(month, 0), (QStringList{"3", "2", "1"}));
       QCOMPARE(column(month, 14), (QStringList{"202404020915", "202404021830", "202404201000"}));
+      // A key typed over shows, and is exported, in place of the computed one.
+      QVERIFY(month.model()->setData(month.model()->index(1, 14), QStringLiteral("K1")));
+      QCOMPARE(column(month, 14), (QStringList{"202404020915", "K1", "202404201000"}));
       QCOMPARE(month.windowTitle(), QStringLiteral(" Appuntamenti del mese"));
       QCOMPARE(month.size(), QSize(862, 560));
       QCOMPARE(month.params().banner, QStringLiteral("Appuntamenti del mese"));

@@ -374,6 +374,22 @@ class TestExport : public QObject {
     QCOMPARE(m.rows().value(2), (QStringList{"1", "Citt\u00e0 \u20ac", "\u0109", "06"}));
   }
 
+  // Keys of digits alone sort as their texts compare, whatever their length, alike keys in the
+  // order they were given.
+  void digitKeysSortAsTexts() {
+    ExportGridModel m(columns());
+    m.setRows({{"1", "10"}, {"2", "9"}, {"3", ""}, {"4", "100"}, {"5", "09"}, {"6", "10"}, {"7", "12345678901234567"}});
+    m.sortByColumn(1);
+    QStringList order;
+    for (int r = 0; r < m.rowCount(); ++r) order << m.cellText(r, 0);
+    QCOMPARE(order, (QStringList{"3", "5", "1", "6", "4", "7", "2"}));
+    m.setRows({{"1", "10"}, {"2", "9"}, {"3", ""}, {"4", "100"}, {"5", "09"}, {"6", "10"}});
+    m.sortByColumn(1);
+    order.clear();
+    for (int r = 0; r < m.rowCount(); ++r) order << m.cellText(r, 0);
+    QCOMPARE(order, (QStringList{"3", "5", "1", "6", "4", "2"}));
+  }
+
   // Filtered members: only kept records get rows (numbered in file order), then whole rows are
   // sorted by the key column; a Stop keeps the rows so far, unsorted; nothing kept leaves no rows.
   void filteredMembersPickAndSort_data() {
