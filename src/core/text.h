@@ -43,13 +43,13 @@ class CodePageLine {
     std::memmove(room_.data() + at, room_.data() + at + n, std::size_t(size_ - at - n));
     size_ -= n;
   }
-  void append(QByteArrayView b) { std::memcpy(grow(b.size()), b.data(), std::size_t(b.size())); }
+  void append(QByteArrayView b) { copy(grow(b.size()), b.data(), b.size()); }
   // `b` cut to `width`, or filled with blanks up to it.
   void appendPadded(QByteArrayView b, qsizetype width) {
     if (width <= 0) return;
     const qsizetype k = std::min(b.size(), width);
     char* p = grow(width);
-    std::memcpy(p, b.data(), std::size_t(k));
+    copy(p, b.data(), k);
     std::memset(p + k, ' ', std::size_t(width - k));
   }
 
@@ -59,6 +59,29 @@ class CodePageLine {
     char* p = room_.data() + size_;
     size_ += n;
     return p;
+  }
+  // A piece's bytes, most of them a few: copied in two overlapping moves of a fixed size, where the
+  // library's copy would first work out which of its ways suits the size.
+  static void copy(char* to, const char* from, qsizetype n) {
+    const auto both = [&](auto word) {
+      constexpr qsizetype w = sizeof word;
+      decltype(word) a, b;
+      std::memcpy(&a, from, w);
+      std::memcpy(&b, from + n - w, w);
+      std::memcpy(to, &a, w);
+      std::memcpy(to + n - w, &b, w);
+    };
+    if (n > 16)
+      std::memcpy(to, from, std::size_t(n));
+    else if (n >= 8)
+      both(quint64());
+    else if (n >= 4)
+      both(quint32());
+    else if (n > 0) {
+      to[0] = from[0];
+      to[n / 2] = from[n / 2];
+      to[n - 1] = from[n - 1];
+    }
   }
 
   std::vector<char> room_;

@@ -60,12 +60,10 @@ struct RowKey {
 
 // The rows of one read, every part's in its own stretch of one block in huge pages: a part keeps
 // at most a row per record it reads, and only the pages rows are written to are ever touched.
-// Beside them, as much room again, where a part's rows move while they are sorted.
 class RowArena {
  public:
   explicit RowArena(qint64 records)
-      : records_(std::max<qint64>(records, 1)),
-        bytes_(2 * std::size_t(records_) * sizeof(RowKey)),
+      : bytes_(std::size_t(std::max<qint64>(records, 1)) * sizeof(RowKey)),
         rows_(static_cast<RowKey*>(records::allocateHuge(bytes_))) {}
   ~RowArena() { records::freeHuge(rows_, bytes_); }
   RowArena(const RowArena&) = delete;
@@ -73,11 +71,8 @@ class RowArena {
 
   // The room of record `index` (0-based).
   RowKey* at(qint64 index) { return rows_ + index; }
-  // The room beside it, for sorting.
-  RowKey* asideOf(RowKey* row) const { return row + records_; }
 
  private:
-  qint64 records_;
   std::size_t bytes_;
   RowKey* rows_;
 };
@@ -479,7 +474,8 @@ ListRead readListRows(const RecordList& list, ListRows& rows, const RowReading& 
       std::move(parts),
       // Each part sorted by the thread that read it, its rows still in that thread's cache.
       [&](Part& part) {
-        if (keyed && !part.unsound && part.base) sortRows(part.base, part.used, arena.asideOf(part.base));
+        if (keyed && !part.unsound && part.base)
+          sortRows(part.base, part.used, static_cast<RowKey*>(threadRoom(part.used * sizeof(RowKey))));
       });
 
   std::size_t total = 0;

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <thread>
 #include <condition_variable>
+#include <cstring>
+#include <memory>
 #include <mutex>
 
 #include "core/archive.h"
@@ -118,6 +120,13 @@ class ScanBlock {
   QByteArray own_;
 };
 
+struct Room {
+  std::unique_ptr<char[]> bytes;
+  std::size_t size = 0;
+};
+thread_local Room keptRoom;
+constexpr std::size_t kRoomBytes = 1 << 20;
+
 // Blocks of records in one read each, a scan costing little more than reading the file; small
 // enough to stay in the processor's cache while their records are looked at.
 constexpr qsizetype kBlockBytes = 256 * 1024;
@@ -164,14 +173,26 @@ ListRead scanArchive(ArchiveFile& f, const RecordLayout& layout, const std::func
   return scan(f, layout, visit, from, last, true);
 }
 
+void* threadRoom(std::size_t bytes) {
+  if (keptRoom.size < bytes) {
+    keptRoom.bytes.reset(new char[bytes]);
+    keptRoom.size = bytes;
+  }
+  return keptRoom.bytes.get();
+}
+
 void startScanners() {
-  records::tryStartAside([] {
+  // The caller's room is made here and first touched aside, where the wait is nobody's.
+  char* const callersRoom = static_cast<char*>(threadRoom(kRoomBytes));
+  records::tryStartAside([callersRoom] {
+    std::memset(callersRoom, 0, kRoomBytes);
     const int n = records::processorCount();
     std::atomic<int> arrived = 0;
     records::runInParallel(n, [&](int) {
       ScanBlock kept;
       kept.bytes().resize(kBlockBytes);
       kept.bytes().fill('\0');
+      std::memset(threadRoom(kRoomBytes), 0, kRoomBytes);
       // Each part waits for the others a moment, so that every pool thread gets one.
       ++arrived;
       for (int waited = 0; arrived < n && waited < 100; ++waited) std::this_thread::sleep_for(std::chrono::milliseconds(1));

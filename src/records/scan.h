@@ -30,9 +30,14 @@ std::vector<ListRead> scanInStretches(ArchiveFile& file, const QString& path, co
                                       int parts, const std::function<bool(int part, const Record&, qint64 number)>& visit,
                                       const std::function<void(int part)>& ended = {});
 
-// Starts every pool thread with its block buffer in the background, as the program starts: the
-// first list then waits for neither.
+// Starts every pool thread with its block buffer and its room in the background, as the program
+// starts (the caller's room too): the first list then waits for none of them.
 void startScanners();
+
+// At least `bytes` of room for the calling thread's work on what a stretch gathered (a part's
+// sort), kept for the thread's next call: new memory costs more than that work. Valid until the
+// thread's next call.
+void* threadRoom(std::size_t bytes);
 
 // The whole archive open as `file` (at `path`) read in as many stretches as its size is worth, each
 // gathering into a Part of its own (visit false: that stretch ends the scan there), and ended(),

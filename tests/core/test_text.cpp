@@ -82,6 +82,21 @@ class TestText : public QObject {
     QVERIFY(!text::isAllDigits(QStringLiteral("\u0661")));  // Arabic-Indic one is not a digit here
   }
 
+  // A line built piece by piece holds every piece's bytes, whatever its length, cut or padded.
+  void codePageLinePieces() {
+    QByteArray source;
+    for (int i = 0; i < 40; ++i) source.append(char('a' + i % 26));
+    text::CodePageLine line;
+    QByteArray expected;
+    for (int n = 0; n <= 40; ++n) {
+      line.append(QByteArrayView(source).first(n));
+      expected.append(source.first(n));
+      line.appendPadded(QByteArrayView(source).first(n), 20);
+      expected.append(source.first(std::min(n, 20)).leftJustified(20, ' '));
+    }
+    QCOMPARE(line.view().toByteArray(), expected);
+  }
+
   void listOrderFoldsOnlyAsciiLetters() {
     QVERIFY(text::compareListText(QStringLiteral("abc"), QStringLiteral("ABD")) < 0);
     QCOMPARE(text::compareListText(QStringLiteral("rossi"), QStringLiteral("ROSSI")), 0);
