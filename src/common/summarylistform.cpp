@@ -12,6 +12,7 @@
 #include "core/archive.h"
 #include "core/programfolder.h"
 #include "core/text.h"
+#include "records/hugepages.h"
 #include "records/workers.h"
 #include "reports/listreport.h"
 
@@ -150,14 +151,17 @@ SummaryListForm::Build SummaryListForm::BuildSummary() {
   if (!p.sorted) list.inFileOrder();
   list.withStart(p.lineStart);
 
-  // What a stretch of the archive gives besides its rows: the amounts of each row in a row,
-  // whether the pick ended the build there and whether it marked a record. Each on cache lines of
-  // its own: the parts are written for every record, each by its own thread.
+  // What a stretch of the archive gives besides its rows: the amounts of each row in a row (in its
+  // own stretch of one block for every part, in huge pages: new memory costs more here than
+  // reading the amounts), whether the pick ended the build there and whether it marked a record.
+  // Each on cache lines of its own: the parts are written for every record, each by its own thread.
   struct alignas(records::kCacheLine) Part {
-    std::vector<double> amounts;
+    double* amounts = nullptr;
+    std::size_t used = 0;
     bool stopped = false;
     bool marked = false;
   };
+  records::HugeBlock<double> amountsOfParts;
   const qsizetype totals = p.totals.size();
   // The sums grow row by row in file order; nothing is painted while the build runs, so their
   // labels are written once, when it ends. A stretch that ended the build ends it for those after.
@@ -171,6 +175,9 @@ SummaryListForm::Build SummaryListForm::BuildSummary() {
   reading.begin = [&](int count, qint64 records) {
     parts.resize(std::size_t(count));
     perPart = records / count + 2;
+    // Left unwritten until a part writes it: its pages are touched by the thread that fills them.
+    amountsOfParts = records::HugeBlock<double>(std::size_t(count * perPart * totals));
+    for (std::size_t k = 0; k < parts.size(); ++k) parts[k].amounts = amountsOfParts.data() + k * std::size_t(perPart * totals);
   };
   reading.pick = [&](int k, const Record& rec) {
     Part& part = parts[std::size_t(k)];
@@ -189,14 +196,14 @@ SummaryListForm::Build SummaryListForm::BuildSummary() {
       if (!v) return RowPick::Skip;
       values[t] = *v;
     }
-    if (part.amounts.capacity() == 0) part.amounts.reserve(std::size_t(perPart * totals));
-    part.amounts.insert(part.amounts.end(), values, values + totals);
+    std::copy(values, values + totals, part.amounts + part.used);
+    part.used += std::size_t(totals);
     return RowPick::Keep;
   };
   reading.take = [&](int k) {
     const Part& part = parts[std::size_t(k)];
     marked = marked || part.marked;
-    for (std::size_t i = 0; i < part.amounts.size(); ++i) {
+    for (std::size_t i = 0; i < part.used; ++i) {
       sums[qsizetype(i) % totals] += part.amounts[i];
       added[qsizetype(i) % totals] = true;
     }

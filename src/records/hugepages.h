@@ -4,6 +4,7 @@
 // is ever touched.
 #include <cstddef>
 #include <new>
+#include <utility>
 
 namespace records {
 
@@ -11,6 +12,32 @@ namespace records {
 // there is no memory). Freed with freeHuge and the same size.
 void* allocateHuge(std::size_t bytes);
 void freeHuge(void* block, std::size_t bytes);
+
+// `count` Ts (one at least) in huge pages, left unwritten, so that each page is first touched by
+// the thread that writes it; only for types that need no construction.
+template <typename T>
+class HugeBlock {
+ public:
+  HugeBlock() = default;
+  explicit HugeBlock(std::size_t count)
+      : bytes_((count > 0 ? count : 1) * sizeof(T)), items_(static_cast<T*>(allocateHuge(bytes_))) {}
+  ~HugeBlock() {
+    if (items_) freeHuge(items_, bytes_);
+  }
+  HugeBlock(const HugeBlock&) = delete;
+  HugeBlock& operator=(const HugeBlock&) = delete;
+  HugeBlock& operator=(HugeBlock&& o) noexcept {
+    std::swap(bytes_, o.bytes_);
+    std::swap(items_, o.items_);
+    return *this;
+  }
+
+  T* data() const { return items_; }
+
+ private:
+  std::size_t bytes_ = 0;
+  T* items_ = nullptr;
+};
 
 // An allocator for a container that may grow large: from 256 KB on, its memory comes in huge pages.
 template <typename T>

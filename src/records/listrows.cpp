@@ -58,24 +58,6 @@ struct RowKey {
   qint64 number;
 };
 
-// The rows of one read, every part's in its own stretch of one block in huge pages: a part keeps
-// at most a row per record it reads, and only the pages rows are written to are ever touched.
-class RowArena {
- public:
-  explicit RowArena(qint64 records)
-      : bytes_(std::size_t(std::max<qint64>(records, 1)) * sizeof(RowKey)),
-        rows_(static_cast<RowKey*>(records::allocateHuge(bytes_))) {}
-  ~RowArena() { records::freeHuge(rows_, bytes_); }
-  RowArena(const RowArena&) = delete;
-  RowArena& operator=(const RowArena&) = delete;
-
-  // The room of record `index` (0-based).
-  RowKey* at(qint64 index) { return rows_ + index; }
-
- private:
-  std::size_t bytes_;
-  RowKey* rows_;
-};
 
 // Keys alone: negative, 0 or positive.
 int compareKeys(const RowKey& a, const RowKey& b) {
@@ -442,7 +424,9 @@ ListRead readListRows(const RecordList& list, ListRows& rows, const RowReading& 
     std::span<RowKey> rows;  // once taken
     bool unsound = false;
   };
-  RowArena arena(count);
+  // The rows of the read, every part's in its own stretch: a part keeps at most a row per record
+  // it reads, and only the pages rows are written to are ever touched.
+  const records::HugeBlock<RowKey> arena(std::size_t(std::max<qint64>(count, 0)));
   const auto keyOfRecord = [&](const Record& rec, RowKey& key) {
     return start ? keyOf(lineStartBytes(start, rec, plan.end), plan, key) : keyOf(line(rec), plan, key);
   };
@@ -457,7 +441,7 @@ ListRead readListRows(const RecordList& list, ListRows& rows, const RowReading& 
         const RowPick pick = reading.pick(part.index, rec);
         if (pick == RowPick::Skip) return true;
         if (pick == RowPick::Stop) return false;
-        if (!part.base) part.base = arena.at(n - 1);
+        if (!part.base) part.base = arena.data() + (n - 1);
         RowKey& key = part.base[part.used++];
         key.number = n;
         // A list in file order keeps no key. Unsound keys, or none for a sorted list whose sample
