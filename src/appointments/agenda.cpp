@@ -233,18 +233,19 @@ void TfrmAgenda::formShow() {
     msg::plain(this, msg::kAccessError);
     return;
   }
-  // The count reads the archive again, as it stands now.
+  // The archive is read again, as it stands now; only whether one is imminent shows, so the read
+  // ends at the first.
   const QDate today = appclock::today();
-  qint64 imminent = 0;
-  const ListRead read = countListRecords(imminentList(), RecordTest(&isImminentOn, today), imminent);
+  bool imminent = false;
+  const ListRead read = findListRecord(imminentList(), RecordTest(&isImminentOn, today), imminent);
   if (read == ListRead::NoAccess) {
     msg::plain(this, msg::kAccessError);
     return;
   }
   // A read that broke off without finding one proves nothing: the pictures stay as they were.
-  if (imminent == 0 && read != ListRead::Done) return;
-  showState(imminent > 0);
-  if (imminent == 0) return;
+  if (!imminent && read != ListRead::Done) return;
+  showState(imminent);
+  if (!imminent) return;
   if (!MediaPlayer) MediaPlayer = sound::makePlayer();
   MediaPlayer->load(programfolder::file(kAlarmFile));
   if (MediaPlayer->hasSound()) MediaPlayer->play();

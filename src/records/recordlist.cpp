@@ -1,5 +1,8 @@
 #include "records/recordlist.h"
 
+#include <atomic>
+#include <vector>
+
 #include "core/archive.h"
 #include "core/programfolder.h"
 #include "core/text.h"
@@ -111,20 +114,33 @@ ListRead readListLines(const RecordList& list, const RecordTest& accept, ListLin
   return r;
 }
 
-ListRead countListRecords(const RecordList& list, const RecordTest& test, qint64& count) {
-  count = 0;
+ListRead findListRecord(const RecordList& list, const RecordTest& test, bool& found) {
+  found = false;
   ArchiveFile f;
   if (!list.open(f)) return ListRead::NoAccess;
-  return scanGathered<qint64>(
-      f, list.path(), *list.layout,
-      [&](qint64& part, const Record& rec, qint64) {
-        if (test(rec)) ++part;
-        return true;
-      },
-      [&](qint64& part) {
-        count += part;
-        return true;
+  const qint64 count = f.count();
+  const int parts = records::parallelParts(count * list.layout->size(), 4 << 20);
+  // The first stretch that found one: a stretch after it has nothing left to decide and stops, one
+  // before it reads on, as what it holds (a record, or a failure first) still decides.
+  std::atomic<int> first = parts;
+  std::vector<char> foundIn(std::size_t(parts), 0);
+  const std::vector<ListRead> ends =
+      scanInStretches(f, list.path(), *list.layout, count, parts, [&](int k, const Record& rec, qint64) {
+        if (first.load(std::memory_order_relaxed) < k) return false;
+        if (!test(rec)) return true;
+        foundIn[std::size_t(k)] = 1;
+        int seen = first.load();
+        while (k < seen && !first.compare_exchange_weak(seen, k)) continue;
+        return false;
       });
+  for (std::size_t k = 0; k < ends.size(); ++k) {
+    if (foundIn[k]) {
+      found = true;
+      return ListRead::Done;
+    }
+    if (ends[k] != ListRead::Done) return ends[k];
+  }
+  return ListRead::Done;
 }
 
 bool readListRecord(const RecordList& list, qint64 n, QByteArray& bytes) {

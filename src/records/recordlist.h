@@ -80,9 +80,9 @@ ListRead scanArchive(const RecordList& list, const std::function<bool(const Reco
 ListRead readListLines(const RecordList& list, const RecordTest& accept, ListLines& lines,
                        QList<qint64>* numbers = nullptr);
 
-// How many records `test` takes (a missing archive is created empty), read in stretches at once;
-// a read that fails part-way counts the records before it.
-ListRead countListRecords(const RecordList& list, const RecordTest& test, qint64& count);
+// Whether `test` takes a record (a missing archive is created empty), read in stretches at once and
+// no further than it takes to know; a read that fails part-way looks only at the records before it.
+ListRead findListRecord(const RecordList& list, const RecordTest& test, bool& found);
 
 // Record n (1-based) of the list's archive; false when it cannot be read.
 bool readListRecord(const RecordList& list, qint64 n, QByteArray& bytes);

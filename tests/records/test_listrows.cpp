@@ -172,6 +172,25 @@ class TestListRows : public QObject {
     QVERIFY(QFile::exists(path_));
   }
 
+  // Whether any record passes, over an archive read in several stretches: none, or one wherever it
+  // is (the last record, the first, one stretch's last, or several).
+  void findsARecordInAnyStretch() {
+    const QList<QList<int>> cases{{}, {59999}, {0}, {14999}, {20000, 59000}};
+    for (const QList<int>& hits : cases) {
+      QList<Fields> in(60000, Fields{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+      for (const int h : hits) in[h] = {QStringLiteral("zeta"), QStringLiteral("zeta"), QStringLiteral("c")};
+      writeArchive(in);
+      bool found = !hits.isEmpty();
+      QCOMPARE(findListRecord(list(true), RecordTest(&isRare), found), ListRead::Done);
+      QCOMPARE(found, !hits.isEmpty());
+    }
+    QFile::remove(path_);
+    bool found = true;
+    QCOMPARE(findListRecord(list(true), RecordTest(&isRare), found), ListRead::Done);
+    QVERIFY(!found);
+    QVERIFY(QFile::exists(path_));
+  }
+
   void linesBuiltAlready() {
     const ListRows rows(ListLines(QStringList{QStringLiteral("uno"), QStringLiteral("due")}), {7, 9});
     QCOMPARE(rows.size(), 2);
