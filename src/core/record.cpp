@@ -77,14 +77,6 @@ void Record::appendText(QString& out, int i) const {
   text::appendCp1252(out, b.data(), b.size());
 }
 
-void Record::appendText(text::CodePageLine& out, int i) const {
-  out.append(field::trimmedBytes(*layout_, bytes_.constData(), i));
-}
-
-void Record::appendPadded(text::CodePageLine& out, int i, qsizetype width) const {
-  if (width > 0) out.appendPadded(field::trimmedBytes(*layout_, bytes_.constData(), i), width);
-}
-
 void Record::appendPadded(QString& out, int i, qsizetype width) const {
   if (width <= 0) return;
   const QByteArrayView b = field::trimmedBytes(*layout_, bytes_.constData(), i);

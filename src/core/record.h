@@ -116,10 +116,13 @@ class Record {
   // The read-back text appended to `out`, with no text of its own between: what list lines are
   // built of, one per record of an archive.
   void appendText(QString& out, int i) const;
-  void appendText(text::CodePageLine& out, int i) const;  // the same in the code page
+  // The same in the code page, inline: a list appends some ten pieces per record of its archive.
+  void appendText(text::CodePageLine& out, int i) const { out.append(trimmedBytes(i)); }
   // The same, cut or filled with blanks to `width` characters.
   void appendPadded(QString& out, int i, qsizetype width) const;
-  void appendPadded(text::CodePageLine& out, int i, qsizetype width) const;  // the same in the code page
+  void appendPadded(text::CodePageLine& out, int i, qsizetype width) const {  // the same in the code page
+    if (width > 0) out.appendPadded(trimmedBytes(i), width);
+  }
   // Stored as the system writes: Counted fields trimmed, ZeroTerminated as given; cut to the width.
   void setText(int i, const QString& value);
   void setText(QStringView name, const QString& value);
