@@ -37,6 +37,7 @@
 
 #include "common/forms.h"
 #include "common/handback.h"
+#include "common/ui.h"
 #include "core/programfolder.h"
 #include "platform/messages.h"
 #include "platform/shell.h"
@@ -158,6 +159,7 @@ inline int child(const Plan& plan, int step, const QString& folder, int argc, ch
   if (plan.prepareChild) plan.prepareChild();
   // As the program does at start-up, long before the user's first command.
   startScanners();
+  ui::drawListCharacters();
   QThread::msleep(100);
   Probe probe;
   plan.steps.at(step).run(probe);

@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include <QLocale>
+#include <QTimer>
 #include <QWidget>
 #include <memory>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "appointments/scadenze.h"
 #include "clients/anagrafica.h"
 #include "common/forms.h"
+#include "common/ui.h"
 #include "core/archive.h"
 #include "declarations/certificazioni.h"
 #include "documents/altri.h"
@@ -73,6 +75,8 @@ void createWindows() {
 
 void showPasswordWindow() {
   if (QWidget* w = globals::get(QStringLiteral("frmPassword"))) w->show();
+  // Once the window is painted, while the user types the password.
+  QTimer::singleShot(250, [] { ui::drawListCharacters(); });
 }
 
 void destroyWindows() {

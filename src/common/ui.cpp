@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -38,6 +39,22 @@ QFont fixedPitch(int pointSize) {
   f.setFixedPitch(true);
   f.setPointSize(pointSize);
   return f;
+}
+
+void drawListCharacters() {
+  QString all;
+  for (char16_t c = 0x20; c < 0x7F; ++c) all += QChar(c);
+  for (char16_t c = 0xA0; c <= 0xFF; ++c) all += QChar(c);
+  all += QChar(0x20AC);
+  // Both kinds of surface a window is painted on, opaque and not, as each keeps its own renderings.
+  for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+    QImage surface(16, 16, format);
+    QPainter painter(&surface);
+    for (const int points : {12, 14}) {  // the lists', and the agenda's
+      painter.setFont(fixedPitch(points));
+      painter.drawText(0, 12, all);
+    }
+  }
 }
 
 namespace {
