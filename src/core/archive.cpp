@@ -2,6 +2,10 @@
 
 #include <QFileInfo>
 
+#include <unistd.h>
+
+#include <cerrno>
+
 #include "core/fileaccess.h"
 #include "core/programfolder.h"
 
@@ -30,20 +34,33 @@ qint64 ArchiveFile::count() const {
   return file_.size() / recordSize_;
 }
 
+qint64 ArchiveFile::readAt(qint64 offset, char* to, qint64 size) {
+  // One call that says where, rather than a seek and a read: a list reads its painted lines one
+  // record at a time. Writes are flushed as they are made, so the file holds what a read expects.
+  qint64 got = 0;
+  while (got < size) {
+    const ssize_t n = ::pread(file_.handle(), to + got, std::size_t(size - got), off_t(offset + got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += n;
+  }
+  return got;
+}
+
 bool ArchiveFile::read(qint64 n, QByteArray& out) {
   if (!file_.isOpen() || n < 1 || n > count()) return false;
-  if (!file_.seek((n - 1) * recordSize_)) return false;
-  out = file_.read(recordSize_);
-  return out.size() == recordSize_;
+  out.resize(recordSize_);
+  if (readAt((n - 1) * recordSize_, out.data(), recordSize_) == recordSize_) return true;
+  out.clear();
+  return false;
 }
 
 int ArchiveFile::readMany(qint64 first, int max, QByteArray& out) {
   out.resize(0);  // the room stays for the next block: a scan reads hundreds into one buffer
   if (!file_.isOpen() || first < 1 || max < 1 || recordSize_ <= 0) return 0;
-  if (!file_.seek((first - 1) * recordSize_)) return 0;
   out.resize(qint64(max) * recordSize_);
-  const qint64 got = file_.read(out.data(), out.size());
-  const int whole = got > 0 ? int(got / recordSize_) : 0;
+  const qint64 got = readAt((first - 1) * recordSize_, out.data(), out.size());
+  const int whole = int(got / recordSize_);
   out.resize(qint64(whole) * recordSize_);
   return whole;
 }

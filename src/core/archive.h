@@ -30,6 +30,9 @@ class ArchiveFile {
   void close() { file_.close(); }
 
  private:
+  // Up to `size` bytes from `offset` into `to`; how many were read.
+  qint64 readAt(qint64 offset, char* to, qint64 size);
+
   QFile file_;
   int recordSize_ = 0;
 };
