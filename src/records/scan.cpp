@@ -125,7 +125,9 @@ struct Room {
   std::size_t size = 0;
 };
 thread_local Room keptRoom;
-constexpr std::size_t kRoomBytes = 1 << 20;
+// The room first touched for each thread: as much as a part of a list of some hundred thousand
+// lines sorts through, which is less the more processors share the list.
+std::size_t roomBytes() { return std::max<std::size_t>(256 << 10, (2 << 20) / std::size_t(records::processorCount())); }
 
 // Blocks of records in one read each, a scan costing little more than reading the file; small
 // enough to stay in the processor's cache while their records are looked at.
@@ -183,16 +185,17 @@ void* threadRoom(std::size_t bytes) {
 
 void startScanners() {
   // The caller's room is made here and first touched aside, where the wait is nobody's.
-  char* const callersRoom = static_cast<char*>(threadRoom(kRoomBytes));
-  records::tryStartAside([callersRoom] {
-    std::memset(callersRoom, 0, kRoomBytes);
+  const std::size_t room = roomBytes();
+  char* const callersRoom = static_cast<char*>(threadRoom(room));
+  records::tryStartAside([callersRoom, room] {
+    std::memset(callersRoom, 0, room);
     const int n = records::processorCount();
     std::atomic<int> arrived = 0;
     records::runInParallel(n, [&](int) {
       ScanBlock kept;
       kept.bytes().resize(kBlockBytes);
       kept.bytes().fill('\0');
-      std::memset(threadRoom(kRoomBytes), 0, kRoomBytes);
+      std::memset(threadRoom(room), 0, room);
       // Each part waits for the others a moment, so that every pool thread gets one.
       ++arrived;
       for (int waited = 0; arrived < n && waited < 100; ++waited) std::this_thread::sleep_for(std::chrono::milliseconds(1));
