@@ -52,7 +52,8 @@ void drawListCharacters() {
     QPainter painter(&surface);
     for (const int points : {12, 14}) {  // the lists', and the agenda's
       painter.setFont(fixedPitch(points));
-      painter.drawText(0, 12, all);
+      // At each quarter of a pixel a character may fall on, as each is rendered apart.
+      for (const qreal x : {0.0, 0.25, 0.5, 0.75}) painter.drawText(QPointF(x, 12), all);
     }
   }
 }

@@ -58,7 +58,6 @@ struct RowKey {
   qint64 number;
 };
 
-
 // Keys alone: negative, 0 or positive.
 int compareKeys(const RowKey& a, const RowKey& b) {
   for (int w = 0; w < kKeyWords; ++w)
