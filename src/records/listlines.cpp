@@ -41,10 +41,18 @@ qsizetype sharedUpTo(const SortKey* keys, std::size_t begin, std::size_t end, qs
     const ListLines::View l = lines.view(keys[i].index);
     const qsizetype m = std::min(shared, l.size);
     qsizetype c = from;
-    if (l.bytes && head.bytes)
+    if (l.bytes && head.bytes) {
+      // Eight bytes at a time up to the eight where they differ: lines share long runs (a key, then
+      // the date and time it is made of).
+      for (quint64 a = 0, b = 0; c + 8 <= m; c += 8) {
+        std::memcpy(&a, l.bytes + c, 8);
+        std::memcpy(&b, head.bytes + c, 8);
+        if (a != b) break;
+      }
       while (c < m && l.bytes[c] == head.bytes[c]) ++c;
-    else
+    } else {
       while (c < m && l.at(c) == head.at(c)) ++c;
+    }
     shared = c;
   }
   return std::max(from, shared);
