@@ -31,6 +31,11 @@ void appendKeyPieces(Out& out, View data, View oreApp, View minutiApp) {
   appendPiece(out, text::trimmed(minutiApp));
 }
 
+// The key's pieces of a record's fields, as a line start (the key is never cut).
+void appendKeyOf(const Record& a, text::CodePageLine& out, qsizetype) {
+  appendKeyPieces(out, a.trimmedBytes(f::Data), a.trimmedBytes(f::OreApp), a.trimmedBytes(f::MinutiApp));
+}
+
 }  // namespace
 
 QString AppointmentKey(const QString& data, const QString& oreApp, const QString& minutiApp) {
@@ -39,14 +44,8 @@ QString AppointmentKey(const QString& data, const QString& oreApp, const QString
   return key;
 }
 
-QString AppointmentKey(const Record& appointment) {
-  // Put together in the code page, one text made: the agenda's grids key every record they keep.
-  thread_local text::CodePageLine key;
-  key.clear();
-  appendKeyPieces(key, appointment.trimmedBytes(f::Data), appointment.trimmedBytes(f::OreApp),
-                  appointment.trimmedBytes(f::MinutiApp));
-  return text::fromCp1252(key.data(), key.size());
-}
+// Put together in the code page, one text made: the agenda's grids key every record they keep.
+QString AppointmentKey(const Record& appointment) { return wholeLine(&appendKeyOf, appointment); }
 
 namespace {
 
@@ -86,7 +85,7 @@ namespace {
 // summary are built one per record of the archive.
 void appendKey(text::CodePageLine& out, const Record& a) {
   const qsizetype from = out.size();
-  appendKeyPieces(out, a.trimmedBytes(f::Data), a.trimmedBytes(f::OreApp), a.trimmedBytes(f::MinutiApp));
+  appendKeyOf(a, out, 0);
   const QByteArrayView key = text::trimmed(out.view().sliced(from));
   const qsizetype lead = key.data() - (out.data() + from), length = key.size();
   if (lead > 0) out.remove(from, lead);

@@ -11,11 +11,11 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
-#include <vector>
 #include <charconv>
 #include <cstring>
 #include <limits>
 #include <numeric>
+#include <vector>
 
 #include "common/cardinput.h"
 #include "common/helpwindow.h"

@@ -429,7 +429,7 @@ ListRead readListRows(const RecordList& list, ListRows& rows, const RowReading& 
   const auto keyOfRecord = [&](const Record& rec, RowKey& key) {
     return start ? keyOf(lineStartBytes(start, rec, plan.end), plan, key) : keyOf(line(rec), plan, key);
   };
-  const int partCount = records::parallelParts(count * layout.size(), 4 << 20);
+  const int partCount = stretchesOf(count, layout);
   std::vector<Part> parts(static_cast<std::size_t>(partCount));
   for (int k = 0; k < partCount; ++k) parts[std::size_t(k)].index = k;
   if (reading.begin) reading.begin(partCount, count);

@@ -119,7 +119,7 @@ ListRead findListRecord(const RecordList& list, const RecordTest& test, bool& fo
   ArchiveFile f;
   if (!list.open(f)) return ListRead::NoAccess;
   const qint64 count = f.count();
-  const int parts = records::parallelParts(count * list.layout->size(), 4 << 20);
+  const int parts = stretchesOf(count, *list.layout);
   // The first stretch that found one: a stretch after it has nothing left to decide and stops, one
   // before it reads on, as what it holds (a record, or a failure first) still decides.
   std::atomic<int> first = parts;

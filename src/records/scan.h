@@ -30,6 +30,12 @@ std::vector<ListRead> scanInStretches(ArchiveFile& file, const QString& path, co
                                       int parts, const std::function<bool(int part, const Record&, qint64 number)>& visit,
                                       const std::function<void(int part)>& ended = {});
 
+// How many stretches a scan reads an archive of `count` records in at once: one per 4 MB, as many as
+// the processors allow (records::parallelParts).
+inline int stretchesOf(qint64 count, const RecordLayout& layout) {
+  return records::parallelParts(count * layout.size(), 4 << 20);
+}
+
 // Starts every pool thread with its block buffer and its room in the background, as the program
 // starts (the caller's room too): the first list then waits for none of them.
 void startScanners();
@@ -51,7 +57,7 @@ ListRead scanGathered(ArchiveFile& file, const QString& path, const RecordLayout
                       const std::function<bool(Part&)>& take, std::vector<Part> given = {},
                       const std::function<void(Part&)>& ended = {}) {
   const qint64 count = file.count();
-  if (given.empty()) given.resize(std::size_t(records::parallelParts(count * layout.size(), 4 << 20)));
+  if (given.empty()) given.resize(std::size_t(stretchesOf(count, layout)));
   // Each part on cache lines of its own: parts written for every record side by side would make
   // their threads take turns at the same line.
   struct alignas(records::kCacheLine) Own {
