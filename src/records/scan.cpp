@@ -103,11 +103,24 @@ class ReadAhead {
 thread_local QByteArray keptBlock;
 thread_local bool keptBlockInUse = false;
 
+// The thread that started the scanners has its block and room first touched by a pool thread; it
+// waits for that to end before its first use of either.
+std::atomic<bool> touchingAside = false;
+thread_local bool touchedAside = false;
+void waitUntilTouched() {
+  if (!touchedAside) return;
+  touchingAside.wait(true, std::memory_order_acquire);
+  touchedAside = false;
+}
+
 // A thread's block buffer for one scan, kept for the thread's next scan: new memory costs more
 // than reading the archive into memory already touched. A scan within a scan has one of its own.
 class ScanBlock {
  public:
-  ScanBlock() : kept_(!keptBlockInUse) { keptBlockInUse = true; }
+  ScanBlock() : kept_(!keptBlockInUse) {
+    waitUntilTouched();
+    keptBlockInUse = true;
+  }
   ~ScanBlock() {
     if (kept_) keptBlockInUse = false;
   }
@@ -176,6 +189,7 @@ ListRead scanArchive(ArchiveFile& f, const RecordLayout& layout, const std::func
 }
 
 void* threadRoom(std::size_t bytes) {
+  waitUntilTouched();
   if (keptRoom.size < bytes) {
     keptRoom.bytes.reset(new char[bytes]);
     keptRoom.size = bytes;
@@ -184,12 +198,18 @@ void* threadRoom(std::size_t bytes) {
 }
 
 void startScanners() {
-  // The caller's room is made here and first touched aside, where the wait is nobody's.
+  // The caller's room and block are made here and first touched aside, where the wait is nobody's.
   const std::size_t room = roomBytes();
   char* const callersRoom = static_cast<char*>(threadRoom(room));
-  records::tryStartAside([callersRoom, room] {
+  keptBlock.resize(kBlockBytes);
+  char* const callersBlock = keptBlock.data();
+  touchingAside = true;
+  touchedAside = records::tryStartAside([callersRoom, room, callersBlock] {
     std::memset(callersRoom, 0, room);
-    const int n = records::processorCount();
+    std::memset(callersBlock, 0, kBlockBytes);
+    touchingAside.store(false, std::memory_order_release);
+    touchingAside.notify_all();
+    const int n = records::poolSize();
     std::atomic<int> arrived = 0;
     records::runInParallel(n, [&](int) {
       ScanBlock kept;
@@ -201,6 +221,7 @@ void startScanners() {
       for (int waited = 0; arrived < n && waited < 100; ++waited) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     });
   });
+  if (!touchedAside) touchingAside = false;
 }
 
 std::vector<ListRead> scanInStretches(ArchiveFile& file, const QString& path, const RecordLayout& layout, qint64 count,

@@ -37,7 +37,7 @@ inline int stretchesOf(qint64 count, const RecordLayout& layout) {
 }
 
 // Starts every pool thread with its block buffer and its room in the background, as the program
-// starts (the caller's room too): the first list then waits for none of them.
+// starts (the caller's block and room too): the first list then waits for none of them.
 void startScanners();
 
 // At least `bytes` of room for the calling thread's work on what a stretch gathered (a part's

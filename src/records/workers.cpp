@@ -23,7 +23,9 @@ QThreadPool& pool() {
   // Never destroyed: its idle threads end on their own, and no scan runs once main has returned.
   static QThreadPool* const threads = [] {
     auto* p = new QThreadPool;
-    p->setMaxThreadCount(processorCount());
+    // One thread fewer than processors: the caller's thread takes parts too, and one thread more
+    // than processors would be set aside by turns, its part ending last.
+    p->setMaxThreadCount(std::max(1, processorCount() - 1));
     // Kept for the run: starting a thread costs more than many a list's whole read.
     p->setExpiryTimeout(-1);
     return p;
@@ -32,6 +34,8 @@ QThreadPool& pool() {
 }
 
 }  // namespace
+
+int poolSize() { return pool().maxThreadCount(); }
 
 bool tryStartAside(std::function<void()> work) { return pool().tryStart(std::move(work)); }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The threads that scans and sorts share: one pool for the whole run, as large as the processor set
-// the process may run on, so that a scan under a CPU affinity starts no more threads than it has
-// processors.
+// The threads that scans and sorts share: one pool for the whole run, with the caller's thread as
+// many as the processor set the process may run on (one at least aside), so that a scan under a CPU
+// affinity runs no more threads than it has processors.
 #include <QtGlobal>
 
 #include <cstddef>
@@ -24,6 +24,9 @@ void runInParallel(int parts, const std::function<void(int part)>& work);
 // (one on a single processor): parts enough that a thread the system starts late leaves its share
 // to the others.
 int parallelParts(qint64 items, qint64 perPart);
+
+// The pool's threads.
+int poolSize();
 
 // Starts `work` on a pool thread; false, and nothing started, when none is free.
 bool tryStartAside(std::function<void()> work);
