@@ -51,6 +51,10 @@ struct KeyPlan {
     QByteArray bytes;  // `count` bytes, or none
   };
   std::vector<Run> runs;
+  // The runs with bytes as words of a line's first `end` bytes: those bytes where the mask is set.
+  // A line whose words agree there shares every such run at once.
+  std::vector<quint64> expected, mask;
+  bool everyRunInBytes = true;
 };
 
 struct RowKey {
@@ -122,10 +126,23 @@ KeyPlan planKeys(const QList<QString>& sample) {
     std::size_t j = i + 1;
     while (j < plan.shared.size() && plan.shared[j].first == plan.shared[j - 1].first + 1) ++j;
     KeyPlan::Run run{plan.shared[i].first, i, j - i, QByteArray(qsizetype(j - i), Qt::Uninitialized)};
-    if (!text::encodeCp1252(QStringView(first).sliced(run.from, run.bytes.size()), run.bytes.data())) run.bytes.clear();
+    if (!text::encodeCp1252(QStringView(first).sliced(run.from, run.bytes.size()), run.bytes.data())) {
+      run.bytes.clear();
+      plan.everyRunInBytes = false;
+    }
     plan.runs.push_back(std::move(run));
     i = j;
   }
+  const std::size_t words = (std::size_t(plan.end) + 7) / 8;
+  plan.expected.assign(words, 0);
+  plan.mask.assign(words, 0);
+  auto* expected = reinterpret_cast<unsigned char*>(plan.expected.data());
+  auto* mask = reinterpret_cast<unsigned char*>(plan.mask.data());
+  for (const KeyPlan::Run& run : plan.runs)
+    for (std::size_t k = 0; k < std::size_t(run.bytes.size()) && run.from + qsizetype(k) < plan.end; ++k) {
+      expected[std::size_t(run.from) + k] = static_cast<unsigned char>(run.bytes[qsizetype(k)]);
+      mask[std::size_t(run.from) + k] = 0xFF;
+    }
   return plan;
 }
 
@@ -182,11 +199,25 @@ bool keyOf(QByteArrayView line, const KeyPlan& plan, RowKey& key) {
   if (line.size() < plan.end)
     return keyOf(line.size(), [bytes, &folded](qsizetype c) { return folded[bytes[c]]; }, plan, key);
   // A line start long enough for every key column, as lines built from their start are.
-  for (const KeyPlan::Run& run : plan.runs) {
-    if (!run.bytes.isEmpty() && std::memcmp(bytes + run.from, run.bytes.constData(), run.count) == 0) continue;
-    for (std::size_t i = run.first; i < run.first + run.count; ++i)
-      if (folded[bytes[plan.shared[i].first]] != plan.shared[i].second) return false;
+  quint64 differ = 0;
+  const std::size_t full = std::size_t(plan.end) / 8;
+  for (std::size_t w = 0; w < full; ++w) {
+    quint64 word;
+    std::memcpy(&word, bytes + 8 * w, 8);
+    differ |= (word ^ plan.expected[w]) & plan.mask[w];
   }
+  if (full < plan.mask.size()) {
+    quint64 word = 0;
+    std::memcpy(&word, bytes + 8 * full, std::size_t(plan.end) % 8);
+    differ |= (word ^ plan.expected[full]) & plan.mask[full];
+  }
+  if (differ != 0 || !plan.everyRunInBytes)
+    for (const KeyPlan::Run& run : plan.runs) {
+      if (!run.bytes.isEmpty() && (differ == 0 || std::memcmp(bytes + run.from, run.bytes.constData(), run.count) == 0))
+        continue;
+      for (std::size_t i = run.first; i < run.first + run.count; ++i)
+        if (folded[bytes[plan.shared[i].first]] != plan.shared[i].second) return false;
+    }
   const std::array<quint8, 256>& keyed = keyedBytes();
   for (int w = 0; w < kKeyWords; ++w) {
     quint64 word = 0;

@@ -142,20 +142,27 @@ class TestListRows : public QObject {
 
   // A record unlike every sampled one in a column they all share, or unlike only in case: the list
   // is still in order, and alike lines keep their records in file order, read in one stretch or in
-  // several.
+  // several. Long last fields put every key column inside the lines.
   void aLineUnlikeTheSample_data() {
     QTest::addColumn<int>("records");
     QTest::addColumn<int>("distinct");  // how many different last fields
-    QTest::newRow("one stretch") << 5000 << 5000;
-    QTest::newRow("one stretch, alike lines") << 5000 << 50;
-    QTest::newRow("several stretches, alike lines") << 40000 << 50;
+    QTest::addColumn<bool>("longLines");
+    QTest::newRow("one stretch") << 5000 << 5000 << false;
+    QTest::newRow("one stretch, alike lines") << 5000 << 50 << false;
+    QTest::newRow("several stretches, alike lines") << 40000 << 50 << false;
+    QTest::newRow("one stretch, long lines") << 5000 << 5000 << true;
+    QTest::newRow("several stretches, long lines") << 40000 << 500 << true;
   }
   void aLineUnlikeTheSample() {
     QFETCH(int, records);
     QFETCH(int, distinct);
+    QFETCH(bool, longLines);
     QList<Fields> in;
-    for (int i = 0; i < records; ++i)
-      in.append({QStringLiteral("Studio"), QString::number(i % 7), QString::number(i % distinct)});
+    for (int i = 0; i < records; ++i) {
+      const int last = i % distinct;
+      in.append({QStringLiteral("Studio"), QString::number(i % 7),
+                 longLines ? QStringLiteral("%1").arg(last * 7919, 7, 10, QLatin1Char('0')).repeated(6) : QString::number(last)});
+    }
     in[1234].a = QStringLiteral("STUDIO");  // alike where the sample agrees, but for the case
     in[2345].a = QStringLiteral("Studia");
     in[4321].a = QStringLiteral("S");
