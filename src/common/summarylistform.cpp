@@ -13,6 +13,7 @@
 #include "core/programfolder.h"
 #include "core/text.h"
 #include "records/hugepages.h"
+#include "records/scan.h"
 #include "records/workers.h"
 #include "reports/listreport.h"
 
@@ -171,13 +172,13 @@ SummaryListForm::Build SummaryListForm::BuildSummary() {
   bool marked = false;
   std::vector<Part> parts;
   RowReading reading;
-  qsizetype perPart = 0;  // the most records a part reads
   reading.begin = [&](int count, qint64 records) {
     parts.resize(std::size_t(count));
-    perPart = records / count + 2;
     // Left unwritten until a part writes it: its pages are touched by the thread that fills them.
-    amountsOfParts = records::HugeBlock<double>(std::size_t(count * perPart * totals));
-    for (std::size_t k = 0; k < parts.size(); ++k) parts[k].amounts = amountsOfParts.data() + k * std::size_t(perPart * totals);
+    // Each part's amounts start where its stretch's records do.
+    amountsOfParts = records::HugeBlock<double>(std::size_t(records * totals));
+    for (int k = 0; k < count; ++k)
+      parts[std::size_t(k)].amounts = amountsOfParts.data() + std::size_t(recordsBefore(records, count, k) * totals);
   };
   reading.pick = [&](int k, const Record& rec) {
     Part& part = parts[std::size_t(k)];

@@ -237,7 +237,7 @@ std::vector<ListRead> scanInStretches(ArchiveFile& file, const QString& path, co
   // would want pool threads the stretches hold.
   records::runInParallel(parts, [&](int k) {
     const auto visitOwn = [&](const Record& rec, qint64 n) { return visit(k, rec, n); };
-    const qint64 first = count * k / parts + 1, last = count * (k + 1) / parts;
+    const qint64 first = recordsBefore(count, parts, k) + 1, last = recordsBefore(count, parts, k + 1);
     if (k == parts - 1) {
       ends[std::size_t(k)] = scan(file, layout, visitOwn, first, last, false);
     } else {

@@ -21,7 +21,8 @@ ListRead scanArchive(ArchiveFile& file, const RecordLayout& layout,
                      const std::function<bool(const Record&, qint64 number)>& visit, qint64 first = 1,
                      qint64 last = -1);
 
-// Reads records 1 to `count` of the archive open as `file` (at `path`) in `parts` stretches at once,
+// Reads records 1 to `count` of the archive open as `file` (at `path`) in `parts` stretches at once
+// (recordsBefore),
 // each but the last with the archive opened again, on the caller's thread and the pool's (each
 // thread taking the next stretch), visit(part, record, number) seeing the records of its stretch in
 // file order, and ended(part), when given, called on the same thread once its stretch has ended.
@@ -29,6 +30,14 @@ ListRead scanArchive(ArchiveFile& file, const RecordLayout& layout,
 std::vector<ListRead> scanInStretches(ArchiveFile& file, const QString& path, const RecordLayout& layout, qint64 count,
                                       int parts, const std::function<bool(int part, const Record&, qint64 number)>& visit,
                                       const std::function<void(int part)>& ended = {});
+
+// The records before stretch k of `parts` over `count` records. The stretches shrink from the first
+// to the last, in steps of one share: the threads that take the last ones then end close together,
+// where equal stretches would leave one thread reading alone at the end.
+inline qint64 recordsBefore(qint64 count, int parts, int k) {
+  const qint64 shares = qint64(k) * parts - qint64(k) * (k - 1) / 2;
+  return count * shares / (qint64(parts) * (parts + 1) / 2);
+}
 
 // How many stretches a scan reads an archive of `count` records in at once: one per 4 MB, as many as
 // the processors allow (records::parallelParts).

@@ -89,11 +89,12 @@ class TestScan : public QObject {
     writeArchive(3000);
     QList<qint64> taken;
     int takes = 0;
-    // Stretches of 1000: the stop falls in the second, whose records up to the stop are taken.
-    QCOMPARE(gather(3, 1500, taken, &takes), ListRead::Done);
+    // Stretches of 1500, 1000 and 500: the stop falls in the second, whose records up to the stop
+    // are taken.
+    QCOMPARE(gather(3, 2000, taken, &takes), ListRead::Done);
     QCOMPARE(takes, 2);
-    QCOMPARE(taken.size(), 1500);
-    QCOMPARE(taken.last(), 1500);
+    QCOMPARE(taken.size(), 2000);
+    QCOMPARE(taken.last(), 2000);
   }
 
   // A stretch that cannot open the archive again ends read failed, and the gathered scan ends
@@ -109,7 +110,7 @@ class TestScan : public QObject {
       return true;
     });
     QCOMPARE(ends, (std::vector<ListRead>{ListRead::ReadFailed, ListRead::ReadFailed, ListRead::Done}));
-    QCOMPARE(visits, (std::vector<int>{0, 0, 1000}));
+    QCOMPARE(visits, (std::vector<int>{0, 0, 500}));
     int takes = 0;
     const ListRead r = scanGathered<Part>(
         f, notAFile, layout_, [](Part&, const Record&, qint64) { return true; },
