@@ -32,6 +32,19 @@ QString nowTime() { return time(appclock::now().time()); }
 
 namespace {
 
+// QDate(y, m, d) for a year of four digits at most, worked out here rather than by the calendar's
+// general path: the summaries and the agenda make a date per record. Invalid where QDate's is: year
+// 0, a month or a day outside the calendar.
+QDate gregorianDate(int y, int m, int d) {
+  static constexpr int kDays[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+  if (y < 1 || m < 1 || m > 12 || d < 1 || d > kDays[m] + (m == 2 && leap ? 1 : 0)) return {};
+  // The Julian day of a Gregorian date, counting years from March (the leap day last).
+  const int a = (14 - m) / 12;
+  const qint64 yy = y + 4800 - a, mm = m + 12 * a - 3;
+  return QDate::fromJulianDay(d + (153 * mm + 2) / 5 + 365 * yy + yy / 4 - yy / 100 + yy / 400 - 32045);
+}
+
 // By hand, not by splitting: the summaries and the agenda parse a date per record. Only digits and
 // slashes make a date, so a record's bytes parse as the text they decode to.
 template <typename View>
@@ -45,7 +58,7 @@ QDate parseDate(View t) {
       if (u < '0' || u > '9') break;
       v[k++] = int(u - '0');
     }
-    if (k == 8) return QDate(v[4] * 1000 + v[5] * 100 + v[6] * 10 + v[7], v[2] * 10 + v[3], v[0] * 10 + v[1]);
+    if (k == 8) return gregorianDate(v[4] * 1000 + v[5] * 100 + v[6] * 10 + v[7], v[2] * 10 + v[3], v[0] * 10 + v[1]);
   }
   int parts[3] = {0, 0, 0};
   int widths[3] = {0, 0, 0};
@@ -62,7 +75,7 @@ QDate parseDate(View t) {
     }
   }
   if (k != 2 || widths[0] < 1 || widths[0] > 2 || widths[1] < 1 || widths[1] > 2 || widths[2] != 4) return {};
-  return QDate(parts[2], parts[1], parts[0]);
+  return gregorianDate(parts[2], parts[1], parts[0]);
 }
 
 }  // namespace

@@ -180,6 +180,20 @@ class TestAmounts : public QObject {
     // A record's field read in the code page gives the same date.
     QCOMPARE(datetext::parse(QByteArrayView(text::toCp1252(in))), datetext::parse(in));
   }
+
+  // Every day and month, valid or not, of the years where the calendar's rules turn, in both forms,
+  // as Qt's calendar makes them.
+  void datesAsTheCalendarMakesThem() {
+    for (const int y : {0, 1, 4, 99, 100, 400, 1582, 1600, 1900, 1999, 2000, 2023, 2024, 2100, 9999})
+      for (int m = 0; m <= 13; ++m)
+        for (int d = 0; d <= 32; ++d) {
+          const QDate expected(y, m, d);
+          const QString year = QString::number(y).rightJustified(4, QLatin1Char('0'));
+          const QString padded = QStringLiteral("%1/%2/").arg(d, 2, 10, QLatin1Char('0')).arg(m, 2, 10, QLatin1Char('0'));
+          QCOMPARE(datetext::parse(padded + year), expected);
+          QCOMPARE(datetext::parse(QStringLiteral("%1/%2/").arg(d).arg(m) + year), expected);
+        }
+  }
 };
 
 QTEST_GUILESS_MAIN(TestAmounts)
