@@ -19,7 +19,6 @@
 
 #include "common/cardinput.h"
 #include "common/helpwindow.h"
-#include "records/scan.h"
 #include "common/outputpictures.h"
 #include "common/ui.h"
 #include "core/archive.h"
@@ -27,6 +26,8 @@
 #include "core/text.h"
 #include "platform/messages.h"
 #include "platform/shell.h"
+#include "records/radixsort.h"
+#include "records/scan.h"
 
 const QString ExportForm::kAskExport = QStringLiteral(
     "L'esportazione dei dati in Excel pu\u00f2 richiedere diversi minuti a seconda del numero di schede presenti in "
@@ -290,26 +291,20 @@ void ExportGridModel::sortByColumn(int column) {
   });
   const bool short16 = std::all_of(keys.cbegin(), keys.cend(), [](const QString& k) { return k.size() <= 16; });
   if (digits && short16) {
-    // Up to sixteen digits packed into two numbers, the first digit highest and a shorter key's
-    // end as 0: comparing the numbers compares the texts, and the sort reads no text.
-    struct Packed {
-      quint64 high = 0, low = 0;
-      qsizetype row = 0;
-    };
-    std::vector<Packed> packed(static_cast<std::size_t>(rows_));
+    // Up to sixteen digits as one number in base eleven, a shorter key's end as 0 (below every
+    // digit): comparing the numbers compares the texts, and the sort reads no text. Rows of equal
+    // keys stay in row order. Sorted in the thread's kept room: new memory costs more than the sort.
+    using Packed = std::pair<quint64, qsizetype>;
+    const auto n = std::size_t(rows_);
+    auto* packed = static_cast<Packed*>(threadRoom(2 * n * sizeof(Packed)));
     for (qsizetype r = 0; r < rows_; ++r) {
-      Packed& p = packed[std::size_t(r)];
       const QString& k = keys[r];
-      for (qsizetype i = 0; i < 16; ++i) {
-        const quint64 c = i < k.size() ? k[i].unicode() : 0;
-        (i < 8 ? p.high : p.low) |= c << (8 * (7 - i % 8));
-      }
-      p.row = r;
+      quint64 v = 0;
+      for (qsizetype i = 0; i < 16; ++i) v = v * 11 + (i < k.size() ? quint64(k[i].unicode() - u'0' + 1) : 0);
+      packed[r] = {v, r};
     }
-    std::sort(packed.begin(), packed.end(), [](const Packed& a, const Packed& b) {
-      return a.high != b.high ? a.high < b.high : a.low != b.low ? a.low < b.low : a.row < b.row;
-    });
-    for (qsizetype r = 0; r < rows_; ++r) order[r] = packed[std::size_t(r)].row;
+    records::sortByWord(packed, n, packed + n, [](const Packed& p) { return p.first; });
+    for (qsizetype r = 0; r < rows_; ++r) order[r] = packed[r].second;
   } else if (digits) {
     std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return keys[a] < keys[b]; });
   } else {

@@ -10,6 +10,7 @@
 #include "core/archive.h"
 #include "core/text.h"
 #include "records/hugepages.h"
+#include "records/radixsort.h"
 #include "records/scan.h"
 #include "records/workers.h"
 
@@ -77,26 +78,10 @@ bool keyLess(const RowKey& a, const RowKey& b) {
 bool sameKey(const RowKey& a, const RowKey& b) { return compareKeys(a, b) == 0; }
 
 // Rows in file order put in order by key, then record number, moving through `aside` (room for as
-// many). They are sorted by their first key word a byte at a time, last byte first, each pass
-// keeping the order of the one before (a byte every row shares takes no pass); rows alike in that
-// word are then compared whole. A comparison sort would miss the processor's guess on about half
-// its comparisons.
+// many): by their first key word (records::sortByWord, which keeps file order among equals), then
+// rows alike in that word compared whole.
 void sortRows(RowKey* rows, std::size_t n, RowKey* aside) {
-  if (n < 2) return;
-  std::array<std::array<quint32, 256>, 8> counts{};
-  for (std::size_t i = 0; i < n; ++i)
-    for (int d = 0; d < 8; ++d) ++counts[std::size_t(d)][(rows[i].words[0] >> (8 * d)) & 0xFF];
-  RowKey* from = rows;
-  RowKey* to = aside;
-  for (int d = 0; d < 8; ++d) {
-    std::array<quint32, 256>& at = counts[std::size_t(d)];
-    if (at[(from[0].words[0] >> (8 * d)) & 0xFF] == n) continue;
-    quint32 sum = 0;
-    for (quint32& c : at) sum += std::exchange(c, sum);
-    for (std::size_t i = 0; i < n; ++i) to[at[(from[i].words[0] >> (8 * d)) & 0xFF]++] = from[i];
-    std::swap(from, to);
-  }
-  if (from != rows) std::memcpy(rows, from, n * sizeof(RowKey));
+  records::sortByWord(rows, n, aside, [](const RowKey& r) { return r.words[0]; });
   for (std::size_t i = 0; i < n;) {
     std::size_t j = i + 1;
     while (j < n && rows[j].words[0] == rows[i].words[0]) ++j;
