@@ -22,10 +22,10 @@ ListRead scanArchive(ArchiveFile& file, const RecordLayout& layout,
                      qint64 last = -1);
 
 // Reads records 1 to `count` of the archive open as `file` (at `path`) in `parts` stretches at once
-// (recordsBefore),
-// each but the last with the archive opened again, on the caller's thread and the pool's (each
-// thread taking the next stretch), visit(part, record, number) seeing the records of its stretch in
-// file order, and ended(part), when given, called on the same thread once its stretch has ended.
+// (recordsBefore), each but the last with the archive opened again, on the caller's thread and the
+// pool's (each thread taking the next stretch), visit(part, record, number) seeing the records of
+// its stretch in file order, and ended(part), when given, called on the same thread once its
+// stretch has ended.
 // How each stretch ended, in order: a stretch that could not be opened ends read failed.
 std::vector<ListRead> scanInStretches(ArchiveFile& file, const QString& path, const RecordLayout& layout, qint64 count,
                                       int parts, const std::function<bool(int part, const Record&, qint64 number)>& visit,
@@ -49,9 +49,8 @@ inline int stretchesOf(qint64 count, const RecordLayout& layout) {
 // starts (the caller's block and room too): the first list then waits for none of them.
 void startScanners();
 
-// At least `bytes` of room for the calling thread's work on what a stretch gathered (a part's
-// sort), kept for the thread's next call: new memory costs more than that work. Valid until the
-// thread's next call.
+// At least `bytes` of room for the calling thread's sorts (a part's rows, a grid's keys), kept for
+// the thread's next call: new memory costs more than that work. Valid until the thread's next call.
 void* threadRoom(std::size_t bytes);
 
 // The whole archive open as `file` (at `path`) read in as many stretches as its size is worth, each
