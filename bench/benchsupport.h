@@ -224,7 +224,7 @@ inline int main(int argc, char** argv, const Plan& plan) {
 
   QCoreApplication app(argc, argv);
   const int records = argc > 1 ? std::max(1, std::atoi(argv[1])) : plan.records;
-  const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+  const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 9;
   const bool large = plan.largeRecords > 0 && records >= plan.largeRecords;
 
   QTemporaryDir dir;
