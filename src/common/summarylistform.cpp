@@ -204,9 +204,12 @@ SummaryListForm::Build SummaryListForm::BuildSummary() {
   reading.take = [&](int k) {
     const Part& part = parts[std::size_t(k)];
     marked = marked || part.marked;
-    for (std::size_t i = 0; i < part.used; ++i) {
-      sums[qsizetype(i) % totals] += part.amounts[i];
-      added[qsizetype(i) % totals] = true;
+    // Each total summed in file order, row by row, as the rows come.
+    for (qsizetype t = 0; t < totals; ++t) {
+      double sum = sums[t];
+      for (std::size_t i = std::size_t(t); i < part.used; i += std::size_t(totals)) sum += part.amounts[i];
+      sums[t] = sum;
+      if (part.used > std::size_t(t)) added[t] = true;
     }
     stopped = part.stopped;
     return !stopped;

@@ -48,7 +48,9 @@ qint64 ArchiveFile::readAt(qint64 offset, char* to, qint64 size) {
 }
 
 bool ArchiveFile::read(qint64 n, QByteArray& out) {
-  if (!file_.isOpen() || n < 1 || n > count()) return false;
+  // The file's size is not asked first (a call of its own): a record past the end reads short.
+  // A list reads its painted lines one record at a time.
+  if (!file_.isOpen() || n < 1 || recordSize_ <= 0) return false;
   out.resize(recordSize_);
   if (readAt((n - 1) * recordSize_, out.data(), recordSize_) == recordSize_) return true;
   out.clear();
