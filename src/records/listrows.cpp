@@ -301,47 +301,51 @@ void mergeInOrder(std::vector<Part>& parts, ListRows::Numbers& numbers, ListRows
     std::vector<std::pair<std::size_t, std::size_t>> ties;
     const RowKey* last = nullptr;
     std::size_t runStart = outAt[s];
-    // The parts with rows left in the stretch, in a heap on their next row: the least on top. Each
-    // entry holds its row's first key word, which settles most comparisons without the row.
+    // The parts with rows left in the stretch as the leaves of a tree of losers on their next rows:
+    // each inner node keeps the part that lost the match there, and the part that won them all
+    // gives the next row. A row out costs one match a level, where a heap costs two. Each entry
+    // holds its row's first key word, which settles most matches without the row; a part run dry
+    // loses every match.
     struct Head {
       quint64 first;
       const RowKey* row;
       const RowKey* end;
     };
-    const auto before = [](const Head& a, const Head& b) {
-      return a.first != b.first ? a.first < b.first : keyLess(*a.row, *b.row);
-    };
-    std::vector<Head> heap;
+    std::vector<Head> heads;
     for (std::size_t p = 0; p < parts.size(); ++p)
       if (at[p] < end[p]) {
         const RowKey* rows = parts[p].rows.data();
-        heap.push_back({rows[at[p]].words[0], rows + at[p], rows + end[p]});
+        heads.push_back({rows[at[p]].words[0], rows + at[p], rows + end[p]});
       }
-    std::make_heap(heap.begin(), heap.end(), [&](const Head& a, const Head& b) { return before(b, a); });
-    const auto siftTop = [&] {
-      const std::size_t n = heap.size();
-      for (std::size_t i = 0;;) {
-        std::size_t least = i;
-        for (std::size_t c = 2 * i + 1; c <= 2 * i + 2 && c < n; ++c)
-          if (before(heap[c], heap[least])) least = c;
-        if (least == i) return;
-        std::swap(heap[i], heap[least]);
-        i = least;
-      }
+    const std::size_t leaves = heads.size();
+    const auto beats = [&heads](std::size_t a, std::size_t b) {
+      const Head& x = heads[a];
+      const Head& y = heads[b];
+      if (x.row == x.end) return false;
+      if (y.row == y.end) return true;
+      return x.first != y.first ? x.first < y.first : keyLess(*x.row, *y.row);
     };
+    // Leaf i at place leaves + i, inner node n over places 2n and 2n + 1; loser[0] is the winner.
+    std::vector<std::size_t> loser(std::max<std::size_t>(leaves, 1)), winner(2 * leaves);
+    for (std::size_t i = 0; i < leaves; ++i) winner[leaves + i] = i;
+    for (std::size_t n = leaves - 1; n >= 1 && leaves > 1; --n) {
+      const std::size_t a = winner[2 * n], b = winner[2 * n + 1];
+      const bool aWins = beats(a, b);
+      winner[n] = aWins ? a : b;
+      loser[n] = aWins ? b : a;
+    }
+    loser[0] = leaves > 1 ? winner[1] : 0;
     for (std::size_t out = outAt[s]; out < outAt[s + 1]; ++out) {
-      Head& top = heap.front();
+      std::size_t w = loser[0];
+      Head& top = heads[w];
       const RowKey& k = *top.row++;
       // The part's later rows were written by another thread: asked for ahead, they arrive by the
       // time they head the part.
       if (top.end - top.row > 8) __builtin_prefetch(top.row + 8);
-      if (top.row == top.end) {
-        heap.front() = heap.back();
-        heap.pop_back();
-      } else {
-        top.first = top.row->words[0];
-      }
-      if (!heap.empty()) siftTop();
+      if (top.row != top.end) top.first = top.row->words[0];
+      for (std::size_t n = (leaves + w) / 2; n >= 1; n /= 2)
+        if (beats(loser[n], w)) std::swap(loser[n], w);
+      loser[0] = w;
       if (!last || !sameKey(*last, k)) {
         if (out - runStart > 1) ties.emplace_back(runStart, out);
         runStart = out;
