@@ -50,7 +50,7 @@ class CodePageLine {
     const qsizetype k = std::min(b.size(), width);
     char* p = grow(width);
     copy(p, b.data(), k);
-    std::memset(p + k, ' ', std::size_t(width - k));
+    blanks(p + k, width - k);
   }
 
  private:
@@ -81,6 +81,23 @@ class CodePageLine {
       to[0] = from[0];
       to[n / 2] = from[n / 2];
       to[n - 1] = from[n - 1];
+    }
+  }
+
+  // `n` blanks, most of them a few words: stored a word at a time, the last word overlapping,
+  // where the library's fill would first work out which of its ways suits the size.
+  static void blanks(char* to, qsizetype n) {
+    constexpr quint64 kWord = 0x2020202020202020ULL;
+    if (n >= 8) {
+      for (qsizetype i = 0; i + 8 <= n; i += 8) std::memcpy(to + i, &kWord, 8);
+      std::memcpy(to + n - 8, &kWord, 8);
+    } else if (n >= 4) {
+      std::memcpy(to, &kWord, 4);
+      std::memcpy(to + n - 4, &kWord, 4);
+    } else if (n > 0) {
+      to[0] = ' ';
+      to[n / 2] = ' ';
+      to[n - 1] = ' ';
     }
   }
 
