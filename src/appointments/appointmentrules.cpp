@@ -31,19 +31,9 @@ void appendKeyPieces(Out& out, View data, View oreApp, View minutiApp) {
   appendPiece(out, text::trimmed(minutiApp));
 }
 
-// The key's pieces of a record's fields, as a line start (the key is never cut). A date of ten
-// characters, as every record writes it, gives its pieces in one move.
+// The key's pieces of a record's fields, as a line start (the key is never cut).
 void appendKeyOf(const Record& a, text::CodePageLine& out, qsizetype) {
-  const QByteArrayView data = a.trimmedBytes(f::Data);
-  if (data.size() != 10) {
-    appendKeyPieces(out, data, a.trimmedBytes(f::OreApp), a.trimmedBytes(f::MinutiApp));
-    return;
-  }
-  const char* d = data.data();
-  const char date[8] = {d[6], d[7], d[8], d[9], d[3], d[4], d[0], d[1]};
-  out.append(QByteArrayView(date, 8));
-  out.append(a.trimmedBytes(f::OreApp));
-  out.append(a.trimmedBytes(f::MinutiApp));
+  appendKeyPieces(out, a.trimmedBytes(f::Data), a.trimmedBytes(f::OreApp), a.trimmedBytes(f::MinutiApp));
 }
 
 }  // namespace
