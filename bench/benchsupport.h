@@ -5,9 +5,9 @@
 // plain block read of the copy: the yardstick. Each step then runs in a fresh process of the same
 // executable (the bench re-runs itself with --child), in a fresh window, from the user's command
 // (the click that opens or fills the window) to the window filled and painted once; and once more
-// over an empty archive, the cost of the window itself. A line gives the medians, the goal and
-// whether it is met.
-//   bench_<name> [records] [runs]      (records: 100,000 by default; runs: 5)
+// over an empty archive, the cost of the window itself; the yardstick is timed again before each
+// of those runs. A line gives the medians, the goal and whether it is met.
+//   bench_<name> [records] [runs]      (records: 100,000 by default; runs: 9)
 // To profile one step: `bench_<name> --place DIR [records]` leaves the copied archive in DIR, and
 // `bench_<name> --child STEP DIR` runs step STEP (from 0) over it once and prints its figures.
 #include <QAbstractButton>
@@ -123,13 +123,14 @@ struct Plan {
   int largeRecords = 0;  // a count at which largeGoal applies (0: none)
 };
 
-// Reads the whole file with 4 MB read()s, as fast as a reader of this file can go.
+// Reads the whole file with 4 MB read()s, as fast as a reader of this file can go: into a block
+// made and touched before the clock starts, as a reader keeps its buffer.
 inline double plainRead(const QString& path) {
+  static std::vector<char> block(4 << 20, 1);
   QElapsedTimer t;
   t.start();
   const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
   if (fd < 0) return 0;
-  std::vector<char> block(4 << 20);
   long long sum = 0;
   for (ssize_t got; (got = ::read(fd, block.data(), block.size())) > 0;) sum += block[0];
   ::close(fd);
@@ -238,27 +239,30 @@ inline int main(int argc, char** argv, const Plan& plan) {
   QFile(empty + QLatin1Char('/') + plan.archive).open(QIODevice::WriteOnly);
   const QString path = full + QLatin1Char('/') + plan.archive;
 
+  // The machine's pace drifts over minutes here, so each step is set beside the reads timed between
+  // its own runs; the reads at the start only head the output.
   std::vector<double> reads;
   plainRead(path);  // the copy's pages into the cache, as the windows find them
-  for (int i = 0; i < std::max(runs, 7); ++i) reads.push_back(plainRead(path));
-  const double read = median(reads);
-  std::printf("%s: %d records, %lld bytes; plain read (4 MB blocks) %.1f ms; medians of %d fresh processes each\n",
-              qPrintable(plan.archive), records, QFile(path).size(), read, runs);
+  for (int i = 0; i < 7; ++i) reads.push_back(plainRead(path));
+  std::printf("%s: %d records, %lld bytes; plain read (4 MB blocks) %.1f ms at the start, and again beside each "
+              "step's runs; medians of %d fresh processes each\n",
+              qPrintable(plan.archive), records, QFile(path).size(), median(reads), runs);
 
   bool failed = false;
   for (int s = 0; s < plan.steps.size(); ++s) {
     const Step& step = plan.steps[s];
     const Goal goal = large ? step.largeGoal : step.goal;
-    std::vector<double> ms, emptyMs, mb;
+    std::vector<double> ms, emptyMs, mb, stepReads;
     qsizetype lines = 0;
     for (int i = 0; i < runs; ++i) {
+      stepReads.push_back(plainRead(path));
       const detail::Result e = detail::runChild(s, empty);
       const detail::Result f = detail::runChild(s, full);
       if (e.ms >= 0) emptyMs.push_back(e.ms);
       if (f.ms >= 0) ms.push_back(f.ms), mb.push_back(f.mb);
       lines = f.lines;
     }
-    const double m = median(ms), e = median(emptyMs), peak = median(mb);
+    const double m = median(ms), e = median(emptyMs), peak = median(mb), read = median(stepReads);
     if (ms.empty()) {
       std::printf("%-46s failed\n", step.what);
       failed = true;
@@ -280,8 +284,9 @@ inline int main(int argc, char** argv, const Plan& plan) {
     }
     // Beyond the empty window's time, in plain reads of the archive.
     const QByteArray reads = goal.readFactor > 0 && read > 0 ? QByteArray::number((m - e) / read, 'f', 2) + "x read" : "";
-    std::printf("%-46s %8.1f ms  empty %6.1f ms  %11s  %7lld lines  peak %4.0f MB  goal %s: %s\n", step.what, m, e,
-                reads.constData(), static_cast<long long>(lines), peak, goalText.constData(), met ? "met" : "NOT met");
+    std::printf("%-46s %8.1f ms  empty %6.1f ms  read %5.1f ms  %11s  %7lld lines  peak %4.0f MB  goal %s: %s\n",
+                step.what, m, e, read, reads.constData(), static_cast<long long>(lines), peak, goalText.constData(),
+                met ? "met" : "NOT met");
     std::fflush(stdout);
   }
   return failed ? 1 : 0;
