@@ -136,6 +136,27 @@ KeyPlan planKeys(const QList<QString>& sample) {
 // packs as 0.
 quint64 keyCharacter(char16_t folded) { return folded < 0x100 ? folded : 0xFF; }
 
+// 0xFF stands for U+00FF and for every character past Latin-1 (the euro sign, curly quotes...): two
+// lines apart there would be put in order by the columns after it. Those columns pack as 0, so that
+// lines alike up to there are compared whole.
+void cutAfterManyInOne(RowKey& key) {
+  bool any = false;
+  for (const quint64 w : key.words) {
+    const quint64 x = ~w;  // a byte 0xFF in w is a zero byte in x
+    any = any || ((x - 0x0101010101010101ULL) & ~x & 0x8080808080808080ULL) != 0;
+  }
+  if (!any) return;
+  bool cut = false;
+  for (int j = 0; j < kKeyColumns; ++j) {
+    const int shift = 8 * (7 - j % 8);
+    quint64& w = key.words[j / 8];
+    if (cut)
+      w &= ~(quint64(0xFF) << shift);
+    else
+      cut = ((w >> shift) & 0xFF) == 0xFF;
+  }
+}
+
 // The folded character of each code-page byte, for lines built in the code page.
 const std::array<char16_t, 256>& foldedBytes() {
   static const std::array<char16_t, 256> table = [] {
@@ -160,6 +181,7 @@ bool keyOf(qsizetype size, CharAt folded, const KeyPlan& plan, RowKey& key) {
     const quint64 k = c < size ? keyCharacter(folded(c)) : 0;
     key.words[j / 8] |= k << (8 * (7 - j % 8));
   }
+  cutAfterManyInOne(key);
   return true;
 }
 
@@ -209,6 +231,7 @@ bool keyOf(QByteArrayView line, const KeyPlan& plan, RowKey& key) {
     for (int j = 0; j < 8; ++j) word = (word << 8) | keyed[bytes[plan.columns[w * 8 + j]]];
     key.words[w] = word;
   }
+  cutAfterManyInOne(key);
   return true;
 }
 

@@ -170,6 +170,26 @@ class TestListRows : public QObject {
     readsAsTheBuiltLines(true, RecordTest());
   }
 
+  // Lines apart in a column by characters the keys pack alike (past Latin-1, or U+00FF), and apart
+  // again after it: the later column must not decide.
+  void charactersPastLatin1_data() {
+    QTest::addColumn<int>("records");
+    QTest::newRow("one stretch") << 3000;
+    QTest::newRow("several stretches") << 40000;
+  }
+  void charactersPastLatin1() {
+    QFETCH(int, records);
+    static const QStringList firsts{QStringLiteral("\u20ac"), QStringLiteral("\u0160"), QStringLiteral("\u00ff"),
+                                    QStringLiteral("\u2013"), QStringLiteral("\u2019"), QStringLiteral("a")};
+    QRandomGenerator random{quint32(records)};
+    QList<Fields> in;
+    for (int i = 0; i < records; ++i)
+      in.append({firsts.at(int(random.bounded(6))) + QChar(u'A' + int(random.bounded(26))),
+                 QString::number(random.bounded(10)), QString::number(i)});
+    writeArchive(in);
+    readsAsTheBuiltLines(true, RecordTest());
+  }
+
   void aMissingArchiveIsAnEmptyList() {
     QFile::remove(path_);
     ListRows rows;
