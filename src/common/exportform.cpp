@@ -498,7 +498,7 @@ bool ExportForm::chooseRows(ArchiveFile& file, const QString& path) {
   qint64 kept = 0;
   QList<QString> texts;  // the computed cells of every row kept, in row order
   scanGathered<Part>(
-      file, path, *p.layout,
+      file, path, *p.layout, file.count(),
       [&](Part& part, const Record& rec, qint64 n) {
         part.scratch.resize(computed.size());
         for (QString& t : part.scratch) t = QString();

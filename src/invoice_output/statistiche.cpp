@@ -240,7 +240,7 @@ void TfrmStatistiche::btnApriClick() {
     std::vector<Counted> invoices;
   };
   const ListRead read = scanGathered<Part>(
-      file, text::trim(lblFile->text()), layout,
+      file, text::trim(lblFile->text()), layout, file.count(),
       [&](Part& part, const Record& rec, qint64) {
         if (const std::optional<Counted> c = countedOf(rec.bytes().constData())) part.invoices.push_back(*c);
         return true;

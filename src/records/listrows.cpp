@@ -257,7 +257,7 @@ ListLines buildLines(ListRows::Source& s, const ListRows::Numbers& numbers) {
   std::vector<int> rows;
   const ListLine line = s.list.line;
   scanGathered<Part>(
-      s.file, s.path, *s.list.layout,
+      s.file, s.path, *s.list.layout, count,
       [&](Part& part, const Record& rec, qint64 number) {
         const int row = rowOf[std::size_t(number)];
         if (row < 0) return true;
@@ -478,7 +478,7 @@ ListRead readListRows(const RecordList& list, ListRows& rows, const RowReading& 
   if (reading.begin) reading.begin(partCount, count);
   std::vector<Part> gathered;
   const ListRead read = scanGathered<Part>(
-      file, source->path, layout,
+      file, source->path, layout, count,
       [&](Part& part, const Record& rec, qint64 n) {
         const RowPick pick = reading.pick(part.index, rec);
         if (pick == RowPick::Skip) return true;

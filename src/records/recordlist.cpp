@@ -93,7 +93,7 @@ ListRead readListLines(const RecordList& list, const RecordTest& accept, ListLin
     QList<qint64> numbers;
   };
   const ListRead r = scanGathered<Part>(
-      f, list.path(), *list.layout,
+      f, list.path(), *list.layout, f.count(),
       [&](Part& part, const Record& rec, qint64 n) {
         if (accept && !accept(rec)) return true;
         if (list.start) {

@@ -53,18 +53,18 @@ void startScanners();
 // the thread's next call: new memory costs more than that work. Valid until the thread's next call.
 void* threadRoom(std::size_t bytes);
 
-// The whole archive open as `file` (at `path`) read in as many stretches as its size is worth, each
-// gathering into a Part of its own (visit false: that stretch ends the scan there), and ended(),
-// when given, called on the part when its stretch ends, on the thread that read it (work on what
-// it gathered, while its memory is near); then take() gets the parts in file order, up to the
-// first whose stretch failed or ended the scan, or for which take() returns false. How the scan
-// ended: the first failed stretch taken, else Done.
+// Records 1 to `count` of the archive open as `file` (at `path`) read in as many stretches as they
+// are worth, each gathering into a Part of its own (visit false: that stretch ends the scan there),
+// and ended(), when given, called on the part when its stretch ends, on the thread that read it
+// (work on what it gathered, while its memory is near); then take() gets the parts in file order,
+// up to the first whose stretch failed or ended the scan, or for which take() returns false. How
+// the scan ended: the first failed stretch taken, else Done. `count` is the one the caller made its
+// room by: records another program appends meanwhile are not read.
 template <typename Part>
-ListRead scanGathered(ArchiveFile& file, const QString& path, const RecordLayout& layout,
+ListRead scanGathered(ArchiveFile& file, const QString& path, const RecordLayout& layout, qint64 count,
                       const std::function<bool(Part&, const Record&, qint64 number)>& visit,
                       const std::function<bool(Part&)>& take, std::vector<Part> given = {},
                       const std::function<void(Part&)>& ended = {}) {
-  const qint64 count = file.count();
   if (given.empty()) given.resize(std::size_t(stretchesOf(count, layout)));
   // Each part on cache lines of its own: parts written for every record side by side would make
   // their threads take turns at the same line.

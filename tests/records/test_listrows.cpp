@@ -190,6 +190,34 @@ class TestListRows : public QObject {
     readsAsTheBuiltLines(true, RecordTest());
   }
 
+  // Records appended by another program while a list is read (here, as its reading begins): the
+  // list holds the records counted as it began, in order, and writes nowhere else.
+  void anArchiveGrowingWhileRead() {
+    QList<Fields> in;
+    for (int i = 0; i < 3000; ++i) in.append({QString::number(i % 17), QStringLiteral("b"), QString::number(i)});
+    writeArchive(in);
+    ListLines lines;
+    QList<qint64> numbers;
+    QCOMPARE(readListLines(list(true), RecordTest(), lines, &numbers), ListRead::Done);
+    RowReading reading;
+    reading.begin = [this](int, qint64) {
+      QFile f(path_);
+      QVERIFY(f.open(QIODevice::Append));
+      Record r(layout());
+      for (int i = 0; i < 3000; ++i) {
+        r.clear();
+        r.setText(0, QStringLiteral("0"));
+        f.write(r.bytes());
+      }
+    };
+    reading.pick = [](int, const Record&) { return RowPick::Keep; };
+    ListRows rows;
+    QCOMPARE(readListRows(list(true, true), rows, reading), ListRead::Done);
+    QCOMPARE(rows.size(), lines.size());
+    for (qsizetype r = 0; r < rows.size(); ++r) QCOMPARE(rows.number(r), numbers.at(r));
+    QCOMPARE(rows.lines().toStringList(), lines.toStringList());
+  }
+
   void aMissingArchiveIsAnEmptyList() {
     QFile::remove(path_);
     ListRows rows;

@@ -53,7 +53,7 @@ class TestScan : public QObject {
     taken.clear();
     if (takes) *takes = 0;
     return scanGathered<Part>(
-        f, path_, layout_,
+        f, path_, layout_, f.count(),
         [&](Part& part, const Record& rec, qint64 n) {
           if (rec.text(0).toLongLong() == n) part.seen << n;
           return n != stopAt;
@@ -113,7 +113,7 @@ class TestScan : public QObject {
     QCOMPARE(visits, (std::vector<int>{0, 0, 500}));
     int takes = 0;
     const ListRead r = scanGathered<Part>(
-        f, notAFile, layout_, [](Part&, const Record&, qint64) { return true; },
+        f, notAFile, layout_, f.count(), [](Part&, const Record&, qint64) { return true; },
         [&](Part&) {
           ++takes;
           return true;
