@@ -1,5 +1,7 @@
 #include "core/crypt.h"
 
+#include "core/text.h"
+
 namespace {
 constexpr quint16 kStart = 0x4B1E, kMul = 0x93F5, kAdd = 0x71A3;
 
@@ -14,12 +16,14 @@ int hexDigit(QChar c) {
 
 namespace Crypt {
 
+// The scramble works on the password's Windows-1252 bytes, as the store was always written: a euro
+// sign is byte 0x80, not the low byte of its code.
 QString scrambleToHex(const QString& password) {
   quint16 k = kStart;
   QString out;
   static const char* digits = "0123456789ABCDEF";
-  for (QChar ch : password) {
-    const quint8 c = quint8((ch.unicode() & 0xFF) ^ (k >> 8));
+  for (const char b : text::toCp1252(password)) {
+    const quint8 c = quint8(quint8(b) ^ (k >> 8));
     out += QLatin1Char(digits[c >> 4]);
     out += QLatin1Char(digits[c & 0xF]);
     k = quint16((quint32(c) + k) * quint32(kMul) + kAdd);
@@ -29,16 +33,16 @@ QString scrambleToHex(const QString& password) {
 
 std::optional<QString> unscrambleFromHex(const QString& hex) {
   quint16 k = kStart;
-  QString out;
+  QByteArray out;
   const qsizetype n = hex.size() / 2;
   for (qsizetype i = 0; i < n; ++i) {
     const int hi = hexDigit(hex.at(2 * i)), lo = hexDigit(hex.at(2 * i + 1));
     if (hi < 0 || lo < 0) return std::nullopt;
     const quint8 c = quint8(hi * 16 + lo);
-    out += QChar(char16_t(c ^ (k >> 8)));
+    out += char(c ^ (k >> 8));
     k = quint16((quint32(c) + k) * quint32(kMul) + kAdd);
   }
-  return out;
+  return text::fromCp1252(out);
 }
 
 }  // namespace Crypt

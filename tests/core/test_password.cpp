@@ -35,6 +35,16 @@ class TestPassword : public QObject {
     QCOMPARE(scrambledValue(QStringLiteral(" permessolibero ")), QStringLiteral("1B6FDAEA1C21602DDD78226CB347"));
   }
 
+  // The scramble is of the Windows-1252 bytes: "CAFF\xE8\x80" for the euro sign's byte 0x80.
+  void scrambleOfCharactersPastAscii() {
+    const QString typed = QStringLiteral("caff\u00e8\u20ac");
+    QCOMPARE(scrambledValue(typed), QStringLiteral("086ED5CFE7AA"));
+    QCOMPARE(*Crypt::unscrambleFromHex(QStringLiteral("086ED5CFE7AA")), QStringLiteral("CAFF\u00e8\u20ac"));
+    setStored(QStringLiteral("086ED5CFE7AA"));
+    QCOMPARE(check(typed), Check::Match);
+    QCOMPARE(check(QStringLiteral("caff\u00e8\u00ac")), Check::Mismatch);
+  }
+
   void checkAgainstScrambledStore() {
     setStored(QStringLiteral("1B6FDAEA1C21602DDD78226CB347"));
     QCOMPARE(check(QStringLiteral(" permessolibero ")), Check::Match);
