@@ -24,9 +24,10 @@ bool ArchiveFile::openPath(const QString& path, int recordSize, Access access) {
     if (created.open(QIODevice::WriteOnly | QIODevice::NewOnly)) created.close();
   }
   if (fileaccess::kindOf(path) != fileaccess::Kind::Regular) return false;
-  // Reads go straight to the file: a record read on its own (a painted line, a sample) would
-  // otherwise fill a 16 KB buffer for one record, and a block of records is copied only once.
-  return file_.open(access == Access::Read ? QIODevice::ReadOnly | QIODevice::Unbuffered : QIODevice::ReadWrite);
+  // Reads and writes go straight to the file: a record read on its own (a painted line, a sample)
+  // would otherwise fill a 16 KB buffer for one record, a block of records is copied only once, and
+  // the part of a record a full disk refused never stays behind to be written later elsewhere.
+  return file_.open((access == Access::Read ? QIODevice::ReadOnly : QIODevice::ReadWrite) | QIODevice::Unbuffered);
 }
 
 qint64 ArchiveFile::count() const {
@@ -36,7 +37,7 @@ qint64 ArchiveFile::count() const {
 
 qint64 ArchiveFile::readAt(qint64 offset, char* to, qint64 size) {
   // One call that says where, rather than a seek and a read: a list reads its painted lines one
-  // record at a time. Writes are flushed as they are made, so the file holds what a read expects.
+  // record at a time. Writes go straight to the file, so the file holds what a read expects.
   qint64 got = 0;
   while (got < size) {
     const ssize_t n = ::pread(file_.handle(), to + got, std::size_t(size - got), off_t(offset + got));
@@ -69,7 +70,14 @@ int ArchiveFile::readMany(qint64 first, int max, QByteArray& out) {
 
 bool ArchiveFile::write(qint64 n, const QByteArray& record) {
   if (!file_.isOpen() || !file_.isWritable() || n < 1 || record.size() != recordSize_) return false;
-  if (!file_.seek((n - 1) * recordSize_)) return false;
-  if (file_.write(record) != recordSize_) return false;
-  return file_.flush();
+  // One call that says where, as a read: the record reaches the file whole or the save fails.
+  const qint64 offset = (n - 1) * recordSize_;
+  qint64 put = 0;
+  while (put < recordSize_) {
+    const ssize_t k = ::pwrite(file_.handle(), record.constData() + put, std::size_t(recordSize_ - put), off_t(offset + put));
+    if (k < 0 && errno == EINTR) continue;
+    if (k <= 0) return false;
+    put += k;
+  }
+  return true;
 }

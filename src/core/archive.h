@@ -25,7 +25,8 @@ class ArchiveFile {
   // Reads up to `max` records from record `first` on in one read, for scans of large archives; out
   // holds the whole records read, and the result is how many (0 at the end or on a failure).
   int readMany(qint64 first, int max, QByteArray& out);
-  // Writes record n in one write and flushes it; n = count() + 1 appends. Needs Access::ReadWrite.
+  // Writes record n at its place, straight to the file (no part of it kept back in a buffer);
+  // n = count() + 1 appends. Needs Access::ReadWrite.
   bool write(qint64 n, const QByteArray& record);
   void close() { file_.close(); }
 

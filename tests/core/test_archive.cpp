@@ -11,6 +11,8 @@
 #include "core/record.h"
 #include "core/text.h"
 
+#include "../support/fulldisk.h"
+
 class TestArchive : public QObject {
   Q_OBJECT
   QTemporaryDir dir;
@@ -155,6 +157,26 @@ class TestArchive : public QObject {
     QCOMPARE(QFileInfo(path(client::kFileName)).size(), 11493);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll().mid(7662, 6), QByteArray("\x05Verdi"));
+  }
+
+  // A save the full disk refused leaves nothing behind to be written later: the next save, which
+  // needs no room, writes its own record and no other, and says so truly.
+  void aRefusedWriteLeavesNothingBehind() {
+    put(QStringLiteral("t.pro"), QByteArray(10, 'A') + QByteArray(10, 'B'));
+    const int result = testing::onFullDisk(25, [&] {
+      ArchiveFile a;
+      if (!a.openPath(path(QStringLiteral("t.pro")), 10, ArchiveFile::Access::ReadWrite)) return false;
+      if (a.write(3, QByteArray(10, 'C')) || a.write(3, QByteArray(10, 'C'))) return false;
+      const bool rewritten = a.write(1, QByteArray(10, 'X'));
+      a.close();
+      return rewritten;
+    });
+    QCOMPARE(result, 1);
+    const QByteArray after = get(QStringLiteral("t.pro"));
+    QCOMPARE(after.left(20), QByteArray(10, 'X') + QByteArray(10, 'B'));
+    ArchiveFile a;
+    QVERIFY(a.openPath(path(QStringLiteral("t.pro")), 10));
+    QCOMPARE(a.count(), 2);
   }
 
   void missingArchiveIsCreatedEmpty() {
