@@ -553,7 +553,8 @@ void TfrmFatture::clearCard() {
 
 void TfrmFatture::cmdNuovoClick() {
   invoicesettings::Settings s;
-  s.load();
+  // Settings that cannot be read are no start of 1: the numbers would begin again.
+  const bool readable = s.load();
   lblInizio->setText(s.start());
   lblSolare->setText(s.yearSuffix());
   if (text::trim(lblInizio->text()).isEmpty()) lblInizio->setText(QStringLiteral("1"));
@@ -563,7 +564,7 @@ void TfrmFatture::cmdNuovoClick() {
   f.close();
   clearCard();
   const auto start = wholeNumber(lblInizio->text());
-  if (!start) return accessError(msg::Kind::Error);
+  if (!readable || !start) return accessError(msg::Kind::Error);
   QString number = QString::number(*start + count);
   if (text::trim(lblSolare->text()) == flag::Si)
     number += QLatin1Char('/') + QString::number(appclock::today().year()).rightJustified(4, QLatin1Char('0'));

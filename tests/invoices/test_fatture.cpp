@@ -177,8 +177,18 @@ class TestFatture : public QObject {
     QVERIFY(messages_->seen.isEmpty());
   }
 
+  // A start that is no number, or settings that cannot be read at all: no number is offered.
+  void startThatIsNoNumber_data() {
+    QTest::addColumn<bool>("unreadable");
+    QTest::newRow("start abc") << false;
+    QTest::newRow("settings a folder") << true;
+  }
   void startThatIsNoNumber() {
-    folder_->write(kIni, "[Numerazione Fatture]\r\nInizio=abc\r\n");
+    QFETCH(bool, unreadable);
+    if (unreadable)
+      QVERIFY(QDir(folder_->path()).mkdir(kIni));
+    else
+      folder_->write(kIni, "[Numerazione Fatture]\r\nInizio=abc\r\n");
     openYear();
     edit("txtCliente")->setText(QStringLiteral("Rossi"));
     click("cmdNuovo");
