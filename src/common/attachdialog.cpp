@@ -102,7 +102,8 @@ QString storableName(const QString& name, int width) {
   for (qsizetype i = 0; i < name.size(); ++i) {
     const QChar c = name.at(i);
     if (c.isHighSurrogate() && i + 1 < name.size() && name.at(i + 1).isLowSurrogate()) ++i;  // one character
-    out += text::isCp1252(c) ? c : QLatin1Char('_');
+    const bool separator = c == QLatin1Char('/') || c == QLatin1Char('\\');
+    out += text::isCp1252(c) && !separator ? c : QLatin1Char('_');
   }
   return fitName(text::trim(out), QString(), width);
 }

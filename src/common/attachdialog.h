@@ -22,7 +22,8 @@ QString filePath(const QString& name);
 // The width of a card's file-name fields.
 inline constexpr int kNameWidth = kAttachmentFields[0].width;
 // The name under which a file is copied, one that a card's field of `width` holds as it is: each
-// character outside Windows-1252 becomes "_", and a name too long loses the end of its stem, the
+// character outside Windows-1252, and each slash or backslash (a name a Windows folder could not
+// hold, and filePath refuses), becomes "_"; a name too long loses the end of its stem, the
 // extension kept.
 QString storableName(const QString& name, int width = kNameWidth);
 // name with `suffix` before its extension, the stem shortened so that the whole fits `width`.

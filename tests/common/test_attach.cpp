@@ -268,6 +268,26 @@ class TestAttach : public QObject {
     if (!fromFolder) QCOMPARE(QFile(source).exists(), true);
   }
 
+  // A name the folder's names cannot hold as it is: a backslash (an ordinary character here, a
+  // separator where the office's files come from) or a character outside Windows-1252 is copied
+  // as "_", and the file is attached under that name.
+  void nameOutsideTheFolderRules_data() {
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("backslash") << QStringLiteral("Verbale 3\\2024.pdf") << QStringLiteral("Verbale 3_2024.pdf");
+    QTest::newRow("outside the code page") << QStringLiteral("Nota \u4e2d.txt") << QStringLiteral("Nota _.txt");
+  }
+  void nameOutsideTheFolderRules() {
+    QFETCH(QString, chosen);
+    QFETCH(QString, stored);
+    TfrmAllegaCartella dlg(nullptr);
+    QLineEdit* row = edit(&dlg, "txtFile01");
+    QVERIFY(CopyAttachment(&dlg, ownFile(chosen, "nuovo"), row));
+    QCOMPARE(row->text(), stored);
+    QCOMPARE(folder_->bytes(attached(stored)), QByteArray("nuovo"));
+    QVERIFY(messages_->seen.isEmpty());
+  }
+
   // A copy that fails is reported, the row keeps its previous name, and a file already in the
   // folder is never lost.
   void copyFailure_data() {
