@@ -77,6 +77,31 @@ class TestRun : public QObject {
              (QStringList{"Anagrafica.pro", "Avviso.mp3", "Corvalis", "Guida.pdf", "unins000.dll"}));
   }
 
+  // An alarm cut short by a full disk is not the office's own sound: the next installation puts
+  // the whole one in place. (A build of small stand-ins, the disk a file-size limit.)
+  void aCutShortAlarmIsInstalledAgain() {
+    const QString build = home.filePath(QStringLiteral("build"));
+    QVERIFY(QDir().mkpath(build + QStringLiteral("/program")) && QDir().mkpath(build + QStringLiteral("/alarm")));
+    write(build + QStringLiteral("/program/Corvalis"), "program");
+    write(build + QStringLiteral("/program/Guida.pdf"), "%PDF");
+    write(build + QStringLiteral("/corvalis_install_store"), "#!/bin/sh\nprintf store > \"$1\"\n");
+    QVERIFY(QFile::setPermissions(build + QStringLiteral("/corvalis_install_store"), QFile::ReadOwner | QFile::ExeOwner));
+    const QByteArray sound(100 * 1024, 'm');
+    write(build + QStringLiteral("/alarm/Avviso.mp3"), sound);
+    const QString folder = home.filePath(QStringLiteral("Corto"));
+    QProcess cut;
+    cut.start(QStringLiteral("bash"), {QStringLiteral("-c"), QStringLiteral("ulimit -f 16; trap '' XFSZ; exec bash \"$0\" \"$1\" \"$2\""),
+                                       toolsFolder() + QStringLiteral("/install-program"), build, folder});
+    QVERIFY(cut.waitForFinished(60000));
+    QVERIFY(cut.exitCode() != 0);
+    QVERIFY(bytes(folder + QStringLiteral("/Avviso.mp3")) != sound);
+    const Run again = run(QStringLiteral("install-program"), {build, folder});
+    QVERIFY2(again.code == 0, again.output.constData());
+    QCOMPARE(bytes(folder + QStringLiteral("/Avviso.mp3")), sound);
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             (QStringList{"Avviso.mp3", "Corvalis", "Guida.pdf", "unins000.dll"}));
+  }
+
   // Without a display tools/run says so in one line and stops before building or installing.
   void needsADisplay() {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
