@@ -269,7 +269,12 @@ void singleCharBox(QLineEdit* e, QWidget* next) {
       case Qt::Key_Right: return true;
       case Qt::Key_Tab:
       case Qt::Key_Backtab: focusNext(target); return true;  // Tab itself would move on once more
-      default: focusNext(target); return false;              // the character still lands here
+      default:
+        focusNext(target);
+        // The character still lands here, in place of what the box holds: a postcode typed over
+        // another fills the boxes anew.
+        if (!k->text().isEmpty()) e->selectAll();
+        return false;
     }
   });
 }

@@ -205,6 +205,12 @@ class TestAnagrafica : public QObject {
     for (const char* n : {"txtCap01", "txtCap02", "txtCap03", "txtCap04", "txtCap05"}) cap << e(n)->text();
     QCOMPARE(cap.join(QString()), QStringLiteral("00184"));
     QCOMPARE(QApplication::focusWidget(), e("txtLocalita"));
+    // Typed over a postcode already there, they take its place.
+    e("txtCap01")->setFocus();
+    for (QChar c : QStringLiteral("10121")) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    cap.clear();
+    for (const char* n : {"txtCap01", "txtCap02", "txtCap03", "txtCap04", "txtCap05"}) cap << e(n)->text();
+    QCOMPARE(cap.join(QString()), QStringLiteral("10121"));
     // Backspace empties a box and stays; Left/Right do nothing.
     e("txtCap03")->setFocus();
     QTest::keyClick(e("txtCap03"), Qt::Key_Left);
