@@ -43,6 +43,10 @@ const char* baseFont(const TextStyle& s) {
 // Windows-1252 bytes for WinAnsiEncoding; "?" for what the code page cannot hold, as the archives
 // store it, and control characters as blanks (a NUL would end the string early).
 QByteArray winAnsi(QString s) {
+  // As the painter shows them: a letter and its accent typed apart as the one accented letter, a
+  // soft hyphen not at all.
+  s = s.normalized(QString::NormalizationForm_C);
+  s.remove(QChar(0x00AD));
   for (QChar& c : s)
     if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F)) c = QLatin1Char(' ');
   return text::toCp1252(s);

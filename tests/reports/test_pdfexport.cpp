@@ -123,6 +123,15 @@ class TestPdfExport : public QObject {
     QVERIFY(f.readAll().contains("(sar\xe0 \x80 5 ?\xf3" "d\x9e a b c \\(1/2\\) \\\\) Tj"));
   }
 
+  // Text pasted from elsewhere reads as the painter shows it: an accent typed apart from its letter
+  // joins it, a soft hyphen is not drawn.
+  void textsAsThePainterShowsThem() {
+    Report r = page();
+    addWord(r, "a", QRectF(0, 0, 150, 6), Qt::AlignLeft, QStringLiteral("citta\u0300 E\u0300 Rossi\u00adMario"));
+    QCOMPARE(exportPdf(r, kInfo, path()), Outcome::Done);
+    QCOMPARE(pdftext::all(path()).trimmed(), QStringLiteral("citt\u00e0 \u00c8 RossiMario"));
+  }
+
   // A picture fills its fitted box; a text wider than its box is cut at the box's edge.
   void picturesAndClipOnARenderedPage() {
     Report r = page();
