@@ -243,7 +243,12 @@ void TfrmCertificazioni::clearCard() {
 }
 
 QString TfrmCertificazioni::cardText(int field) const {
-  return field == memoField_ ? memoToStored(txtDichiarazione_->toPlainText()) : ArchiveEditorForm::cardText(field);
+  if (field != memoField_) return ArchiveEditorForm::cardText(field);
+  // The raw text: the plain one turns no-break spaces into blanks, which a save would then store.
+  QString t = txtDichiarazione_->document()->toRawText();
+  t.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+  t.replace(QChar::LineSeparator, QLatin1Char('\n'));
+  return memoToStored(t);
 }
 
 void TfrmCertificazioni::setCardText(int field, const QString& t) {

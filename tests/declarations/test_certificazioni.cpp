@@ -132,6 +132,18 @@ class TestCertificazioni : public QObject, EditorFixture {
     QCOMPARE(memo()->toPlainText(), QStringLiteral("prima riga\nseconda"));
   }
 
+  // A declaration saved again as it was loaded keeps its bytes: a no-break space stays one.
+  void memoKeepsNoBreakSpaces() {
+    folder->write(certification::kFileName,
+                  record(QStringLiteral("Neri"), QStringLiteral("No"), QStringLiteral("art.\u00a046 del D.P.R.")));
+    click("cmdPrimo");
+    fillRequired();
+    e("txtData")->setText(kToday);
+    click("cmdSalva");
+    QCOMPARE(stored(1, "Nome", 12), QByteArray("Bianchi Anna"));
+    QCOMPARE(stored(1, "Dichiarazione", 20), QByteArray("art.\xa0" "46 del D.P.R.\0", 20));
+  }
+
   // Blank lines around the declaration text do not come back.
   void memoIsLoadedTrimmed() {
     folder->write(certification::kFileName, record(QStringLiteral("Neri"), QStringLiteral("No"),
