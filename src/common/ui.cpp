@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTextDocument>
 
 #include "common/cardinput.h"
 
@@ -156,7 +157,12 @@ QFrame* panel(QWidget* parent, const char* name, QRect r, QColor fill, QColor ou
 QString textOf(const QWidget* w) {
   if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
   if (auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText();
-  if (auto* m = qobject_cast<const QPlainTextEdit*>(w)) return m->toPlainText();
+  if (auto* m = qobject_cast<const QPlainTextEdit*>(w)) {
+    // The raw text with its line breaks as "\n": the plain one turns no-break spaces into blanks.
+    QString t = m->document()->toRawText();
+    t.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return t.replace(QChar::LineSeparator, QLatin1Char('\n'));
+  }
   if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
   if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
   return QString();

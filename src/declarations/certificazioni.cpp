@@ -243,12 +243,8 @@ void TfrmCertificazioni::clearCard() {
 }
 
 QString TfrmCertificazioni::cardText(int field) const {
-  if (field != memoField_) return ArchiveEditorForm::cardText(field);
-  // The raw text: the plain one turns no-break spaces into blanks, which a save would then store.
-  QString t = txtDichiarazione_->document()->toRawText();
-  t.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-  t.replace(QChar::LineSeparator, QLatin1Char('\n'));
-  return memoToStored(t);
+  const QString t = ArchiveEditorForm::cardText(field);
+  return field == memoField_ ? memoToStored(t) : t;
 }
 
 void TfrmCertificazioni::setCardText(int field, const QString& t) {
