@@ -9,9 +9,13 @@
 namespace records {
 
 // At least `bytes` of memory aligned to a huge page, asked for in huge pages (std::bad_alloc when
-// there is no memory). Freed with freeHuge and the same size.
+// there is no memory), its contents undefined: a block freed before is kept for the next, up to
+// 32 MB. Freed with freeHuge and the same size.
 void* allocateHuge(std::size_t bytes);
 void freeHuge(void* block, std::size_t bytes);
+// `bytes` of huge pages touched now and kept for the arrays to come: called aside at start-up, so
+// that the first large list finds its memory ready.
+void keepTouched(std::size_t bytes);
 
 // `count` Ts (one at least) in huge pages, left unwritten, so that each page is first touched by
 // the thread that writes it; only for types that need no construction.

@@ -10,6 +10,7 @@
 #include <mutex>
 
 #include "core/archive.h"
+#include "records/hugepages.h"
 
 namespace {
 
@@ -220,6 +221,8 @@ void startScanners() {
       ++arrived;
       for (int waited = 0; arrived < n && waited < 100; ++waited) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     });
+    // The rows, order and amounts of a first list of some 100,000 lines.
+    records::keepTouched(12 << 20);
   });
   if (!touchedAside) touchingAside = false;
 }

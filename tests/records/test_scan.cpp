@@ -5,10 +5,12 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "core/archive.h"
 #include "core/text.h"
 #include "records/criteria.h"
+#include "records/hugepages.h"
 #include "records/recordfunction.h"
 #include "records/scan.h"
 #include "records/workers.h"
@@ -174,6 +176,46 @@ class TestScan : public QObject {
 
   // A criterion occurs, lower-cased as typed (A-Z only), in the lower-cased text as stored: the
   // filter gives what the texts give, in both codings, whatever the characters.
+  // Freed huge blocks are handed out again, split and joined, never two live blocks sharing a byte,
+  // each written whole without touching another's.
+  void keptHugeBlocksNeverOverlap() {
+    constexpr std::size_t mb = 1 << 20;
+    struct Live {
+      unsigned char* at;
+      std::size_t bytes;
+      unsigned char mark;
+    };
+    std::vector<Live> live;
+    unsigned char mark = 0;
+    const auto take = [&](std::size_t bytes) {
+      auto* p = static_cast<unsigned char*>(records::allocateHuge(bytes));
+      QCOMPARE(reinterpret_cast<std::uintptr_t>(p) % (2 * mb), std::uintptr_t(0));
+      std::memset(p, ++mark, bytes);
+      live.push_back({p, bytes, mark});
+    };
+    const auto giveBack = [&](std::size_t i) {
+      records::freeHuge(live[i].at, live[i].bytes);
+      live.erase(live.begin() + qsizetype(i));
+    };
+    records::keepTouched(6 * mb);
+    // Sizes that split kept blocks, frees that join neighbours, and one past what is kept.
+    for (std::size_t bytes : {mb, 3 * mb, std::size_t{100}, 2 * mb, 40 * mb, 5 * mb}) take(bytes);
+    giveBack(1);
+    giveBack(2);
+    take(4 * mb);
+    giveBack(0);
+    take(2 * mb);
+    take(mb);
+    giveBack(2);
+    take(6 * mb);
+    for (const Live& l : live)
+      for (std::size_t i = 0; i < l.bytes; i += 4096) QCOMPARE(l.at[i], l.mark);
+    for (const Live& a : live)
+      for (const Live& b : live)
+        if (&a != &b) QVERIFY(a.at + a.bytes <= b.at || b.at + b.bytes <= a.at);
+    while (!live.empty()) giveBack(live.size() - 1);
+  }
+
   void criteriaMatchAsTheirTexts_data() {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("typed");
