@@ -322,6 +322,9 @@ Outcome print(const Report& r, QWidget* parent) {
     printer.setFullPage(true);
     printer.setPageLayout(pageLayout(r));
     if (!runPrintDialog(printer, parent)) return Outcome::Cancelled;
+    // The page is laid out for the report's orientation, whatever was chosen in the dialog: a
+    // landscape list on an upright sheet would lose its right side.
+    printer.setPageOrientation(r.orientation);
     return printOn(printer, r);
   } catch (...) {
     return Outcome::Failed;

@@ -39,6 +39,7 @@ void paintPage(QPainter& painter, const PreparedPage& page);
 Outcome paintPages(QPagedPaintDevice& device, const Prepared& prepared);
 
 // Offers the print dialog (printer, copies) first: Cancelled when it is closed without printing.
+// The sheet keeps the report's orientation whatever the dialog chose.
 Outcome print(const Report& r, QWidget* parent);
 // Prints on a printer already chosen, without a dialog.
 Outcome printOn(QPrinter& printer, const Report& r);

@@ -177,6 +177,39 @@ class TestRender : public QObject {
     }
   }
 
+  // An orientation chosen in the print dialog does not turn the sheet under a page laid out for the
+  // other one: the whole page prints, on the report's own orientation.
+  void printKeepsTheReportsOrientation_data() {
+    QTest::addColumn<QPageLayout::Orientation>("report");
+    QTest::addColumn<QPageLayout::Orientation>("chosen");
+    QTest::addColumn<QString>("size");
+    QTest::newRow("landscape list, portrait chosen") << QPageLayout::Landscape << QPageLayout::Portrait
+                                                     << QStringLiteral("842 x 595 pts (A4)");
+    QTest::newRow("portrait card, landscape chosen") << QPageLayout::Portrait << QPageLayout::Landscape
+                                                     << QStringLiteral("595 x 842 pts (A4)");
+  }
+  void printKeepsTheReportsOrientation() {
+    QFETCH(QPageLayout::Orientation, report);
+    QFETCH(QPageLayout::Orientation, chosen);
+    QFETCH(QString, size);
+    const QString path = dir_.filePath(QStringLiteral("turned.pdf"));
+    QFile::remove(path);
+    setPrintDialogForTesting([&](QPrinter& printer) {
+      printer.setOutputFileName(path);
+      printer.setPageOrientation(chosen);
+      return true;
+    });
+    Report r;
+    r.orientation = report;
+    // The far corner of the printable area, past what the other orientation's sheet holds.
+    const QSizeF area = r.printableArea().size();
+    r.objects.addText(QStringLiteral("txtAngolo"), QRectF(area.width() - 30, area.height() - 6, 30, 6),
+                      TextStyle(QStringLiteral("Arial"), 10).withAlign(Qt::AlignRight), QStringLiteral("Angolo"));
+    QCOMPARE(print(r, nullptr), Outcome::Done);
+    QCOMPARE(pdftext::info(path, QStringLiteral("Page size")), size);
+    QVERIFY(pdftext::all(path).contains(QStringLiteral("Angolo")));
+  }
+
   void realPrintDialogCancelled() {
     bool sawDialog = false;
     answerNextModal([&](QWidget* w) {
