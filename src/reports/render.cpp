@@ -309,7 +309,15 @@ Outcome paintPages(QPagedPaintDevice& device, const Prepared& prepared) {
 
 Outcome printOn(QPrinter& printer, const Report& r) {
   try {
-    return paintPages(printer, prepare(r));
+    Prepared prepared = prepare(r);
+    // The pages chosen in the print dialog (numbered from 1): the printer leaves them to us.
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+      const qsizetype from = printer.fromPage() - 1;
+      const qsizetype to = std::min<qsizetype>(std::max(printer.toPage(), printer.fromPage()), prepared.pages.size());
+      if (from >= to) return Outcome::Cancelled;  // past the last page: nothing to print
+      prepared.pages = prepared.pages.mid(from, to - from);
+    }
+    return paintPages(printer, prepared);
   } catch (...) {
     return Outcome::Failed;
   }

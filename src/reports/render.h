@@ -41,7 +41,8 @@ Outcome paintPages(QPagedPaintDevice& device, const Prepared& prepared);
 // Offers the print dialog (printer, copies) first: Cancelled when it is closed without printing.
 // The sheet keeps the report's orientation whatever the dialog chose.
 Outcome print(const Report& r, QWidget* parent);
-// Prints on a printer already chosen, without a dialog.
+// Prints on a printer already chosen, without a dialog: only the pages of a range chosen on it;
+// Cancelled when the range starts past the last page.
 Outcome printOn(QPrinter& printer, const Report& r);
 Outcome printToPdf(const Report& r, const QString& path);
 // Sheet n (0-based) as a picture at the given resolution; a null image when there is no such sheet.

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -208,6 +209,48 @@ class TestRender : public QObject {
     QCOMPARE(print(r, nullptr), Outcome::Done);
     QCOMPARE(pdftext::info(path, QStringLiteral("Page size")), size);
     QVERIFY(pdftext::all(path).contains(QStringLiteral("Angolo")));
+  }
+
+  // A page range chosen in the print dialog prints those sheets only; one past the last sheet prints
+  // nothing. The list below runs over three sheets: entries 0-52, 53-108, 109-119 and the footer.
+  void printHonoursThePageRange_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<Outcome>("expected");
+    QTest::addColumn<QStringList>("firstEntries");  // the first entry of each printed sheet
+    QTest::newRow("every page") << 0 << 0 << Outcome::Done
+                                << QStringList{QStringLiteral("Voce 0"), QStringLiteral("Voce 53"), QStringLiteral("Voce 109")};
+    QTest::newRow("second page only") << 2 << 2 << Outcome::Done << QStringList{QStringLiteral("Voce 53")};
+    QTest::newRow("from the second on") << 2 << 9 << Outcome::Done
+                                        << QStringList{QStringLiteral("Voce 53"), QStringLiteral("Voce 109")};
+    QTest::newRow("past the last page") << 4 << 5 << Outcome::Cancelled << QStringList();
+  }
+  void printHonoursThePageRange() {
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(Outcome, expected);
+    QFETCH(QStringList, firstEntries);
+    const QString path = dir_.filePath(QStringLiteral("range.pdf"));
+    QFile::remove(path);
+    setPrintDialogForTesting([&](QPrinter& printer) {
+      printer.setOutputFileName(path);
+      if (from > 0) {
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(from, to);
+      }
+      return true;
+    });
+    Report r = listReport();
+    QStringList lines;
+    for (int i = 0; i < 120; ++i) lines << QStringLiteral("Voce %1").arg(i);
+    QCOMPARE(fillListReport(r, QStringLiteral("Riepilogo"), lines), Outcome::Done);
+    QCOMPARE(print(r, nullptr), expected);
+    QCOMPARE(QFile::exists(path), expected == Outcome::Done);
+    if (expected != Outcome::Done) return;
+    static const QRegularExpression entry(QStringLiteral("Voce \\d+"));
+    QStringList firsts;
+    for (const QString& page : pdftext::pages(path)) firsts << entry.match(page).captured();
+    QCOMPARE(firsts, firstEntries);
   }
 
   void realPrintDialogCancelled() {
