@@ -20,9 +20,16 @@ constexpr std::size_t kKeptAtMost = 32 << 20;
 
 std::size_t rounded(std::size_t bytes) { return (bytes + kHugePage - 1) & ~(kHugePage - 1); }
 
-std::mutex keptLock;
-std::map<std::uintptr_t, std::size_t> kept;  // by address, neighbours joined
-std::size_t keptBytes = 0;
+// Never destroyed: a list freed as the program ends may still give its block back.
+struct Kept {
+  std::mutex lock;
+  std::map<std::uintptr_t, std::size_t> blocks;  // by address, neighbours joined
+  std::size_t bytes = 0;
+};
+Kept& kept() {
+  static Kept* const k = new Kept;
+  return *k;
+}
 
 void* mapped(std::size_t size) {
   // One huge page more than asked, then the ends cut off, so that the block starts on one.
@@ -37,34 +44,41 @@ void* mapped(std::size_t size) {
   return block;
 }
 
-// Under keptLock.
+// Under kept().lock.
 void keep(std::uintptr_t at, std::size_t size) {
-  keptBytes += size;
-  auto next = kept.lower_bound(at);
-  if (next != kept.end() && at + size == next->first) {
+  Kept& k = kept();
+  const std::size_t added = size;
+  auto next = k.blocks.lower_bound(at);
+  if (next != k.blocks.end() && at + size == next->first) {
     size += next->second;
-    next = kept.erase(next);
+    next = k.blocks.erase(next);
   }
-  if (next != kept.begin()) {
+  if (next != k.blocks.begin()) {
     const auto before = std::prev(next);
     if (before->first + before->second == at) {
       before->second += size;
+      k.bytes += added;
       return;
     }
   }
-  kept.emplace_hint(next, at, size);
+  k.blocks.emplace_hint(next, at, size);
+  k.bytes += added;
 }
 
-// Under keptLock: the smallest kept block that holds `size`, its rest kept.
+// Under kept().lock: the end of the smallest kept block that holds `size`, its start still kept.
 void* takeKept(std::size_t size) {
-  auto best = kept.end();
-  for (auto it = kept.begin(); it != kept.end(); ++it)
-    if (it->second >= size && (best == kept.end() || it->second < best->second)) best = it;
-  if (best == kept.end()) return nullptr;
-  const auto [at, has] = *best;
-  kept.erase(best);
-  keptBytes -= has;
-  if (has > size) keep(at + size, has - size);
+  Kept& k = kept();
+  auto best = k.blocks.end();
+  for (auto it = k.blocks.begin(); it != k.blocks.end(); ++it)
+    if (it->second >= size && (best == k.blocks.end() || it->second < best->second)) best = it;
+  if (best == k.blocks.end()) return nullptr;
+  k.bytes -= size;
+  const std::size_t rest = best->second - size;
+  const std::uintptr_t at = best->first + rest;
+  if (rest > 0)
+    best->second = rest;
+  else
+    k.blocks.erase(best);
   return reinterpret_cast<void*>(at);
 }
 
@@ -73,7 +87,7 @@ void* takeKept(std::size_t size) {
 void* allocateHuge(std::size_t bytes) {
   const std::size_t size = rounded(bytes == 0 ? 1 : bytes);
   {
-    const std::lock_guard lock(keptLock);
+    const std::lock_guard lock(kept().lock);
     if (void* block = takeKept(size)) return block;
   }
   return mapped(size);
@@ -82,10 +96,13 @@ void* allocateHuge(std::size_t bytes) {
 void freeHuge(void* block, std::size_t bytes) {
   const std::size_t size = rounded(bytes == 0 ? 1 : bytes);
   {
-    const std::lock_guard lock(keptLock);
-    if (keptBytes + size <= kKeptAtMost) {
-      keep(reinterpret_cast<std::uintptr_t>(block), size);
-      return;
+    const std::lock_guard lock(kept().lock);
+    if (kept().bytes + size <= kKeptAtMost) {
+      try {
+        keep(reinterpret_cast<std::uintptr_t>(block), size);
+        return;
+      } catch (const std::bad_alloc&) {  // no room to note it: given back instead
+      }
     }
   }
   ::munmap(block, size);
