@@ -54,19 +54,43 @@ class FieldValidator : public QValidator {
   bool digits = false;
   bool comma = false;
   bool cp1252 = false;
-  State validate(QString& s, int&) const override {
-    if (maxLen > 0 && s.size() > maxLen) return Invalid;
+  State validate(QString& s, int& pos) const override {
+    if (maxLen > 0 && s.size() > maxLen && !cutInserted(s, pos)) return Invalid;
     if (cp1252 && !text::fitsCp1252(s)) return Invalid;
     if (digits)
       for (QChar c : s)
         if (!(c.isDigit() && c.unicode() < 128) && !(comma && c == QLatin1Char(','))) return Invalid;
     return Acceptable;
   }
+
+  QString shown;  // the edit's text before the change being checked
+
+ private:
+  // An insertion typed or pasted just before `pos`, cut to the room the text leaves, as the system's
+  // edit boxes cut a paste; false when no room is left or `s` is no such insertion. Text set by code
+  // clears the edit's undo and is never cut.
+  bool cutInserted(QString& s, int& pos) const {
+    const auto* e = qobject_cast<const QLineEdit*>(parent());
+    const qsizetype after = s.size() - pos;  // the text after the insertion, unchanged
+    if (!e || !e->isUndoAvailable() || shown.size() > maxLen || pos < 0 || pos > s.size() || after > shown.size() ||
+        QStringView(s).sliced(pos) != QStringView(shown).last(after))
+      return false;
+    qsizetype from = 0;  // where the insertion starts: the unchanged text before it
+    const qsizetype most = std::min<qsizetype>(pos, shown.size() - after);
+    while (from < most && s.at(from) == shown.at(from)) ++from;
+    const qsizetype kept = std::min<qsizetype>(maxLen - from - after, pos - from);
+    if (kept <= 0) return false;
+    s = s.left(from) + s.mid(from, kept) + s.mid(pos);
+    pos = int(from + kept);
+    return true;
+  }
 };
 
 FieldValidator* validatorOf(QLineEdit* e) {
   if (auto* v = const_cast<FieldValidator*>(dynamic_cast<const FieldValidator*>(e->validator()))) return v;
   auto* v = new FieldValidator(e);
+  v->shown = e->text();
+  QObject::connect(e, &QLineEdit::textChanged, v, [v](const QString& t) { v->shown = t; });
   e->setValidator(v);
   return v;
 }

@@ -1,5 +1,6 @@
 // The client registry editor: the reference member of the archive editors.
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -253,6 +254,33 @@ class TestAnagrafica : public QObject {
     e("txtNum")->setFocus();
     QTest::keyClicks(e("txtNum"), QStringLiteral("123456789012"));
     QCOMPARE(e("txtNum")->text(), QStringLiteral("1234567890"));
+  }
+
+  // A paste longer than the room left is cut to it, as the system's edit boxes do; into a full
+  // field it adds nothing.
+  void pasteCutToTheFieldsWidth_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("into an empty field") << "" << 0 << "123456789012" << "1234567890";
+    QTest::newRow("in the middle") << "1234567" << 2 << "999999" << "1299934567";
+    QTest::newRow("fits whole") << "12" << 2 << "345" << "12345";
+    QTest::newRow("into a full field") << "1234567890" << 5 << "77" << "1234567890";
+  }
+  void pasteCutToTheFieldsWidth() {
+    QFETCH(QString, typed);
+    QFETCH(int, caret);
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    QLineEdit* num = e("txtNum");
+    num->clear();
+    num->setFocus();
+    QTest::keyClicks(num, typed);
+    num->setCursorPosition(caret);
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keyClick(num, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(num->text(), shown);
   }
 
   void enterChainAndTabOrderFollowTheRecord() {
