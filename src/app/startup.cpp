@@ -16,6 +16,7 @@
 #include "common/forms.h"
 #include "common/ui.h"
 #include "core/archive.h"
+#include "core/clock.h"
 #include "declarations/certificazioni.h"
 #include "documents/altri.h"
 #include "invoice_output/statistiche.h"
@@ -63,7 +64,12 @@ void createWindows() {
   onDemand<TfrmCertificazioni>("frmCertificazioni");
   onDemand<TfrmPratica>("frmPratica");
   onDemand<TfrmAltri>("frmAltri");
-  onDemand<TfrmAgenda>("frmAgenda");
+  // The agenda's calendar opens on the day the program started, whenever the agenda is first shown.
+  globals::addMaker(QStringLiteral("frmAgenda"), [started = appclock::today()] {
+    auto* agenda = static_cast<TfrmAgenda*>(create<TfrmAgenda>());
+    agenda->calAppuntamenti->setSelectedDate(started);
+    return static_cast<QWidget*>(agenda);
+  });
   onDemand<TfrmArchivio_Scadenze>("frmArchivio_Scadenze");
   onDemand<TfrmMenuRiepCosti>("frmMenuRiepCosti");
   onDemand<TfrmListino_Prezzi>("frmListino_Prezzi");

@@ -100,6 +100,18 @@ class TestAgenda : public QObject {
     QVERIFY(agenda->btnCaricaLista->isHidden());
   }
 
+  // The calendar opens on the day the program started, even when the agenda is first shown on a
+  // later day.
+  void calendarOnTheStartDay() {
+    session.reset();
+    appclock::fixForTesting(QDateTime(QDate(2024, 3, 10), QTime(23, 59)));
+    session = std::make_unique<Session>();
+    appclock::fixForTesting(QDateTime(QDate(2024, 3, 11), QTime(8, 0)));
+    agenda = qobject_cast<TfrmAgenda*>(Session::open(QStringLiteral("frmAgenda")));
+    QVERIFY(agenda);
+    QCOMPARE(agenda->calAppuntamenti->selectedDate(), QDate(2024, 3, 10));
+  }
+
   // A missing archive is created empty, shows "none" and sounds nothing.
   void missingArchive() {
     withAlarm();
