@@ -35,6 +35,8 @@ TfrmCalendario::TfrmCalendario(QWidget* owner)
   calendar_->setGeometry(35, 52, 182, 164);
   calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
   calendar_->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+  // No year before the first: an earlier one has no four-digit "dd/mm/yyyy" form to hand back.
+  calendar_->setMinimumDate(QDate(1, 1, 1));
   // Always today, whatever the field holds.
   calendar_->setSelectedDate(appclock::today());
   auto* importa = ui::button(pan, "btnImportaData", QRect(23, 244, 100, 34), QStringLiteral("Importa"));

@@ -60,6 +60,10 @@ class TestDatePicker : public QObject {
     QTest::newRow("today, a January date") << QDate() << "05/01/2024";
     QTest::newRow("a chosen date") << QDate(2024, 2, 29) << "29/02/2024";
     QTest::newRow("another year") << QDate(1999, 12, 31) << "31/12/1999";
+    QTest::newRow("the first year") << QDate(1, 1, 1) << "01/01/0001";
+    QTest::newRow("the last day") << QDate(9999, 12, 31) << "31/12/9999";
+    // The calendar goes back no further than the year 1, so what it hands back is always a date.
+    QTest::newRow("before the year 1") << QDate(-51, 3, 10) << "01/01/0001";
   }
   void importFromTheAppointmentEditor() {
     QFETCH(QDate, pick);
