@@ -177,6 +177,24 @@ class TestCertificazioni : public QObject, EditorFixture {
     QCOMPARE(stored(1, "Oggetto", 1), QByteArray("R"));
   }
 
+  // A declaration another program wrote with bare line breaks is shown whole when loaded: only
+  // typing and pasting stop at the capacity, which counts each break as CR LF.
+  void foreignLineBreaksAreLoadedWhole_data() {
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("LF") << QByteArray("riga\n").repeated(1000) << (QStringLiteral("riga\n").repeated(999) + QStringLiteral("riga"));
+    QTest::newRow("CR") << QByteArray("riga\r").repeated(1000) << (QStringLiteral("riga\n").repeated(999) + QStringLiteral("riga"));
+  }
+  void foreignLineBreaksAreLoadedWhole() {
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, shown);
+    QByteArray rec = record(QStringLiteral("Neri"), QStringLiteral("No"));
+    rec.replace(offsetOf("Dichiarazione"), 5001, stored + QByteArray(5001 - stored.size(), '\0'));
+    folder->write(certification::kFileName, rec);
+    click("cmdPrimo");
+    QCOMPARE(memo()->toPlainText(), shown);
+  }
+
   void deliveredFlagIsOkOrNo() {
     fillRequired();
     chk()->setChecked(true);
