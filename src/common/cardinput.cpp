@@ -90,7 +90,9 @@ FieldValidator* validatorOf(QLineEdit* e) {
   if (auto* v = const_cast<FieldValidator*>(dynamic_cast<const FieldValidator*>(e->validator()))) return v;
   auto* v = new FieldValidator(e);
   v->shown = e->text();
-  QObject::connect(e, &QLineEdit::textChanged, v, [v](const QString& t) { v->shown = t; });
+  // The edit's text, not the signal's: a text rewritten as it is typed (upper-cased, trimmed) is
+  // set from textEdited, and the typed text's own textChanged still arrives after it.
+  QObject::connect(e, &QLineEdit::textChanged, v, [v, e] { v->shown = e->text(); });
   e->setValidator(v);
   return v;
 }

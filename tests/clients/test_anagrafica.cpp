@@ -259,21 +259,26 @@ class TestAnagrafica : public QObject {
   // A paste longer than the room left is cut to it, as the system's edit boxes do; into a full
   // field it adds nothing.
   void pasteCutToTheFieldsWidth_data() {
+    QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("caret");
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("into an empty field") << "" << 0 << "123456789012" << "1234567890";
-    QTest::newRow("in the middle") << "1234567" << 2 << "999999" << "1299934567";
-    QTest::newRow("fits whole") << "12" << 2 << "345" << "12345";
-    QTest::newRow("into a full field") << "1234567890" << 5 << "77" << "1234567890";
+    QTest::newRow("into an empty field") << "txtNum" << "" << 0 << "123456789012" << "1234567890";
+    QTest::newRow("in the middle") << "txtNum" << "1234567" << 2 << "999999" << "1299934567";
+    QTest::newRow("fits whole") << "txtNum" << "12" << 2 << "345" << "12345";
+    QTest::newRow("into a full field") << "txtNum" << "1234567890" << 5 << "77" << "1234567890";
+    // Typing there was upper-cased as it went: the paste is cut all the same.
+    QTest::newRow("before upper-cased typing") << "txtCodFisc" << "rss" << 0 << "MRA80A01H501UZZZ" << "MRA80A01H501URSS";
+    QTest::newRow("a postcode box") << "txtCap01" << "" << 0 << "00184" << "0";
   }
   void pasteCutToTheFieldsWidth() {
+    QFETCH(QString, field);
     QFETCH(QString, typed);
     QFETCH(int, caret);
     QFETCH(QString, pasted);
     QFETCH(QString, shown);
-    QLineEdit* num = e("txtNum");
+    QLineEdit* num = e(qPrintable(field));
     num->clear();
     num->setFocus();
     QTest::keyClicks(num, typed);
