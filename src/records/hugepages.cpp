@@ -44,25 +44,30 @@ void* mapped(std::size_t size) {
   return block;
 }
 
-// Under kept().lock.
+// Under kept().lock. Only a block that joins neither neighbour takes a new note, so that a note
+// that cannot be made changes nothing.
 void keep(std::uintptr_t at, std::size_t size) {
   Kept& k = kept();
-  const std::size_t added = size;
   auto next = k.blocks.lower_bound(at);
-  if (next != k.blocks.end() && at + size == next->first) {
-    size += next->second;
-    next = k.blocks.erase(next);
-  }
+  const bool joinsNext = next != k.blocks.end() && at + size == next->first;
   if (next != k.blocks.begin()) {
     const auto before = std::prev(next);
     if (before->first + before->second == at) {
-      before->second += size;
-      k.bytes += added;
+      before->second += size + (joinsNext ? next->second : 0);
+      if (joinsNext) k.blocks.erase(next);
+      k.bytes += size;
       return;
     }
   }
-  k.blocks.emplace_hint(next, at, size);
-  k.bytes += added;
+  if (joinsNext) {
+    auto note = k.blocks.extract(next);
+    note.key() = at;
+    note.mapped() += size;
+    k.blocks.insert(std::move(note));
+  } else {
+    k.blocks.emplace_hint(next, at, size);
+  }
+  k.bytes += size;
 }
 
 // Under kept().lock: the end of the smallest kept block that holds `size`, its start still kept.

@@ -5,6 +5,7 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "core/archive.h"
@@ -174,8 +175,6 @@ class TestScan : public QObject {
     QVERIFY(!filter.matches(r));
   }
 
-  // A criterion occurs, lower-cased as typed (A-Z only), in the lower-cased text as stored: the
-  // filter gives what the texts give, in both codings, whatever the characters.
   // Freed huge blocks are handed out again, split and joined, never two live blocks sharing a byte,
   // each written whole without touching another's.
   void keptHugeBlocksNeverOverlap() {
@@ -198,6 +197,16 @@ class TestScan : public QObject {
       live.erase(live.begin() + qsizetype(i));
     };
     records::keepTouched(6 * mb);
+    // Three blocks carved from the kept one (the last first), given back in orders that join them
+    // to the block before, after, and both: the whole is handed out again in one piece.
+    for (const std::array<std::size_t, 3>& order : {std::array<std::size_t, 3>{1, 0, 0}, {0, 1, 0}}) {
+      for (int i = 0; i < 3; ++i) take(2 * mb);
+      unsigned char* const first = live[2].at;
+      for (std::size_t i : order) giveBack(i);
+      take(6 * mb);
+      QCOMPARE(live.back().at, first);
+      giveBack(0);
+    }
     // Sizes that split kept blocks, frees that join neighbours, and one past what is kept.
     for (std::size_t bytes : {mb, 3 * mb, std::size_t{100}, 2 * mb, 40 * mb, 5 * mb}) take(bytes);
     giveBack(1);
@@ -216,6 +225,8 @@ class TestScan : public QObject {
     while (!live.empty()) giveBack(live.size() - 1);
   }
 
+  // A criterion occurs, lower-cased as typed (A-Z only), in the lower-cased text as stored: the
+  // filter gives what the texts give, in both codings, whatever the characters.
   void criteriaMatchAsTheirTexts_data() {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("typed");
