@@ -53,16 +53,14 @@ QString storedToMemo(QString s) {
   return s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
 
-// Set on the memo while a stored text is put into it: a declaration is shown whole, even one
-// whose bare line breaks another program wrote (each counts as CR LF below).
-constexpr const char* kSetByCode = "corvalisSetByCode";
-
 // Typing and pasting into the memo stop at `capacity` characters, each line break counted as the
-// CR LF it becomes in the record: the end of an insertion that does not fit is dropped.
+// CR LF it becomes in the record: the end of an insertion that does not fit is dropped. Text set by
+// code (a stored declaration, shown whole even with the bare line breaks another program wrote) is
+// put in with undo off, as in the edits, and is never cut.
 void limitMemo(QPlainTextEdit* m, int capacity) {
   auto busy = std::make_shared<bool>(false);
   QObject::connect(m->document(), &QTextDocument::contentsChange, m, [m, capacity, busy](int pos, int, int added) {
-    if (*busy || added <= 0 || m->property(kSetByCode).toBool()) return;
+    if (*busy || added <= 0 || !m->document()->isUndoRedoEnabled()) return;
     const QString all = m->toPlainText();
     int excess = int(all.size() + all.count(QLatin1Char('\n'))) - capacity;
     if (excess <= 0) return;
@@ -252,11 +250,8 @@ QString TfrmCertificazioni::cardText(int field) const {
 }
 
 void TfrmCertificazioni::setCardText(int field, const QString& t) {
-  if (field == memoField_) {
-    txtDichiarazione_->setProperty(kSetByCode, true);
-    txtDichiarazione_->setPlainText(storedToMemo(t));
-    txtDichiarazione_->setProperty(kSetByCode, false);
-  } else ArchiveEditorForm::setCardText(field, t);
+  if (field == memoField_) txtDichiarazione_->setPlainText(storedToMemo(t));
+  else ArchiveEditorForm::setCardText(field, t);
 }
 
 void TfrmCertificazioni::formShow() {
