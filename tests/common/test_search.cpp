@@ -181,6 +181,9 @@ class TestSearch : public QObject {
     QTest::keyClick(w->txtTrova, Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), w->btnTrova);
     QCOMPARE(w->selectedRow(), -1);  // Enter only moves on; Trova searches
+    QTest::keyClick(w->btnTrova, Qt::Key_Return);  // and Enter on Trova presses it
+    QCOMPARE(w->selectedRow(), 0);
+    QVERIFY(w->isVisible());
   }
 
   void findNext_data() {
