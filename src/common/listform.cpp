@@ -1,6 +1,9 @@
 #include "common/listform.h"
 
+#include <algorithm>
+
 #include <QEvent>
+#include <QPen>
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
@@ -34,14 +37,15 @@ RecordListDialog::RecordListDialog(QWidget* owner, const char* name, const QStri
   pan->setFixedSize(kPanel);
   if (QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
 
-  auto* imgBanner = ui::label(pan, "imgBanner", QRect(0, 0, kPanel.width(), 56), banner, ui::verdana(20, true));
-  imgBanner->setAlignment(Qt::AlignCenter);
-  imgBanner->setStyleSheet(QStringLiteral("color: white; background: qlineargradient(x1:0, y1:0, x2:1, y2:0, "
+  auto* imgLogo = ui::label(pan, "imgLogo", QRect(0, 0, kPanel.width(), 56), banner, ui::verdana(20, true));
+  imgLogo->setAlignment(Qt::AlignCenter);
+  imgLogo->setStyleSheet(QStringLiteral("color: white; background: qlineargradient(x1:0, y1:0, x2:1, y2:0, "
                                           "stop:0 #1E3C5A, stop:1 #4682B4);"));
-  imgIstruzioniTrova_ = ui::label(pan, "imgIstruzioniTrova", QRect(16, 60, 801, 40), kFindHelp, ui::verdana(9));
-  imgIstruzioniTrova_->setWordWrap(true);
+  icoIstruzioni_ = ui::label(pan, "icoIstruzioni", QRect(16, 60, 801, 40), kFindHelp, ui::verdana(9));
+  icoIstruzioni_->setWordWrap(true);
 
-  txtTrova = ui::edit(pan, "txtTrova", QRect(16, 106, 593, 30));
+  ui::label(pan, "imgLente", QRect(16, 106, 30, 30), QString())->setPixmap(magnifier(QSize(30, 30)));
+  txtTrova = ui::edit(pan, "txtTrova", QRect(52, 106, 557, 30));
   btnTrova = ui::button(pan, "btnTrova", QRect(621, 106, 120, 30), QStringLiteral("Trova"));
   btnTrova->setFont(ui::verdana(10));
 
@@ -78,7 +82,21 @@ void RecordListDialog::resetFind() {
   txtTrova->clear();
 }
 
-void RecordListDialog::setFindHelp(const QString& words) { imgIstruzioniTrova_->setText(words); }
+void RecordListDialog::setFindHelp(const QString& words) { icoIstruzioni_->setText(words); }
+
+QPixmap RecordListDialog::magnifier(QSize s) {
+  QPixmap pm(s);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  const double pen = std::max(2.0, s.width() / 14.0);
+  p.setPen(QPen(QColor(0x1E, 0x3C, 0x5A), pen));
+  const double d = s.width() * 0.6;
+  const double m = pen;
+  p.drawEllipse(QRectF(m, m, d, d));
+  p.drawLine(QPointF(m + d * 0.85, m + d * 0.85), QPointF(s.width() - m, m + d * 1.35));
+  return pm;
+}
 
 QString RecordListDialog::callerTag() const { return lblMemory ? text::trim(lblMemory->text()) : QString(); }
 

@@ -18,18 +18,6 @@ const QString kSearchHelp = QStringLiteral(
     "lasciare vuoti gli altri campi e premere Cerca. In una sola ricerca \u00e8 possibile utilizzare pi\u00f9 campi.");
 const QColor kDarkCyan(0x00, 0x8B, 0x8B);
 
-QPixmap magnifier(QSize s) {
-  QPixmap pm(s);
-  pm.fill(Qt::transparent);
-  QPainter p(&pm);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(QColor(0x1E, 0x3C, 0x5A), 8));
-  const double d = s.width() * 0.6;
-  p.drawEllipse(QRectF(8, 8, d, d));
-  p.drawLine(QPointF(8 + d * 0.85, 8 + d * 0.85), QPointF(s.width() - 8, 8 + d * 1.35));
-  return pm;
-}
-
 }  // namespace
 
 SearchForm::SearchForm(QWidget* owner, Params params)
@@ -44,13 +32,13 @@ SearchForm::SearchForm(QWidget* owner, Params params)
   static_cast<QGridLayout*>(layout())->addWidget(panAvvio, 0, 0, Qt::AlignCenter);
 
   auto* strip = ui::panel(panAvvio, "shpIstruzioni", QRect(0, 0, panel.width(), 80), Qt::white);
-  auto* help = ui::label(strip, "imgIstruzioni", QRect(16, 6, panel.width() - 32, 68),
+  auto* help = ui::label(strip, "imgSpiega", QRect(16, 6, panel.width() - 32, 68),
                          params.instructions.isEmpty() ? kSearchHelp : params.instructions, ui::verdana(10, true));
   help->setWordWrap(true);
   auto* area = ui::panel(panAvvio, "shpCriteri", QRect(0, 80, panel.width(), 390), Qt::white);
   area->setStyleSheet(QStringLiteral("#shpCriteri { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
                                      "stop:0 #B0C4DE, stop:1 #FFFFFF); }"));
-  ui::label(area, "imgDecoro", QRect(10, 20, 110, 110), QString())->setPixmap(magnifier(QSize(110, 110)));
+  ui::label(area, "icoTrova01", QRect(10, 20, 110, 110), QString())->setPixmap(magnifier(QSize(110, 110)));
 
   // Two columns, row after row; a wide criterion takes a row of its own. Rows close up when there
   // are more than five, so that all stay above the buttons.

@@ -100,7 +100,7 @@ class TestAppointmentLists : public appointmenttest::EditorTest {
     onNextModal([&](QWidget* m) {
       seenName = m->objectName();
       seenCaption = m->windowTitle();
-      seenBanner = child<QLabel>(m, "imgBanner")->text();
+      seenBanner = child<QLabel>(m, "imgLogo")->text();
       tagged = m->findChild<QWidget*>(QStringLiteral("lblMemory"));
       seen = reasons(*static_cast<RecordListDialog*>(m));
       child<QPushButton>(m, "btnChiudi")->click();

@@ -58,6 +58,11 @@ class TestSearch : public QObject {
       QVERIFY(!testing::child(m, "panContainer")->isVisible());
       QCOMPARE(m->focusWidget(), testing::child(m, "txtNome"));
       QCOMPARE(ui::textOf(testing::child(m, "lblTrovate")), QStringLiteral("Il presente riepilogo contiene 0 schede"));
+      // The pictures under their own names: the banner and find instruction, the magnifier beside the
+      // find box, the criteria's instruction and decoration.
+      for (const char* picture : {"imgLogo", "icoIstruzioni", "imgLente", "imgSpiega", "icoTrova01"})
+        QVERIFY2(testing::child<QLabel>(m, picture), picture);
+      QVERIFY(!testing::child<QLabel>(m, "imgLente")->pixmap().isNull());
       QTest::mouseClick(testing::child<QPushButton>(m, "btnAnnulla"), Qt::LeftButton);
     });
     testing::child<QAbstractButton>(editor(), "cmdTrova")->click();

@@ -134,11 +134,11 @@ class TestPriceListDialogs : public QObject {
         QTest::keyClick(e, Qt::Key_Return);
         QCOMPARE(m->focusWidget(), child<QWidget>(m, servicefixture::kEdits[(i + 1) % 10].first));
       }
-      QCOMPARE(child<QLabel>(m, "imgIstruzioni")->text(),
+      QCOMPARE(child<QLabel>(m, "imgSpiega")->text(),
                QStringLiteral("Immettere nei campi prescelti una o pi\u00f9 parole consecutive presenti nelle schede da "
                               "trovare e premere il pulsante Cerca. Lasciare in bianco tutti gli altri campi. Per ogni "
                               "ricerca \u00e8 possibile utilizzare uno o pi\u00f9 campi contemporaneamente."));
-      QCOMPARE(child<QLabel>(m, "imgIstruzioniTrova")->text(), kFindWords);
+      QCOMPARE(child<QLabel>(m, "icoIstruzioni")->text(), kFindWords);
       QCOMPARE(child<QLabel>(m, "lblTrovate")->text(), QStringLiteral("Il presente riepilogo contiene 0 schede"));
     });
   }
@@ -255,8 +255,8 @@ class TestPriceListDialogs : public QObject {
                 record("No", {{"NonErogabile", "No"}}), record("A0", {{"NonErogabile", kSi}})});
     openFrom("cmdNonErogabile", "frmNonErogabili", [&](QWidget* m) {
       QCOMPARE(m->windowTitle(), QStringLiteral(" Riepilogo servizi non erogabili"));
-      QCOMPARE(child<QLabel>(m, "imgBanner")->text(), QStringLiteral("SERVIZI NON EROGABILI"));
-      QCOMPARE(child<QLabel>(m, "imgIstruzioniTrova")->text(), kFindWords);
+      QCOMPARE(child<QLabel>(m, "imgLogo")->text(), QStringLiteral("SERVIZI NON EROGABILI"));
+      QCOMPARE(child<QLabel>(m, "icoIstruzioni")->text(), kFindWords);
       QVERIFY(!m->findChild<QLabel*>(QStringLiteral("lblMemory")));
       QVERIFY(!m->findChild<QLabel*>(QStringLiteral("lblTrovate")));
     });
