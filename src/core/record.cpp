@@ -43,8 +43,9 @@ void writeZeroTerminated(char* dst, int width, const QString& value) {
 }
 
 QString storedZeroTerminated(const char* src, int width) {
+  // A field without a zero byte (written by another program) is read whole, all width + 1 bytes.
   const void* z = std::memchr(src, 0, std::size_t(width) + 1);
-  const int len = z ? int(static_cast<const char*>(z) - src) : width;
+  const int len = z ? int(static_cast<const char*>(z) - src) : width + 1;
   return text::fromCp1252(src, len);
 }
 

@@ -84,7 +84,7 @@ inline QByteArrayView storedBytes(const RecordLayout& layout, const char* record
   const int w = layout.field(i).width;
   if (layout.coding() == FieldCoding::Counted) return QByteArrayView(p + 1, std::min<int>(static_cast<unsigned char>(*p), w));
   const void* z = std::memchr(p, 0, std::size_t(w) + 1);
-  return QByteArrayView(p, z ? static_cast<const char*>(z) - p : w);
+  return QByteArrayView(p, z ? static_cast<const char*>(z) - p : w + 1);
 }
 // Field i of a record's bytes as the system reads it back: its stored text without the blanks and
 // controls at either end, as bytes (empty for i < 0). Lines and grids are built from these.

@@ -108,7 +108,7 @@ class TestArchive : public QObject {
     QTest::addRow("counted, length over the width") << 0 << QByteArray("\xC8" "abcdefghijkl", 13) << QStringLiteral("abcdefghijkl");
     QTest::addRow("counted, empty") << 0 << counted("") << QString();
     QTest::addRow("zero-terminated, blanks") << 1 << zero("  Verdi  ") << QStringLiteral("Verdi");
-    QTest::addRow("zero-terminated, no terminator") << 1 << QByteArray("abcdefghijkl\x81", 13) << QStringLiteral("abcdefghijkl");
+    QTest::addRow("zero-terminated, no terminator") << 1 << QByteArray("abcdefghijkl\x81", 13) << QStringLiteral("abcdefghijkl\u0081");
     QTest::addRow("zero-terminated, undefined byte") << 1 << zero("\x81" "ab") << QStringLiteral("\u0081ab");
   }
   void fieldsAppendAsTheyRead() {
@@ -138,7 +138,7 @@ class TestArchive : public QObject {
     const RecordLayout layout(l);
     const Record r(layout, QByteArray::fromRawData(block.constData() + 10, 10));
     QCOMPARE(r.bytes().constData(), block.constData() + 10);
-    QCOMPARE(r.text(0), QStringLiteral("xxxxxxxxx"));
+    QCOMPARE(r.text(0), QStringLiteral("xxxxxxxxxx"));
   }
 
   void countsWholeRecordsAndAppends() {

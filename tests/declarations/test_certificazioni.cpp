@@ -195,6 +195,17 @@ class TestCertificazioni : public QObject, EditorFixture {
     QCOMPARE(memo()->toPlainText(), shown);
   }
 
+  // A field another program filled to its last byte, with no zero byte, is read whole.
+  void fieldsWithoutTerminatorAreReadWhole() {
+    QByteArray rec = record(QStringLiteral("Neri"), QStringLiteral("No"));
+    rec.replace(offsetOf("Nome"), 251, QByteArray(250, 'a') + 'Z');
+    rec.replace(offsetOf("Dichiarazione"), 5001, QByteArray(5000, 'x') + 'Y');
+    folder->write(certification::kFileName, rec);
+    click("cmdPrimo");
+    QCOMPARE(e("txtNome")->text(), QString(250, QLatin1Char('a')) + QLatin1Char('Z'));
+    QCOMPARE(memo()->toPlainText(), QString(5000, QLatin1Char('x')) + QLatin1Char('Y'));
+  }
+
   void deliveredFlagIsOkOrNo() {
     fillRequired();
     chk()->setChecked(true);
