@@ -150,11 +150,8 @@ TfrmAgenda::TfrmAgenda()
   QWidget* p = container();
   picture(p, "imgNome", QRect(20, 10, 460, 60), wordsPicture(QSize(460, 60), QStringLiteral("AGENDA IMPEGNI"), kNavy, 30));
 
-  calAppuntamenti = new QCalendarWidget(p);
-  calAppuntamenti->setObjectName(QStringLiteral("calAppuntamenti"));
-  calAppuntamenti->setGeometry(20, 84, 460, 280);
+  calAppuntamenti = ui::calendar(p, "calAppuntamenti", QRect(20, 84, 460, 280), appclock::today());
   calAppuntamenti->setGridVisible(true);
-  calAppuntamenti->setSelectedDate(appclock::today());
 
   picture(p, "icoIstruzioni", QRect(20, 372, 460, 56),
           outputpictures::textPicture(

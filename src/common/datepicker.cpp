@@ -30,15 +30,10 @@ TfrmCalendario::TfrmCalendario(QWidget* owner)
       "#panContainer { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 white, stop:1 #4682B4); }"));
   ui::label(pan, "lblCampo001", QRect(24, 12, 205, 22), QStringLiteral("Importare una data:"), ui::verdana(10, true));
   ui::panel(pan, "bkgCalendario", QRect(23, 40, 206, 188), QColor(0xD6, 0xDC, 0xE1));
-  calendar_ = new QCalendarWidget(pan);
-  calendar_->setObjectName(QStringLiteral("calAppuntamenti"));
-  calendar_->setGeometry(35, 52, 182, 164);
+  // Always today, whatever the field holds.
+  calendar_ = ui::calendar(pan, "calAppuntamenti", QRect(35, 52, 182, 164), appclock::today());
   calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
   calendar_->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
-  // No year before the first: an earlier one has no four-digit "dd/mm/yyyy" form to hand back.
-  calendar_->setMinimumDate(QDate(1, 1, 1));
-  // Always today, whatever the field holds.
-  calendar_->setSelectedDate(appclock::today());
   auto* importa = ui::button(pan, "btnImportaData", QRect(23, 244, 100, 34), QStringLiteral("Importa"));
   auto* annulla = ui::button(pan, "btnAnnulla", QRect(129, 244, 100, 34), QStringLiteral("Annulla"));
   lblMemory_ = ui::hiddenLabel(pan, "lblMemory");

@@ -1,6 +1,9 @@
 #include "common/ui.h"
 
+#include <algorithm>
+
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QFontDatabase>
 #include <QImage>
 #include <QMouseEvent>
@@ -137,6 +140,19 @@ QComboBox* combo(QWidget* parent, const char* name, QRect r, const QStringList& 
   c->setEditable(editable);
   c->addItems(items);
   c->setCurrentIndex(-1);
+  return c;
+}
+
+QCalendarWidget* calendar(QWidget* parent, const char* name, QRect r, QDate day) {
+  auto* c = place(new QCalendarWidget(parent), name, r);
+  c->setMinimumDate(QDate(1, 1, 1));
+  c->setSelectedDate(day);
+  QObject::connect(c, &QCalendarWidget::currentPageChanged, c, [c](int year, int month) {
+    const QDate chosen = c->selectedDate();
+    if (chosen.year() == year && chosen.month() == month) return;
+    const QDate first(year, month, 1);
+    c->setSelectedDate(first.addDays(std::min(chosen.day(), first.daysInMonth()) - 1));
+  });
   return c;
 }
 

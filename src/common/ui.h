@@ -3,6 +3,7 @@
 // Every control gets its name as objectName; geometry is in logical pixels inside its parent.
 #include <QCheckBox>
 #include <QColor>
+#include <QDate>
 #include <QComboBox>
 #include <QFont>
 #include <QFrame>
@@ -13,6 +14,8 @@
 #include <QStyle>
 #include <QToolButton>
 #include <functional>
+
+class QCalendarWidget;
 
 namespace ui {
 
@@ -42,6 +45,10 @@ QComboBox* combo(QWidget* parent, const char* name, QRect r, const QStringList& 
                  const QFont& f = verdana(12, true));
 // A filled area (white panels of the card, toolbar groups, strips).
 QFrame* panel(QWidget* parent, const char* name, QRect r, QColor fill, QColor outline = QColor());
+// A month calendar on `day`. Turning its page takes the chosen day along to the same day of the month
+// shown (its last day when shorter), as the system's calendars do: the date handed on is the one
+// in view. No year before the first, which has no four-digit form.
+QCalendarWidget* calendar(QWidget* parent, const char* name, QRect r, QDate day);
 
 // Control and report object names that carry a number in two digits ("lblDoc05", "titCampo12").
 inline QString numbered(const QString& prefix, int n) {

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QPrinter>
 #include <QTableView>
+#include <QToolButton>
 #include <QTest>
 
 #include "appointmentfixture.h"
@@ -110,6 +111,9 @@ class TestAgenda : public QObject {
     agenda = qobject_cast<TfrmAgenda*>(Session::open(QStringLiteral("frmAgenda")));
     QVERIFY(agenda);
     QCOMPARE(agenda->calAppuntamenti->selectedDate(), QDate(2024, 3, 10));
+    // Turning the page takes the day along: the grids read the month on screen.
+    QTest::mouseClick(agenda->calAppuntamenti->findChild<QToolButton*>("qt_calendar_nextmonth"), Qt::LeftButton);
+    QCOMPARE(agenda->calAppuntamenti->selectedDate(), QDate(2024, 4, 10));
   }
 
   // A missing archive is created empty, shows "none" and sounds nothing.

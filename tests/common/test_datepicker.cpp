@@ -4,8 +4,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QtTest>
 
+#include <cstdlib>
 #include <memory>
 
 #include "common/datepicker.h"
@@ -56,17 +58,24 @@ class TestDatePicker : public QObject {
   // picker shows today; "Importa" replaces the field's whole text, with two-digit day and month.
   void importFromTheAppointmentEditor_data() {
     QTest::addColumn<QDate>("pick");
+    QTest::addColumn<int>("pages");  // turned with the calendar's arrows, forward when positive
     QTest::addColumn<QString>("written");
-    QTest::newRow("today, a January date") << QDate() << "05/01/2024";
-    QTest::newRow("a chosen date") << QDate(2024, 2, 29) << "29/02/2024";
-    QTest::newRow("another year") << QDate(1999, 12, 31) << "31/12/1999";
-    QTest::newRow("the first year") << QDate(1, 1, 1) << "01/01/0001";
-    QTest::newRow("the last day") << QDate(9999, 12, 31) << "31/12/9999";
+    QTest::newRow("today, a January date") << QDate() << 0 << "05/01/2024";
+    QTest::newRow("a chosen date") << QDate(2024, 2, 29) << 0 << "29/02/2024";
+    QTest::newRow("another year") << QDate(1999, 12, 31) << 0 << "31/12/1999";
+    QTest::newRow("the first year") << QDate(1, 1, 1) << 0 << "01/01/0001";
+    QTest::newRow("the last day") << QDate(9999, 12, 31) << 0 << "31/12/9999";
     // The calendar goes back no further than the year 1, so what it hands back is always a date.
-    QTest::newRow("before the year 1") << QDate(-51, 3, 10) << "01/01/0001";
+    QTest::newRow("before the year 1") << QDate(-51, 3, 10) << 0 << "01/01/0001";
+    // A turned page takes the chosen day along: the date handed back is in the month on screen.
+    QTest::newRow("today, two pages on") << QDate() << 2 << "05/03/2024";
+    QTest::newRow("into a shorter month") << QDate(2024, 1, 31) << 1 << "29/02/2024";
+    QTest::newRow("back into a shorter month") << QDate(2023, 3, 31) << -1 << "28/02/2023";
+    QTest::newRow("back over a year's end") << QDate(2024, 1, 15) << -1 << "15/12/2023";
   }
   void importFromTheAppointmentEditor() {
     QFETCH(QDate, pick);
+    QFETCH(int, pages);
     QFETCH(QString, written);
     session_->startWindows();
     txtData()->setText(QStringLiteral("12/12/2020"));
@@ -83,6 +92,8 @@ class TestDatePicker : public QObject {
       auto* cal = child<QCalendarWidget>(d, "calAppuntamenti");
       shown = cal->selectedDate();
       if (pick.isValid()) cal->setSelectedDate(pick);
+      auto* arrow = cal->findChild<QToolButton*>(pages > 0 ? "qt_calendar_nextmonth" : "qt_calendar_prevmonth");
+      for (int i = 0; i < std::abs(pages); ++i) QTest::mouseClick(arrow, Qt::LeftButton);
       QTest::mouseClick(child<QPushButton>(d, "btnImportaData"), Qt::LeftButton);
       closed = !d->isVisible();
       if (!closed) d->close();
