@@ -25,7 +25,7 @@ SearchForm::Params searchParams() {
   RecordList list = appointmentlist::archive(QStringLiteral("Riepilogo appuntamenti in archivio"));
   list.tag = QStringLiteral("scadenze");
   // Labels and highlights keep the numbers of their place on the panel, not of the chain.
-  return {"frmTrovaScadenze",
+  SearchForm::Params params{"frmTrovaScadenze",
           QStringLiteral(" Trova appuntamenti in archivio"),
           std::move(list),
           {
@@ -41,6 +41,8 @@ SearchForm::Params searchParams() {
               {"txtNote", QStringLiteral("Note:"), "Note", "effCampo04", "lblCampo04"},
           },
           QStringLiteral(" schede.")};
+  params.picture = "imgTrova01";
+  return params;
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ class SearchForm : public RecordListDialog {
     QString countStart = QStringLiteral("Il presente riepilogo contiene ");
     QString instructions{};      // the criteria panel's instruction picture; the pattern's words when empty
     QString findInstructions{};  // the result panel's, likewise
+    const char* picture = "icoTrova01";  // the decorative picture beside the criteria
   };
 
   SearchForm(QWidget* owner, Params params);

@@ -188,8 +188,10 @@ class TestAppointmentLists : public appointmenttest::EditorTest {
   void searchWindow() {
     QString name, caption, tag, focus;
     QStringList edits, labels, highlights, chain;
+    bool picture = false;
     onNextModal([&](QWidget* m) {
       name = m->objectName();
+      picture = m->findChild<QLabel*>(QStringLiteral("imgTrova01")) && !m->findChild<QLabel*>(QStringLiteral("icoTrova01"));
       caption = m->windowTitle();
       tag = child<QLabel>(m, "lblMemory")->text();
       focus = m->focusWidget() ? m->focusWidget()->objectName() : QString();
@@ -216,6 +218,7 @@ class TestAppointmentLists : public appointmenttest::EditorTest {
     QCOMPARE(name, QStringLiteral("frmTrovaScadenze"));
     QCOMPARE(caption, QStringLiteral(" Trova appuntamenti in archivio"));
     QCOMPARE(tag, QStringLiteral("scadenze"));
+    QVERIFY(picture);
     QCOMPARE(focus, QStringLiteral("txtData"));
     const QStringList order{"txtData", "txtOra",  "txtTipologia", "txtCausale", "txtDettagli",
                             "txtContatto", "txtTel", "txtCel", "txtLuogo", "txtNote"};
