@@ -375,7 +375,7 @@ ExportForm::ExportForm(QWidget* owner, Params params)
   auto* shpSfondo = ui::panel(pan, "shpSfondo", QRect(0, 0, 862, 72), Qt::white);
   ui::label(shpSfondo, "imgLogo", QRect(8, 4, 520, 64), QString())
       ->setPixmap(outputpictures::bannerPicture(QSize(520, 64), params_.banner));
-  ui::label(shpSfondo, "imgMano", QRect(600, 20, 32, 32), QString())
+  ui::label(shpSfondo, "icoHand", QRect(600, 20, 32, 32), QString())
       ->setPixmap(outputpictures::handPicture(QSize(32, 32)));
   auto* cmdEsporta = command(shpSfondo, "cmdEsporta", 648, QStringLiteral("Esporta"), panInfo_,
                              QStringLiteral("Esporta l'archivio in formato Microsoft Excel."));

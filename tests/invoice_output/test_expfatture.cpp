@@ -98,6 +98,8 @@ class TestExpFatture : public QObject {
     QCOMPARE(w->objectName(), QStringLiteral("frmExpFatture"));
     QCOMPARE(w->windowTitle(), QStringLiteral(" Esporta archivio fatture proforma in Microsoft Excel"));
     QCOMPARE(w->parentWidget(), editor);
+    // The header strip's pictures under their own names.
+    for (const char* picture : {"imgLogo", "icoHand"}) QVERIFY2(w->findChild<QLabel*>(QLatin1String(picture)), picture);
   }
 
   void gridColumnsAsTheTableSays() {
