@@ -152,7 +152,8 @@ void terminateApplication() {
 
 void showAppForm(QWidget* target, QWidget* from) {
   if (!target) return;
-  target->setWindowState(target->windowState() | Qt::WindowMaximized);
+  // Maximised whatever state it was closed in: one closed minimised would come back out of sight.
+  target->setWindowState((target->windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
   target->show();
   target->raise();
   target->activateWindow();

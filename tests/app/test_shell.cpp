@@ -192,6 +192,15 @@ class TestShell : public QObject {
       QVERIFY(menu->isVisible());
       QCOMPARE(App::window(QLatin1String(target)), w(target));  // the same instance every time
     }
+    // A window closed while minimised (from the taskbar) comes back maximised, not minimised.
+    QWidget* agenda = child<QWidget>(menu, "imgAgenda");
+    QTest::mouseClick(agenda, Qt::LeftButton, {}, agenda->rect().center());
+    w("frmAgenda")->setWindowState(w("frmAgenda")->windowState() | Qt::WindowMinimized);
+    w("frmAgenda")->close();
+    QTest::mouseClick(agenda, Qt::LeftButton, {}, agenda->rect().center());
+    QVERIFY(!w("frmAgenda")->isMinimized());
+    QVERIFY(w("frmAgenda")->isMaximized());
+    w("frmAgenda")->close();
     QCOMPARE(terminations, 0);
     menu->close();
     QCOMPARE(terminations, 1);
