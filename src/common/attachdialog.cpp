@@ -128,6 +128,9 @@ QString ChooseAttachment(QWidget* parent) {
   dlg.setObjectName(QStringLiteral("dlgFile"));
   dlg.setFileMode(QFileDialog::ExistingFile);
   dlg.setAcceptMode(QFileDialog::AcceptOpen);
+  // Qt's own dialog speaks Italian with the rest of the program; the desktop's would speak the
+  // system's language.
+  dlg.setOption(QFileDialog::DontUseNativeDialog);
   // "*.*" would hide every file without an extension here; all files are meant.
   dlg.setNameFilter(QStringLiteral("Tutti i file (*)"));
   if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return QString();

@@ -1,6 +1,7 @@
 // The attach-files dialog: what it takes from the editor and hands back, the copies it makes in
 // Documenti_Allegati (and never loses), and which names it opens.
 #include <QDir>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -340,7 +341,8 @@ class TestAttach : public QObject {
     label("lblFile02")->setText(QStringLiteral("Prima.doc"));
     const QString source = ownFile(QStringLiteral("Planimetria"), "pianta");
     QString dialogName, title, shown;
-    QStringList filters;
+    QStringList filters, buttons;
+    bool qtOwn = false;
     bool apri = false;
     onNextModal([&](QWidget* d) {
       onNextModal([&](QWidget* f) {
@@ -348,6 +350,9 @@ class TestAttach : public QObject {
         QVERIFY(fd);
         dialogName = fd->objectName();
         title = fd->windowTitle();
+        qtOwn = fd->testOption(QFileDialog::DontUseNativeDialog);
+        if (auto* box = fd->findChild<QDialogButtonBox*>())
+          for (QAbstractButton* b : box->buttons()) buttons << b->text();
         filters = fd->nameFilters();
         if (choose) {
           // Typed into the name box and accepted without waiting for the folder listing, which
@@ -370,6 +375,9 @@ class TestAttach : public QObject {
     QCOMPARE(dialogName, QStringLiteral("dlgFile"));
     QCOMPARE(title, QStringLiteral("Selezionare il file da allegare:"));
     QCOMPARE(filters, QStringList{QStringLiteral("Tutti i file (*)")});
+    // Qt's own dialog, in Italian, never the desktop's one in the system's language.
+    QVERIFY(qtOwn);
+    QCOMPARE(buttons, (QStringList{QStringLiteral("&Apri"), QStringLiteral("Annulla")}));
     QVERIFY(messages_->seen.isEmpty());
     QVERIFY(apri);
     if (choose) {
