@@ -122,7 +122,8 @@ class TestStatistiche : public QObject {
     QVERIFY(QDir(folder->path()).entryList(QDir::Files).isEmpty());
   }
 
-  // Only digits get in, typed or pasted; Enter moves to "Apri" without pressing it.
+  // Only digits get in, typed or pasted; Enter moves to "Apri" without pressing it, and Enter there
+  // presses it.
   void yearTakesDigitsOnly() {
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
@@ -138,6 +139,9 @@ class TestStatistiche : public QObject {
     QVERIFY(w->btnApri->hasFocus());
     QVERIFY(onYearPanel());
     QVERIFY(messages->seen.isEmpty());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(onChartPanel());
+    QVERIFY(folder->exists(QStringLiteral("2021.fat")));
   }
 
   void yearWithoutAFileChartsTwelveZeros() {
