@@ -97,7 +97,8 @@ class TestRiepCosti : public QObject {
     QCOMPARE(menu->lblAnnoInizio->text(), QStringLiteral("202"));
   }
 
-  // Pasted text keeps only what a digit field takes; Enter moves along the chain.
+  // Pasted text keeps only what a digit field takes; Enter moves along the chain, and Enter on
+  // "Visualizza riepilogo" presses it.
   void yearPasteAndEnterChain() {
     menu->txtAnno->clear();
     menu->txtAnno->insert(QStringLiteral("20a4"));
@@ -116,6 +117,10 @@ class TestRiepCosti : public QObject {
     }
     QCOMPARE(chain, (QStringList{"txtCliente", "txtTarga", "txtGiornoInizio", "txtMeseInizio", "txtGiornoFine",
                                  "txtMeseFine", "btnVisualizza"}));
+    QVERIFY(messages->seen.isEmpty());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(messages->lastText(),
+             QStringLiteral("Attenzione: indicare il giorno di inizio intervallo selezionandolo dall'elenco a cascata."));
   }
 
   // Day and month take no typing: Backspace and Delete empty them, a text that is no item is
