@@ -102,7 +102,6 @@ TfrmMenuRiepCosti::TfrmMenuRiepCosti()
   btnVisualizza = ui::button(card, "btnVisualizza", QRect(40, 560, 260, 40), QStringLiteral("Visualizza riepilogo"));
   btnEsci = ui::button(card, "btnEsci", QRect(620, 560, 260, 40), QStringLiteral("Esci"));
   for (QPushButton* b : {btnVisualizza, btnEsci}) b->setFont(ui::verdana(11));
-  btnVisualizza->setAutoDefault(true);  // the Enter chain ends here, and a further Enter presses it
   lblAttendere = ui::label(card, "lblAttendere", QRect(20, 614, 880, 26),
                            QStringLiteral("Caricamento riepilogo in corso. Attendere..."), ui::verdana(11, true));
   lblAttendere->setAlignment(Qt::AlignCenter);

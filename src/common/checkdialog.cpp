@@ -41,8 +41,6 @@ QPixmap titlePicture(QSize size, const QString& words) {
 QPushButton* dialogButton(QWidget* parent, const char* name, QRect r, const QString& caption) {
   QPushButton* b = ui::button(parent, name, r, caption);
   b->setFont(ui::verdana(11, true));
-  // Enter on a focused button presses it, as Enter in the edit only moves the focus here.
-  b->setAutoDefault(true);
   return b;
 }
 

@@ -62,9 +62,6 @@ RecordListDialog::RecordListDialog(QWidget* owner, const char* name, const QStri
   for (QPushButton* b : {btnChiudi, btnStampa}) b->setFont(ui::verdana(10));
 
   input::enterTo(txtTrova, btnTrova);  // FindNextEnterKey: the search itself waits for Trova
-  // ...and Enter there presses it, as on any focused button; a button that is not the dialog's
-  // default would let the key pass.
-  input::onEnter(btnTrova, [this] { btnTrova->click(); });
   connect(btnTrova, &QPushButton::clicked, this, &RecordListDialog::FindNextInList);
   connect(btnStampa, &QPushButton::clicked, this, &RecordListDialog::PrintListReport);
   connect(btnChiudi, &QPushButton::clicked, this, &QDialog::close);

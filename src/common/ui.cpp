@@ -102,7 +102,10 @@ QPlainTextEdit* memo(QWidget* parent, const char* name, QRect r, const QFont& f)
 
 QPushButton* button(QWidget* parent, const char* name, QRect r, const QString& text) {
   auto* b = place(new QPushButton(text, parent), name, r);
+  // Never a dialog's default, so Enter in an edit presses nothing; Enter on the focused command
+  // presses it, as on the system's buttons (Space already does).
   b->setAutoDefault(false);
+  input::onEnter(b, [b] { b->click(); });
   return b;
 }
 

@@ -127,7 +127,6 @@ TfrmStatistiche::TfrmStatistiche()
   txtAnno = ui::edit(panAvvio, "txtAnno", QRect(377, 350, 150, 60), 4, ui::verdana(28, true));
   txtAnno->setAlignment(Qt::AlignCenter);
   btnApri = ui::button(panAvvio, "btnApri", QRect(537, 350, 90, 60), QStringLiteral("Apri"));
-  btnApri->setAutoDefault(true);  // a second Enter, on the focused "Apri", presses it
   imgGuida = ui::picture(panAvvio, "imgGuida", QRect(891, 630, 40, 40), standardPicture(this, QStyle::SP_DialogHelpButton, 40));
   imgEsci = ui::picture(panAvvio, "imgEsci", QRect(941, 630, 40, 40), standardPicture(this, QStyle::SP_DialogCloseButton, 40));
   lblFile = ui::hiddenLabel(panAvvio, "lblFile");

@@ -169,7 +169,10 @@ class TestDatePicker : public QObject {
     globals::add(&altri);
     globals::add(&agenda);
     onNextModal([&](QWidget* d) {
-      QTest::mouseClick(child<QPushButton>(d, "btnImportaData"), Qt::LeftButton);
+      // Reached by Tab and pressed with Enter, as on any focused command.
+      auto* importa = child<QPushButton>(d, "btnImportaData");
+      importa->setFocus();
+      QTest::keyClick(importa, Qt::Key_Return);
       if (d->isVisible()) d->close();
     });
     openDatePicker(window == QLatin1String("frmAltri") ? static_cast<QWidget*>(&altri) : &agenda, tag);
