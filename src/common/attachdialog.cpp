@@ -130,9 +130,10 @@ QString ChooseAttachment(QWidget* parent) {
   dlg.setAcceptMode(QFileDialog::AcceptOpen);
   // Qt's own dialog speaks Italian with the rest of the program; the desktop's would speak the
   // system's language.
-  dlg.setOption(QFileDialog::DontUseNativeDialog);
-  // "*.*" would hide every file without an extension here; all files are meant.
-  dlg.setNameFilter(QStringLiteral("Tutti i file (*)"));
+  // The entry shows its own text and filters by the pattern that follows it: "*.*" would hide
+  // every file without an extension here, and all files are meant.
+  dlg.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
+  dlg.setNameFilter(QStringLiteral("Tutti i file (*.*) (*)"));
   if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return QString();
   return dlg.selectedFiles().constFirst();
 }

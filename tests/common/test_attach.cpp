@@ -1,10 +1,12 @@
 // The attach-files dialog: what it takes from the editor and hands back, the copies it makes in
 // Documenti_Allegati (and never loses), and which names it opens.
 #include <QDir>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -344,6 +346,7 @@ class TestAttach : public QObject {
     QStringList filters, buttons;
     bool qtOwn = false;
     bool apri = false;
+    bool offered = false;
     onNextModal([&](QWidget* d) {
       onNextModal([&](QWidget* f) {
         auto* fd = qobject_cast<QFileDialog*>(f);
@@ -353,7 +356,17 @@ class TestAttach : public QObject {
         qtOwn = fd->testOption(QFileDialog::DontUseNativeDialog);
         if (auto* box = fd->findChild<QDialogButtonBox*>())
           for (QAbstractButton* b : box->buttons()) buttons << b->text();
-        filters = fd->nameFilters();
+        if (auto* types = fd->findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
+          for (int i = 0; i < types->count(); ++i) filters << types->itemText(i);
+        // A file without an extension is offered too.
+        fd->setDirectory(QFileInfo(source).absolutePath());
+        if (auto* view = fd->findChild<QListView*>(QStringLiteral("listView")))
+          offered = QTest::qWaitFor([view] {
+            for (int r = 0; r < view->model()->rowCount(view->rootIndex()); ++r)
+              if (view->model()->index(r, 0, view->rootIndex()).data().toString() == QLatin1String("Planimetria"))
+                return true;
+            return false;
+          });
         if (choose) {
           // Typed into the name box and accepted without waiting for the folder listing, which
           // may come late on a busy machine.
@@ -374,7 +387,8 @@ class TestAttach : public QObject {
 
     QCOMPARE(dialogName, QStringLiteral("dlgFile"));
     QCOMPARE(title, QStringLiteral("Selezionare il file da allegare:"));
-    QCOMPARE(filters, QStringList{QStringLiteral("Tutti i file (*)")});
+    QCOMPARE(filters, QStringList{QStringLiteral("Tutti i file (*.*)")});
+    QVERIFY(offered);
     // Qt's own dialog, in Italian, never the desktop's one in the system's language.
     QVERIFY(qtOwn);
     QCOMPARE(buttons, (QStringList{QStringLiteral("&Apri"), QStringLiteral("Annulla")}));
