@@ -35,7 +35,6 @@ TfrmNumerazioneFat::TfrmNumerazioneFat(QWidget* owner)
   btnApplica = ui::button(pan, "btnApplica", QRect(230, 300, 170, 44), QStringLiteral("Applica e chiudi"));
   // Pressing it takes the focus from the number, whose exit rule then runs before the write.
   btnApplica->setFocusPolicy(Qt::StrongFocus);
-  btnApplica->setAutoDefault(true);
   lblMemory = ui::hiddenLabel(pan, "lblMemory");
 
   input::digitsOnly(txtInizio, btnApplica);

@@ -91,6 +91,15 @@ class TestNumerazione : public QObject {
     QCOMPARE(dlg_->txtInizio->text(), QStringLiteral("7"));
     QVERIFY(!child<QWidget>(dlg_.get(), "effInizio")->isVisible());
     QVERIFY(dlg_->isVisible());
+    // Enter on the check box is no Apply; Enter on the focused "Applica e chiudi" is.
+    dlg_->chkTipo->setFocus();
+    QTest::keyClick(dlg_->chkTipo, Qt::Key_Return);
+    QVERIFY(dlg_->isVisible());
+    QVERIFY(!folder_->exists(ini));
+    dlg_->btnApplica->setFocus();
+    QTest::keyClick(dlg_->btnApplica, Qt::Key_Return);
+    QVERIFY(!dlg_->isVisible());
+    QCOMPARE(folder_->bytes(ini), QByteArray("[Numerazione Fatture]\r\nInizio=7\r\nIndicazione Anno Solare=No\r\n"));
   }
 
   void storedValuesAsRead() {
