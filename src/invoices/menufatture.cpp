@@ -60,7 +60,6 @@ using outputpictures::glyphPicture;
 QPushButton* openButton(QWidget* parent, const char* name, QRect r) {
   QPushButton* b = ui::button(parent, name, r, QStringLiteral("Apri"));
   b->setFont(ui::verdana(11, true));
-  b->setAutoDefault(true);
   return b;
 }
 

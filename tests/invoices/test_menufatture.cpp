@@ -104,6 +104,10 @@ class TestMenuFatture : public QObject {
     QCOMPARE(menu_->focusWidget(), menu_->btnApriFatture);
     QVERIFY(messages_->seen.isEmpty());
     QVERIFY(menu_->isVisible());
+    // A second Enter presses Apri: the three-digit year is refused.
+    QTest::keyClick(menu_->btnApriFatture, Qt::Key_Return);
+    QCOMPARE(messages_->seen.size(), 1);
+    QVERIFY(menu_->isVisible());
   }
 
   void closingDispatches() {
