@@ -459,6 +459,49 @@ class TestLayout : public QObject {
     QVERIFY2(f.isEmpty(), qPrintable(f.join(QLatin1Char('\n'))));
   }
 
+  // A dialog opens in the middle of the screen, or of its owner where it belongs to what the owner
+  // shows; a summary opens maximised. The owner is put in a corner so that the two differ.
+  void dialogsOpenCentred_data() { dialogs_data(); }
+  void dialogsOpenCentred() {
+    QFETCH(QString, owner);
+    QFETCH(std::function<QWidget*(QWidget*)>, make);
+    static const QSet<QString> onOwner = {
+        QStringLiteral("frmCalendario"),   QStringLiteral("frmSplash"),        QStringLiteral("frmStampaAnagrafica"),
+        QStringLiteral("frmStampaAltri"),  QStringLiteral("frmStampaCert"),    QStringLiteral("frmAnteprimaCert"),
+        QStringLiteral("frmStampaScadenza"), QStringLiteral("frmStartup"),     QStringLiteral("frmStampaListino"),
+        QStringLiteral("frmStampaFat"),    QStringLiteral("frmAnteprimaFat"),  QStringLiteral("frmCrea_PDF_Fat"),
+        QStringLiteral("frmLogo"),         QStringLiteral("frmNumerazioneFat"), QStringLiteral("frmDatiFattura"),
+    };
+    QWidget* o = App::window(owner);
+    QVERIFY(o);
+    if (auto* editor = dynamic_cast<TfrmFatture*>(App::window(QStringLiteral("frmFatture"))))
+      editor->openYear(s->folder.file(invoice::yearFileName(QStringLiteral("2024"))), QStringLiteral("2024"));
+    o->setWindowState(Qt::WindowNoState);
+    o->setGeometry(10, 30, 700, 500);
+    o->show();
+    QCoreApplication::processEvents();
+    std::unique_ptr<QWidget> d(make(o));
+    d->show();
+    QCoreApplication::processEvents();
+    const QPoint centre = d->frameGeometry().center();
+    const QPoint ownerCentre = o->frameGeometry().center();
+    const bool maximised = d->isMaximized();
+    const QString name = d->objectName();
+    d->hide();
+    d.reset();
+    o->hide();
+    o->setWindowState(Qt::WindowMaximized);
+    if (name.startsWith(QLatin1String("frmRiep"))) {
+      QVERIFY(maximised);
+      return;
+    }
+    const QPoint want = onOwner.contains(name) ? ownerCentre
+                                               : QGuiApplication::primaryScreen()->availableGeometry().center();
+    QVERIFY2((centre - want).manhattanLength() <= 8,
+             qPrintable(QStringLiteral("%1 centred at %2,%3, not %4,%5")
+                            .arg(name).arg(centre.x()).arg(centre.y()).arg(want.x()).arg(want.y())));
+  }
+
   // Qt's own standard buttons read as an Italian office expects them.
   void qtSpeaksItalian() {
     QMessageBox box;
