@@ -79,7 +79,7 @@ namespace {
 const QSet<QString>& stackedOnPurpose() {
   static const QSet<QString> names = {
       // The statistics' year panel and its chart panel lie one over the other; one shows at a time.
-      QStringLiteral("frmStatistiche:scrContainer+panAvvio"),
+      QStringLiteral("frmStatistiche:panContainer+panAvvio"),
       // The agenda switches between the pictures for "none" and "present" in one place.
       QStringLiteral("frmAgenda:imgAssenti+imgPresenti"),
       QStringLiteral("frmAgenda:imgAppuntamentiNO+imgAppuntamentiSI"),

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QPrinter>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include "core/clock.h"
@@ -104,6 +106,21 @@ class TestStatistiche : public QObject {
     QCOMPARE(child<QLabel>(w.get(), "lblApri")->text(), QStringLiteral("Indicare l'anno solare e premere Apri."));
     for (const char* name : kMonthLabels) QVERIFY(child<QLabel>(w.get(), name)->isHidden());
     QVERIFY(child<QLabel>(w.get(), "lblFile")->isHidden());
+  }
+
+  // In a window smaller than the panels, the year panel scrolls as the chart panel does: its last
+  // commands can still be reached.
+  void yearPanelScrollsInASmallerWindow() {
+    w->setWindowState(Qt::WindowNoState);
+    w->resize(900, 560);
+    QTRY_COMPARE(w->size(), QSize(900, 560));
+    auto* area = child<QScrollArea>(w.get(), "scrContainer");
+    QVERIFY(w->panAvvio->parentWidget() == area->widget());
+    QTRY_VERIFY(area->verticalScrollBar()->isVisible());
+    area->ensureWidgetVisible(w->imgEsci);
+    QCoreApplication::processEvents();
+    const QRect esci(w->imgEsci->mapTo(area->viewport(), QPoint(0, 0)), w->imgEsci->size());
+    QVERIFY(area->viewport()->rect().contains(esci));
   }
 
   // "Apri" wants four characters as typed: a warning, the year panel kept and nothing read.
