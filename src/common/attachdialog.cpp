@@ -4,12 +4,10 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 
 #include "common/cardinput.h"
 #include "common/openers.h"
@@ -235,8 +233,7 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner)
   connect(applica, &QPushButton::clicked, this, &TfrmAllegaCartella::btnApplicaClick);
   connect(annulla, &QPushButton::clicked, this, &QWidget::close);
 
-  if (QScreen* s = owner ? owner->screen() : QGuiApplication::primaryScreen())
-    move(s->availableGeometry().center() - rect().center());
+  centreOnScreen();
 }
 
 void TfrmAllegaCartella::setAttachments(const AttachmentSet& set) {

@@ -1,11 +1,9 @@
 #include "common/checkdialog.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <memory>
 
 #include "common/cardinput.h"
@@ -83,8 +81,7 @@ CheckDialog::CheckDialog(QWidget* owner, const Member& m)
   connect(controlla, &QPushButton::clicked, this, &CheckDialog::btnControllaClick);
   connect(chiudi, &QPushButton::clicked, this, &QWidget::close);
 
-  if (QScreen* s = owner ? owner->screen() : QGuiApplication::primaryScreen())
-    move(s->availableGeometry().center() - rect().center());
+  centreOnScreen();
 }
 
 void CheckDialog::formShow() { edit_->setFocus(Qt::OtherFocusReason); }

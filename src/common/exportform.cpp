@@ -1,10 +1,8 @@
 #include "common/exportform.h"
 
 #include <QCollator>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
-#include <QScreen>
 #include <QTableView>
 #include <QToolButton>
 
@@ -414,9 +412,7 @@ ExportForm::ExportForm(QWidget* owner, Params params)
   connect(cmdGuida, &QToolButton::clicked, this, &ExportForm::cmdGuidaClick);
   connect(cmdEsci, &QToolButton::clicked, this, &ExportForm::cmdEsciClick);
 
-  // Centred on the screen, not on the owner.
-  if (const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - rect().center());
+  centreOnScreen();
 }
 
 void ExportForm::formShow() {

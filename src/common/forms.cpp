@@ -4,9 +4,11 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollArea>
 #include <QShowEvent>
 
@@ -112,6 +114,12 @@ FormDialog::FormDialog(QWidget* owner, const char* name, const QString& caption,
   setWindowTitle(caption);
   setFixedSize(client);
   setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+void FormDialog::centreOnScreen() {
+  const QWidget* owner = parentWidget();
+  if (const QScreen* s = owner ? owner->screen() : QGuiApplication::primaryScreen())
+    move(s->availableGeometry().center() - rect().center());
 }
 
 // close(), the Escape key and the dialog's own commands all end here, so formClose runs once.

@@ -58,6 +58,9 @@ class FormDialog : public QDialog {
   virtual void formShow() {}
   virtual void formClose() {}
   void showEvent(QShowEvent* e) override;
+  // In the middle of the screen its owner is on, wherever the owner lies (most dialogs; the rest
+  // open centred on their owner, Qt's own placement).
+  void centreOnScreen();
 
  private:
   QFrame* container_;

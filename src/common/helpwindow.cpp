@@ -1,13 +1,11 @@
 #include "common/helpwindow.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 
 #include <functional>
 
@@ -106,13 +104,6 @@ QPixmap copyrightPicture(QSize size) {
   });
 }
 
-// Help and about open centred on the screen, not on their owner.
-void centreOnScreen(QWidget* w, QWidget* owner) {
-  QScreen* s = owner ? owner->screen() : QGuiApplication::primaryScreen();
-  if (!s) return;
-  w->move(s->availableGeometry().center() - QPoint(w->width() / 2, w->height() / 2));
-}
-
 // White at the top, `bottom` at the bottom.
 void paintGradient(QWidget* w, QColor bottom) { paintVerticalGradient(w, Qt::white, bottom); }
 
@@ -155,7 +146,7 @@ TfrmGuida::TfrmGuida(QWidget* owner)
   links::bind(link, {pdf}, [this] { lnkWebClick(); });
 
   closeButton(this, QRect(527, 516, 120, 36));
-  centreOnScreen(this, owner);
+  centreOnScreen();  // help and about: on the screen, not on their owner
 }
 
 void TfrmGuida::setPage(const QString& title, const QString& text) {
@@ -183,7 +174,7 @@ TfrmInfo::TfrmInfo(QWidget* owner)
   QLabel* link = links::linkText(pan, "lnkWeb", QRect(101, 106, 300, 28), about::kMakerMail);
   links::bind(link, {mail}, [this] { lnkWebClick(); });
   closeButton(this, QRect(160, 156, 120, 34));
-  centreOnScreen(this, owner);
+  centreOnScreen();  // help and about: on the screen, not on their owner
 }
 
 void TfrmInfo::lnkWebClick() { TMisc::openMail(about::kMakerMail, about::kMailSubject, about::kMailBody); }

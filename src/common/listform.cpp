@@ -4,10 +4,8 @@
 
 #include <QEvent>
 #include <QPen>
-#include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QScreen>
 
 #include "common/cardinput.h"
 #include "common/handback.h"
@@ -35,7 +33,7 @@ RecordListDialog::RecordListDialog(QWidget* owner, const char* name, const QStri
     : FormDialog(owner, name, caption, kClient), list_(std::move(list)), model_(new ListLinesModel(this)) {
   QFrame* pan = container();
   pan->setFixedSize(kPanel);
-  if (QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
+  centreOnScreen();
 
   auto* imgLogo = ui::label(pan, "imgLogo", QRect(0, 0, kPanel.width(), 56), banner, ui::verdana(20, true));
   imgLogo->setAlignment(Qt::AlignCenter);

@@ -3,9 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QPainter>
-#include <QScreen>
 #include <QPushButton>
 
 #include "common/ui.h"
@@ -39,9 +37,7 @@ QLabel* caption(QWidget* parent, const char* name, QRect r, const QString& text,
 TfrmCartella::TfrmCartella(QWidget* owner)
     : FormDialog(owner, "frmCartella", QStringLiteral(" Gestione cartella abbinata alla scheda corrente"),
                  QSize(671, 545)) {
-  // Opens in the middle of the screen, wherever its owner lies.
-  if (QScreen* s = owner ? owner->screen() : QGuiApplication::primaryScreen())
-    move(s->availableGeometry().center() - rect().center());
+  centreOnScreen();
   auto* back = new GradientPanel(container(), QColor(0x46, 0x82, 0xB4));
   back->setObjectName(QStringLiteral("shpSfondo"));
   back->setGeometry(0, 0, 671, 545);

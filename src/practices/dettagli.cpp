@@ -1,9 +1,7 @@
 #include "practices/dettagli.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QPainter>
-#include <QScreen>
 
 #include "common/cardinput.h"
 #include "common/ui.h"
@@ -13,9 +11,7 @@
 TfrmDettagli::TfrmDettagli(QWidget* owner, DocumentListTarget* target)
     : FormDialog(owner, "frmDettagli", QStringLiteral(" Documenti associati alla pratica"), QSize(956, 616)),
       target_(target) {
-  // Opens in the middle of the screen, wherever its owner lies.
-  if (QScreen* s = owner ? owner->screen() : QGuiApplication::primaryScreen())
-    move(s->availableGeometry().center() - rect().center());
+  centreOnScreen();
   auto* back = new GradientPanel(container(), QColor(0xB0, 0xC4, 0xDE), QColor(0xE6, 0xEC, 0xF2));
   back->setObjectName(QStringLiteral("shpSfondo"));
   back->setGeometry(0, 0, 956, 616);
