@@ -107,9 +107,9 @@ void paintVerticalGradient(QWidget* w, QColor top, QColor bottom) {
 
 void AppWindow::paintEvent(QPaintEvent*) { paintVerticalGradient(this, top_); }
 
-FormDialog::FormDialog(QWidget* owner, const char* name, const QString& caption, QSize client)
+FormDialog::FormDialog(QWidget* owner, const char* name, const QString& caption, QSize client, bool scrolls)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
-      container_(centredPanel(this, client)) {
+      container_(scrolls ? scrolledPanel(this, client) : centredPanel(this, client)) {
   setObjectName(QLatin1String(name));
   setWindowTitle(caption);
   setFixedSize(client);

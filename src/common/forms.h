@@ -47,7 +47,9 @@ class AppWindow : public QWidget {
 class FormDialog : public QDialog {
   Q_OBJECT
  public:
-  FormDialog(QWidget* owner, const char* name, const QString& caption, QSize client);
+  // A dialog that `scrolls` (a large window of its own) keeps its panel in a scroll area, as a main
+  // window does, so that a smaller screen still reaches all of it.
+  FormDialog(QWidget* owner, const char* name, const QString& caption, QSize client, bool scrolls = false);
   QFrame* container() const { return container_; }
   void reject() override;
 

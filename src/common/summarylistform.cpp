@@ -40,10 +40,11 @@ QLabel* whiteLabel(QWidget* parent, const char* name, QRect r, const QString& te
 }  // namespace
 
 SummaryListForm::SummaryListForm(QWidget* owner, Params params)
-    : FormDialog(owner, params.name, params.caption, kPanel), params_(std::move(params)), model_(new ListLinesModel(this)) {
-  // A summary is a window of its own, opened maximised, not a small fixed dialog.
+    : FormDialog(owner, params.name, params.caption, kPanel, true), params_(std::move(params)), model_(new ListLinesModel(this)) {
+  // A summary is a window of its own, opened maximised, not a small fixed dialog; on a screen
+  // smaller than its panel the panel scrolls.
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
-  setMinimumSize(kPanel);
+  setMinimumSize(0, 0);
   setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   setWindowState(Qt::WindowMaximized);
   model_->setItemWidth(params_.itemWidth);
@@ -91,10 +92,12 @@ SummaryListForm::SummaryListForm(QWidget* owner, Params params)
   connect(imgGuida, &PictureButton::clicked, this, &SummaryListForm::ShowHelp);
 
   if (params_.buildOnCommand) {
-    panSelezione = new QFrame(this);
+    // Over the list's panel, in the same place, scrolling with it.
+    QWidget* scrolled = panContainer->parentWidget();
+    panSelezione = new QFrame(scrolled);
     panSelezione->setObjectName(QStringLiteral("panSelezione"));
     panSelezione->setFixedSize(kPanel);
-    static_cast<QGridLayout*>(layout())->addWidget(panSelezione, 0, 0, Qt::AlignCenter);
+    static_cast<QGridLayout*>(scrolled->layout())->addWidget(panSelezione, 0, 0, Qt::AlignCenter);
     QWidget* s = panSelezione;
     whiteLabel(s, "lblSelezione", QRect(20, 200, 960, 30), params_.selectionInstruction, caption, Qt::AlignCenter);
     cboSelezione = ui::combo(s, "cboSelezione", QRect(300, 250, 300, 32), params_.selectionItems, false);

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QPrinter>
 #include <QProcess>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include "appointmentfixture.h"
@@ -244,6 +246,24 @@ class TestRiepCosti : public QObject {
     choose("29", "Febbraio", "29", "Febbraio");
     openSummary([](TfrmRiepCosti& s) { QCOMPARE(s.lblIntervallo->text(), QStringLiteral("Dal   29/02/2024   al   29/02/2024")); });
     QVERIFY(messages->seen.isEmpty());
+  }
+
+  // In a window smaller than its panel (a small screen), the panel scrolls: "Esci" at its foot can
+  // still be reached.
+  void panelScrollsInASmallerWindow() {
+    choose("1", "Gennaio", "31", "Dicembre");
+    openSummary([](TfrmRiepCosti& s) {
+      s.setWindowState(Qt::WindowNoState);
+      s.resize(900, 560);
+      QTRY_COMPARE(s.size(), QSize(900, 560));
+      auto* area = child<QScrollArea>(&s, "scrContainer");
+      QVERIFY(area);
+      QTRY_VERIFY(area->verticalScrollBar()->isVisible());
+      QWidget* esci = child<QWidget>(&s, "btnEsci");
+      area->ensureWidgetVisible(esci);
+      QCoreApplication::processEvents();
+      QVERIFY(area->viewport()->rect().contains(QRect(esci->mapTo(area->viewport(), QPoint(0, 0)), esci->size())));
+    });
   }
 
   // Bounds belong to the interval, fulfilled or not; lines in key order; filters as the search's.
