@@ -207,7 +207,8 @@ void setTextOf(QWidget* w, const QString& text) {
 
 void PictureButton::mouseReleaseEvent(QMouseEvent* e) {
   QLabel::mouseReleaseEvent(e);
-  if (rect().contains(e->position().toPoint())) emit clicked();
+  // Only the left button clicks: a right click on "Esci" must not close the program.
+  if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
 }
 
 namespace ui {

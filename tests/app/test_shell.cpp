@@ -183,6 +183,8 @@ class TestShell : public QObject {
         {"imgTariffario", "frmListino_Prezzi"}, {"btnFatture", "frmMenuFatture"}};
     for (const auto& [tile, target] : tiles) {
       QWidget* t = child<QWidget>(menu, tile);
+      QTest::mouseClick(t, Qt::RightButton, {}, t->rect().center());  // not a click
+      QVERIFY2(!w(target)->isVisible(), target);
       QTest::mouseClick(t, Qt::LeftButton, {}, t->rect().center());
       QVERIFY2(w(target)->isVisible(), target);
       QVERIFY(!menu->isVisible());
@@ -203,6 +205,9 @@ class TestShell : public QObject {
     w("frmAgenda")->close();
     QCOMPARE(terminations, 0);
     menu->close();
+    QCOMPARE(terminations, 1);
+    QTest::mouseClick(child<QWidget>(menu, "imgEsci"), Qt::RightButton);
+    QTest::mouseClick(child<QWidget>(menu, "imgEsci"), Qt::MiddleButton);
     QCOMPARE(terminations, 1);
     QTest::mouseClick(child<QWidget>(menu, "imgEsci"), Qt::LeftButton);
     QCOMPARE(terminations, 2);
