@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QEvent>
+#include <QMouseEvent>
 #include <QPen>
 #include <QLinearGradient>
 #include <QPainter>
@@ -125,7 +126,9 @@ void RecordListDialog::formClose() { model_->clear(); }
 void RecordListDialog::paintEvent(QPaintEvent*) { paintVerticalGradient(this, kSteelBlue); }
 
 bool RecordListDialog::eventFilter(QObject* watched, QEvent* e) {
-  if (watched == lstRecords->viewport() && e->type() == QEvent::MouseButtonDblClick) {
+  // Only the left button's double click hands the line back.
+  if (watched == lstRecords->viewport() && e->type() == QEvent::MouseButtonDblClick &&
+      static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
     HandBackSelection();
     return true;
   }

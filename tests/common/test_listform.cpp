@@ -114,6 +114,12 @@ class TestListForm : public QObject {
     });
     auto w = shown();
     QCOMPARE(fixture::names(*w), (QStringList{"Rossi", "Rossi", "Verdi"}));
+    // A double click of the right button hands nothing back.
+    fixture::select(*w, 1);
+    const QPoint at = w->lstRecords->visualRect(w->model()->index(1)).center();
+    QTest::mouseDClick(w->lstRecords->viewport(), Qt::RightButton, {}, at);
+    QVERIFY(w->isVisible());
+    QCOMPARE(ui::textOf(testing::child(editor(), "lblPosizione")), QString());
     fixture::doubleClick(*w, 1);  // the second of the two equal lines: record 3
     QVERIFY(!w->isVisible());
     QCOMPARE(ui::textOf(testing::child(editor(), "txtIndirizzo")), QStringLiteral("Via Tre"));
