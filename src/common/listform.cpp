@@ -1,16 +1,14 @@
 #include "common/listform.h"
 
-#include <algorithm>
-
 #include <QEvent>
-#include <QMouseEvent>
-#include <QPen>
 #include <QLinearGradient>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include "common/cardinput.h"
 #include "common/handback.h"
 #include "common/linesview.h"
+#include "common/outputpictures.h"
 #include "common/ui.h"
 #include "core/text.h"
 #include "platform/messages.h"
@@ -43,7 +41,7 @@ RecordListDialog::RecordListDialog(QWidget* owner, const char* name, const QStri
   icoIstruzioni_ = ui::label(pan, "icoIstruzioni", QRect(16, 60, 801, 40), kFindHelp, ui::verdana(9));
   icoIstruzioni_->setWordWrap(true);
 
-  ui::label(pan, "imgLente", QRect(16, 106, 30, 30), QString())->setPixmap(magnifier(QSize(30, 30)));
+  ui::label(pan, "imgLente", QRect(16, 106, 30, 30), QString())->setPixmap(outputpictures::magnifierPicture(QSize(30, 30)));
   txtTrova = ui::edit(pan, "txtTrova", QRect(52, 106, 557, 30));
   btnTrova = ui::button(pan, "btnTrova", QRect(621, 106, 120, 30), QStringLiteral("Trova"));
   btnTrova->setFont(ui::verdana(10));
@@ -79,20 +77,6 @@ void RecordListDialog::resetFind() {
 }
 
 void RecordListDialog::setFindHelp(const QString& words) { icoIstruzioni_->setText(words); }
-
-QPixmap RecordListDialog::magnifier(QSize s) {
-  QPixmap pm(s);
-  pm.fill(Qt::transparent);
-  QPainter p(&pm);
-  p.setRenderHint(QPainter::Antialiasing);
-  const double pen = std::max(2.0, s.width() / 14.0);
-  p.setPen(QPen(QColor(0x1E, 0x3C, 0x5A), pen));
-  const double d = s.width() * 0.6;
-  const double m = pen;
-  p.drawEllipse(QRectF(m, m, d, d));
-  p.drawLine(QPointF(m + d * 0.85, m + d * 0.85), QPointF(s.width() - m, m + d * 1.35));
-  return pm;
-}
 
 QString RecordListDialog::callerTag() const { return lblMemory ? text::trim(lblMemory->text()) : QString(); }
 

@@ -43,8 +43,6 @@ class RecordListDialog : public FormDialog {
   void resetFind();
   // The words of the find box's instruction picture, when a member has its own.
   void setFindHelp(const QString& words);
-  // A magnifying glass: beside the find box, and larger on the search windows' criteria.
-  static QPixmap magnifier(QSize s);
   QString callerTag() const;
 
   void formClose() override;  // ClearListOnClose

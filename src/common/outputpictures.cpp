@@ -59,6 +59,18 @@ QPixmap handPicture(QSize s) {
   return pm;
 }
 
+QPixmap magnifierPicture(QSize s) {
+  QPixmap pm = canvas(s);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  const double pen = std::max(2.0, s.width() / 14.0);
+  p.setPen(QPen(QColor(0x1E, 0x3C, 0x5A), pen));
+  const double d = s.width() * 0.6;
+  p.drawEllipse(QRectF(pen, pen, d, d));
+  p.drawLine(QPointF(pen + d * 0.85, pen + d * 0.85), QPointF(s.width() - pen, pen + d * 1.35));
+  return pm;
+}
+
 // The spreadsheet icon of the export command.
 QIcon sheetIcon() {
   QPixmap pm = canvas(QSize(32, 32));

@@ -14,6 +14,8 @@ QPixmap bannerPicture(QSize s, const QString& text);
 QPixmap handPicture(QSize s);
 // The spreadsheet icon of the export command.
 QIcon sheetIcon();
+// A magnifying glass (the lists' find box, the search windows' criteria).
+QPixmap magnifierPicture(QSize s);
 // A printer with a sheet coming out of it.
 QPixmap printerPicture(QSize s);
 // A printer with a magnifying glass over its sheet (the print previews).

@@ -3,9 +3,9 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QMouseEvent>
-#include <QPainter>
 
 #include "common/cardinput.h"
+#include "common/outputpictures.h"
 #include "common/ui.h"
 #include "core/text.h"
 #include "records/criteria.h"
@@ -38,7 +38,7 @@ SearchForm::SearchForm(QWidget* owner, Params params)
   auto* area = ui::panel(panAvvio, "shpCriteri", QRect(0, 80, panel.width(), 390), Qt::white);
   area->setStyleSheet(QStringLiteral("#shpCriteri { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
                                      "stop:0 #B0C4DE, stop:1 #FFFFFF); }"));
-  ui::label(area, params.picture, QRect(10, 20, 110, 110), QString())->setPixmap(magnifier(QSize(110, 110)));
+  ui::label(area, params.picture, QRect(10, 20, 110, 110), QString())->setPixmap(outputpictures::magnifierPicture(QSize(110, 110)));
 
   // Two columns, row after row; a wide criterion takes a row of its own. Rows close up when there
   // are more than five, so that all stay above the buttons.
