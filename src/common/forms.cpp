@@ -107,6 +107,15 @@ void paintVerticalGradient(QWidget* w, QColor top, QColor bottom) {
 
 void AppWindow::paintEvent(QPaintEvent*) { paintVerticalGradient(this, top_); }
 
+QFrame* panelOver(QFrame* container, const char* name, QSize size) {
+  QWidget* holder = container->parentWidget();
+  auto* panel = new QFrame(holder);
+  panel->setObjectName(QLatin1String(name));
+  panel->setFixedSize(size);
+  static_cast<QGridLayout*>(holder->layout())->addWidget(panel, 0, 0, Qt::AlignCenter);
+  return panel;
+}
+
 FormDialog::FormDialog(QWidget* owner, const char* name, const QString& caption, QSize client, bool scrolls)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       container_(scrolls ? scrolledPanel(this, client) : centredPanel(this, client)) {

@@ -68,6 +68,10 @@ class FormDialog : public QDialog {
   QFrame* container_;
 };
 
+// A second panel of `size` in the same place as a window's `container`, centred over it and
+// scrolling with it where it scrolls: the windows that show one of two panels at a time.
+QFrame* panelOver(QFrame* container, const char* name, QSize size);
+
 // Fills the widget with a vertical gradient from `top` to `bottom`; call from its paintEvent.
 void paintVerticalGradient(QWidget* w, QColor top, QColor bottom = Qt::white);
 

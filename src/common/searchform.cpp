@@ -1,7 +1,6 @@
 #include "common/searchform.h"
 
 #include <QEvent>
-#include <QGridLayout>
 #include <QMouseEvent>
 
 #include "common/cardinput.h"
@@ -26,10 +25,7 @@ SearchForm::SearchForm(QWidget* owner, Params params)
       countStart_(params.countStart),
       countEnding_(params.countEnding) {
   const QSize panel = panContainer->size();
-  panAvvio = new QFrame(this);
-  panAvvio->setObjectName(QStringLiteral("panAvvio"));
-  panAvvio->setFixedSize(panel);
-  static_cast<QGridLayout*>(layout())->addWidget(panAvvio, 0, 0, Qt::AlignCenter);
+  panAvvio = panelOver(panContainer, "panAvvio", panel);
 
   auto* strip = ui::panel(panAvvio, "shpIstruzioni", QRect(0, 0, panel.width(), 80), Qt::white);
   auto* help = ui::label(strip, "imgSpiega", QRect(16, 6, panel.width() - 32, 68),

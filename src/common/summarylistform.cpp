@@ -1,6 +1,5 @@
 #include "common/summarylistform.h"
 
-#include <QGridLayout>
 #include <QHash>
 
 #include <vector>
@@ -92,12 +91,7 @@ SummaryListForm::SummaryListForm(QWidget* owner, Params params)
   connect(imgGuida, &PictureButton::clicked, this, &SummaryListForm::ShowHelp);
 
   if (params_.buildOnCommand) {
-    // Over the list's panel, in the same place, scrolling with it.
-    QWidget* scrolled = panContainer->parentWidget();
-    panSelezione = new QFrame(scrolled);
-    panSelezione->setObjectName(QStringLiteral("panSelezione"));
-    panSelezione->setFixedSize(kPanel);
-    static_cast<QGridLayout*>(scrolled->layout())->addWidget(panSelezione, 0, 0, Qt::AlignCenter);
+    panSelezione = panelOver(panContainer, "panSelezione", kPanel);
     QWidget* s = panSelezione;
     whiteLabel(s, "lblSelezione", QRect(20, 200, 960, 30), params_.selectionInstruction, caption, Qt::AlignCenter);
     cboSelezione = ui::combo(s, "cboSelezione", QRect(300, 250, 300, 32), params_.selectionItems, false);

@@ -1,6 +1,5 @@
 #include "invoice_output/statistiche.h"
 
-#include <QGridLayout>
 #include <QPainter>
 
 #include <vector>
@@ -114,13 +113,8 @@ QPixmap standardPicture(QWidget* w, QStyle::StandardPixmap which, int size) {
 TfrmStatistiche::TfrmStatistiche()
     : AppWindow("frmStatistiche", QStringLiteral(" Corvalis - Statistiche Fatturato"), QSize(995, 692),
                 QColor(0x42, 0x7A, 0xA8)) {
-  // The year panel lies over the chart panel, both centred; one of them is visible at a time. It
-  // scrolls with it, so that a screen smaller than the panel still reaches all of it.
-  QWidget* scrolled = container()->parentWidget();
-  panAvvio = new QFrame(scrolled);
-  panAvvio->setObjectName(QStringLiteral("panAvvio"));
-  panAvvio->setFixedSize(995, 692);
-  static_cast<QGridLayout*>(scrolled->layout())->addWidget(panAvvio, 0, 0, Qt::AlignCenter);
+  // The year panel lies over the chart panel, scrolling with it; one of them is visible at a time.
+  panAvvio = panelOver(container(), "panAvvio", QSize(995, 692));
 
   ui::label(panAvvio, "imgGrafico", QRect(397, 110, 200, 160), QString())->setPixmap(chartPicture(QSize(200, 160)));
   lblApri = ui::label(panAvvio, "lblApri", QRect(147, 300, 700, 32), QStringLiteral("Indicare l'anno solare e premere Apri."),
