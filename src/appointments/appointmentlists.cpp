@@ -26,21 +26,21 @@ SearchForm::Params searchParams() {
   list.tag = QStringLiteral("scadenze");
   // Labels and highlights keep the numbers of their place on the panel, not of the chain.
   SearchForm::Params params{"frmTrovaScadenze",
-          QStringLiteral(" Trova appuntamenti in archivio"),
-          std::move(list),
-          {
-              {"txtData", QStringLiteral("Data appuntamento (gg/mm/aaaa):"), "Data", "effCampo01", "lblCampo01"},
-              {"txtOra", QStringLiteral("Ora (hh:mm):"), "Ora", "effCampo02", "lblCampo02"},
-              {"txtTipologia", QStringLiteral("Tipologia:"), "Tipologia", "effCampo09", "lblCampo09"},
-              {"txtCausale", QStringLiteral("Causale:"), "Causale", "effCampo10", "lblCampo10"},
-              {"txtDettagli", QStringLiteral("Dettagli:"), "Dettagli", "effCampo05", "lblCampo05"},
-              {"txtContatto", QStringLiteral("Persona / Ditta:"), "Contatto", "effCampo06", "lblCampo06"},
-              {"txtTel", QStringLiteral("Telefono:"), "Tel", "effCampo07", "lblCampo07"},
-              {"txtCel", QStringLiteral("Cellulare:"), "Cel", "effCampo08", "lblCampo08"},
-              {"txtLuogo", QStringLiteral("Luogo:"), "Luogo", "effCampo03", "lblCampo03"},
-              {"txtNote", QStringLiteral("Note:"), "Note", "effCampo04", "lblCampo04"},
-          },
-          QStringLiteral(" schede.")};
+      QStringLiteral(" Trova appuntamenti in archivio"),
+      std::move(list),
+      {
+          {"txtData", QStringLiteral("Data appuntamento (gg/mm/aaaa):"), "Data", "effCampo01", "lblCampo01"},
+          {"txtOra", QStringLiteral("Ora (hh:mm):"), "Ora", "effCampo02", "lblCampo02"},
+          {"txtTipologia", QStringLiteral("Tipologia:"), "Tipologia", "effCampo09", "lblCampo09"},
+          {"txtCausale", QStringLiteral("Causale:"), "Causale", "effCampo10", "lblCampo10"},
+          {"txtDettagli", QStringLiteral("Dettagli:"), "Dettagli", "effCampo05", "lblCampo05"},
+          {"txtContatto", QStringLiteral("Persona / Ditta:"), "Contatto", "effCampo06", "lblCampo06"},
+          {"txtTel", QStringLiteral("Telefono:"), "Tel", "effCampo07", "lblCampo07"},
+          {"txtCel", QStringLiteral("Cellulare:"), "Cel", "effCampo08", "lblCampo08"},
+          {"txtLuogo", QStringLiteral("Luogo:"), "Luogo", "effCampo03", "lblCampo03"},
+          {"txtNote", QStringLiteral("Note:"), "Note", "effCampo04", "lblCampo04"},
+      },
+      QStringLiteral(" schede.")};
   params.picture = "imgTrova01";
   return params;
 }

@@ -126,10 +126,9 @@ QString ChooseAttachment(QWidget* parent) {
   dlg.setObjectName(QStringLiteral("dlgFile"));
   dlg.setFileMode(QFileDialog::ExistingFile);
   dlg.setAcceptMode(QFileDialog::AcceptOpen);
-  // Qt's own dialog speaks Italian with the rest of the program; the desktop's would speak the
-  // system's language.
-  // The entry shows its own text and filters by the pattern that follows it: "*.*" would hide
-  // every file without an extension here, and all files are meant.
+  // Qt's own dialog, in Italian with the rest of the program (the desktop's would speak the system's
+  // language). The file type shows its own text and filters by the pattern after it: "*.*" would
+  // hide every file without an extension here, and all files are meant.
   dlg.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
   dlg.setNameFilter(QStringLiteral("Tutti i file (*.*) (*)"));
   if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return QString();
