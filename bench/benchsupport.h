@@ -159,7 +159,6 @@ inline int child(const Plan& plan, int step, const QString& folder, int argc, ch
   TMisc::setOpenerForTesting([](const QUrl&) { return true; });
   if (plan.prepareChild) plan.prepareChild();
   // As the program does at start-up, long before the user's first command.
-  startScanners();
   ui::drawListCharacters();
   QThread::msleep(100);
   Probe probe;

@@ -24,7 +24,6 @@
 #include "invoices/menufatture.h"
 #include "practices/pratica.h"
 #include "pricelist/listino.h"
-#include "records/scan.h"
 
 namespace startup {
 namespace {
@@ -51,8 +50,6 @@ void onDemand(const char* name) {
 }  // namespace
 
 void createWindows() {
-  // While the user logs in, so that the first list waits for no thread to start.
-  startScanners();
   // Dates and amounts are written by our own routines; the locale only names months and days in
   // the calendars.
   QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));

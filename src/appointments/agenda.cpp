@@ -137,9 +137,8 @@ QLabel* picture(QWidget* p, const char* name, QRect r, const QPixmap& pm) {
 bool isImminentOn(const Record& rec, const QDate& today) { return IsImminent(rec, today) == Imminence::Imminent; }
 
 RecordList imminentList() {
-  return RecordList::inFolder(appointment::kFileName, appointment::layout(), &AgendaListLine,
-                              QStringLiteral("Riepilogo appuntamenti imminenti"))
-      .withStart(&AgendaListLineStart);
+  return RecordList::inFolder(appointment::kFileName, appointment::layout(), &AgendaListLine, AgendaListFields(),
+                              QStringLiteral("Riepilogo appuntamenti imminenti"));
 }
 
 }  // namespace
@@ -206,11 +205,11 @@ QString TfrmAgenda::calendarDate() const { return datetext::date(calAppuntamenti
 
 ListRead TfrmAgenda::loadList() {
   const QDate today = appclock::today();
-  ListLines lines;
-  const ListRead read = readListLines(imminentList(), RecordTest(&isImminentOn, today), lines);
+  ListRows rows;
+  const ListRead read = readListRows(imminentList(), RecordTest(&isImminentOn, today), rows);
   // An archive that cannot be opened keeps the list it had: it is not an archive without appointments.
   if (read == ListRead::NoAccess) return read;
-  lstRecords->showLines(std::move(lines));
+  lstRecords->showRows(std::move(rows));
   return read;
 }
 

@@ -7,8 +7,8 @@
 namespace appointmentlist {
 
 RecordList archive(const QString& printTitle) {
-  return RecordList::inFolder(appointment::kFileName, appointment::layout(), &AppointmentListLine, printTitle)
-      .withStart(&AppointmentListLineStart)
+  return RecordList::inFolder(appointment::kFileName, appointment::layout(), &AppointmentListLine,
+                              AppointmentListFields(), printTitle)
       .handingTo(QStringLiteral("frmArchivio_Scadenze"));
 }
 

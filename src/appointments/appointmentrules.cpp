@@ -31,8 +31,8 @@ void appendKeyPieces(Out& out, View data, View oreApp, View minutiApp) {
   appendPiece(out, text::trimmed(minutiApp));
 }
 
-// The key's pieces of a record's fields, as a line start (the key is never cut).
-void appendKeyOf(const Record& a, text::CodePageLine& out, qsizetype) {
+// The key's pieces of a record's fields.
+void appendKeyOf(const Record& a, text::CodePageLine& out) {
   appendKeyPieces(out, a.trimmedBytes(f::Data), a.trimmedBytes(f::OreApp), a.trimmedBytes(f::MinutiApp));
 }
 
@@ -45,7 +45,7 @@ QString AppointmentKey(const QString& data, const QString& oreApp, const QString
 }
 
 // Put together in the code page, one text made: the agenda's grids key every record they keep.
-QString AppointmentKey(const Record& appointment) { return wholeLine(&appendKeyOf, appointment); }
+QString AppointmentKey(const Record& appointment) { return lineText(&appendKeyOf, appointment); }
 
 namespace {
 
@@ -85,7 +85,7 @@ namespace {
 // summary are built one per record of the archive.
 void appendKey(text::CodePageLine& out, const Record& a) {
   const qsizetype from = out.size();
-  appendKeyOf(a, out, 0);
+  appendKeyOf(a, out);
   const QByteArrayView key = text::trimmed(out.view().sliced(from));
   const qsizetype lead = key.data() - (out.data() + from), length = key.size();
   if (lead > 0) out.remove(from, lead);
@@ -107,21 +107,21 @@ void appendLineHead(text::CodePageLine& out, const Record& a, int reasonWidth) {
 
 }  // namespace
 
-void AgendaListLineStart(const Record& a, text::CodePageLine& out, qsizetype enough) {
-  const qsizetype from = out.size();
+void AgendaListLine(const Record& a, text::CodePageLine& out) {
   appendLineHead(out, a, 45);
-  if (out.size() - from >= enough) return;
   a.appendPadded(out, f::Contatto, 30);
   out.append(" Cel. ");
   a.appendText(out, f::Cel);
 }
 
-QString AgendaListLine(const Record& a) { return wholeLine(&AgendaListLineStart, a); }
+QString AgendaListLine(const Record& a) { return lineText(&AgendaListLine, a); }
 
-void AppointmentSummaryLineStart(const Record& a, text::CodePageLine& out, qsizetype enough) {
-  const qsizetype from = out.size();
+QList<int> AgendaListFields() {
+  return {f::Data, f::OreApp, f::MinutiApp, f::Ora, f::Causale, f::Contatto, f::Cel};
+}
+
+void AppointmentSummaryLine(const Record& a, text::CodePageLine& out) {
   appendLineHead(out, a, 40);
-  if (out.size() - from >= enough) return;
   a.appendPadded(out, f::Contatto, 24);
   out.append("  Cel. ");
   a.appendPadded(out, f::Cel, 12);
@@ -129,4 +129,6 @@ void AppointmentSummaryLineStart(const Record& a, text::CodePageLine& out, qsize
   a.appendText(out, f::Importo);
 }
 
-QString AppointmentSummaryLine(const Record& a) { return wholeLine(&AppointmentSummaryLineStart, a); }
+QString AppointmentSummaryLine(const Record& a) { return lineText(&AppointmentSummaryLine, a); }
+
+QList<int> AppointmentSummaryFields() { return AgendaListFields() << f::Importo; }

@@ -2,6 +2,7 @@
 // The appointment rules shared by the agenda, its grids, the lists and the summaries: the
 // chronological key, imminence and the list lines. No widgets.
 #include <QDate>
+#include <QList>
 #include <QString>
 
 #include "core/record.h"
@@ -18,12 +19,14 @@ Imminence IsImminent(const QString& data, const QString& avviso, const QString& 
 Imminence IsImminent(const Record& appointment, const QDate& today);
 
 // The agenda's line: key, date, time, reason, contact and mobile in fixed columns.
+void AgendaListLine(const Record& appointment, text::CodePageLine& out);
 QString AgendaListLine(const Record& appointment);
-// Its start in the code page, `enough` characters at least (ListLineStart).
-void AgendaListLineStart(const Record& appointment, text::CodePageLine& out, qsizetype enough);
+// The fields it reads.
+QList<int> AgendaListFields();
 
 // The appointment summary's line: key, date, time, reason, contact and mobile in fixed columns,
 // then "  € " and the amount as stored, never cut.
+void AppointmentSummaryLine(const Record& appointment, text::CodePageLine& out);
 QString AppointmentSummaryLine(const Record& appointment);
-// Its start in the code page, `enough` characters at least (ListLineStart).
-void AppointmentSummaryLineStart(const Record& appointment, text::CodePageLine& out, qsizetype enough);
+// The fields it reads.
+QList<int> AppointmentSummaryFields();

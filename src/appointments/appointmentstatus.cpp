@@ -29,20 +29,16 @@ bool IsExpiredOn(const Record& rec, const QDate& today) {
 
 bool IsFulfilled(const Record& rec) { return flagIs(rec, kSi); }
 
-void AppointmentListLineStart(const Record& rec, text::CodePageLine& out, qsizetype enough) {
-  const qsizetype from = out.size();
-  out.append("Data: ");
-  rec.appendPadded(out, f::Data, 10);
-  out.append("  Ora: ");
-  rec.appendPadded(out, f::Ora, 5);
-  out.append("  Causale: ");
-  rec.appendPadded(out, f::Causale, 54);
-  if (out.size() - from >= enough) return;
-  out.append("  Contatto: ");
-  rec.appendPadded(out, f::Contatto, 30);
-  if (out.size() - from >= enough) return;
-  out.append(" Cel. ");
-  rec.appendText(out, f::Cel);
-}
+namespace {
+constexpr LineColumn kColumns[] = {{"Data: ", f::Data, 10},
+                                   {"  Ora: ", f::Ora, 5},
+                                   {"  Causale: ", f::Causale, 54},
+                                   {"  Contatto: ", f::Contatto, 30},
+                                   {" Cel. ", f::Cel, 0}};
+}  // namespace
 
-QString AppointmentListLine(const Record& rec) { return wholeLine(&AppointmentListLineStart, rec); }
+void AppointmentListLine(const Record& rec, text::CodePageLine& out) { appendColumns(rec, out, kColumns); }
+
+QList<int> AppointmentListFields() { return fieldsOf(kColumns); }
+
+QString AppointmentListLine(const Record& rec) { return lineText(&AppointmentListLine, rec); }

@@ -2,6 +2,7 @@
 // The status rules of an appointment and its line in the status lists and the search results.
 // Flags are trimmed and compared exactly: "si" or "SI" is neither fulfilled nor to fulfil.
 #include <QDate>
+#include <QList>
 #include <QString>
 
 #include "core/record.h"
@@ -17,6 +18,7 @@ bool IsExpiredOn(const Record& rec, const QDate& today);
 bool IsFulfilled(const Record& rec);
 
 // "Data: dd/mm/yyyy  Ora: hh:mm  Causale: <54>  Contatto: <30> Cel. <mobile, whole>".
+void AppointmentListLine(const Record& rec, text::CodePageLine& out);
 QString AppointmentListLine(const Record& rec);
-// Its start in the code page, `enough` characters at least (ListLineStart).
-void AppointmentListLineStart(const Record& rec, text::CodePageLine& out, qsizetype enough);
+// The fields it reads.
+QList<int> AppointmentListFields();

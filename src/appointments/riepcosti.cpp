@@ -36,7 +36,7 @@ SummaryListForm::Step pickCost(const Record& rec, const Scan& scan, SummaryListF
   const QDate date = datetext::parse(rec.trimmedBytes(appointment::Data));
   if (!date.isValid() || date < scan.from || date > scan.to) return Step::Skip;
   entry.amounts = {rec.trimmedBytes(appointment::Importo)};
-  return Step::List;
+  return Step::Keep;
 }
 
 }  // namespace
@@ -52,7 +52,7 @@ TfrmRiepCosti::TfrmRiepCosti(QWidget* owner)
         p.titleCaption = QStringLiteral("Contatto:");
         p.titleText = kNoContact;
         p.line = &AppointmentSummaryLine;
-        p.lineStart = &AppointmentSummaryLineStart;
+        p.lineFields = AppointmentSummaryFields();
         p.prepare = [this, &layout] {
           const TfrmMenuRiepCosti* c = criteria();
           const QString contact = c ? c->txtCliente->text() : QString();

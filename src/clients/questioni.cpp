@@ -10,23 +10,18 @@ int questioni() {
   return field;
 }
 
-// The client line with the pending issues, whole, in place of the note; and its start.
-void pendingIssuesStart(const Record& rec, text::CodePageLine& out, qsizetype enough) {
-  const qsizetype from = out.size();
+// The client line with the pending issues, whole, in place of the note.
+void pendingIssuesLine(const Record& rec, text::CodePageLine& out) {
   clientlist::appendColumns(out, rec);
-  if (out.size() - from >= enough) return;
   out.append("  ");
   rec.appendText(out, questioni());
 }
-
-QString pendingIssuesLine(const Record& rec) { return wholeLine(&pendingIssuesStart, rec); }
 
 bool hasPendingIssues(const Record& rec) { return !rec.trimmedBytes(questioni()).isEmpty(); }
 
 FilteredListForm::Params params() {
   RecordList list = clientlist::archive();
-  list.withLine(&pendingIssuesLine)
-      .withStart(&pendingIssuesStart)
+  list.withLine(&pendingIssuesLine, clientlist::columnFields() << questioni())
       .printed(QStringLiteral("Riepilogo questioni in sospeso"))
       .handingTo(QStringLiteral("frmAnagrafica"));
   return {"frmQuestioni", QStringLiteral(" Riepilogo questioni in sospeso"), QStringLiteral("QUESTIONI IN SOSPESO"),

@@ -7,27 +7,26 @@
 
 namespace clientlist {
 
-void appendColumns(text::CodePageLine& out, const Record& rec) {
-  static const auto f = fieldIndexes(client::layout(), u"Nome", u"CodFisc", u"Tel", u"Cel");
-  rec.appendPadded(out, f[0], 28);
-  out.append("  CF: ");
-  rec.appendPadded(out, f[1], 16);
-  out.append("  Tel. ");
-  rec.appendPadded(out, f[2], 15);
-  out.append("  Cel. ");
-  rec.appendPadded(out, f[3], 15);
-}
+namespace {
+constexpr auto& l = client::kLayout;
+constexpr LineColumn kColumns[] = {{"", l.indexOf("Nome"), 28},
+                                   {"  CF: ", l.indexOf("CodFisc"), 16},
+                                   {"  Tel. ", l.indexOf("Tel"), 15},
+                                   {"  Cel. ", l.indexOf("Cel"), 15}};
+constexpr int kNote = l.indexOf("Note");
+}  // namespace
 
-void lineStart(const Record& rec, text::CodePageLine& out, qsizetype enough) {
-  static const int note = client::layout().indexOf(u"Note");
-  const qsizetype from = out.size();
+QList<int> columnFields() { return fieldsOf(kColumns); }
+
+void appendColumns(text::CodePageLine& out, const Record& rec) { ::appendColumns(rec, out, kColumns); }
+
+void line(const Record& rec, text::CodePageLine& out) {
   appendColumns(out, rec);
-  if (out.size() - from >= enough) return;
   out.append("  Note: ");
-  rec.appendText(out, note);
+  rec.appendText(out, kNote);
 }
 
-QString line(const Record& rec) { return wholeLine(&lineStart, rec); }
+QString line(const Record& rec) { return lineText(&line, rec); }
 
 QList<Criterion> criteria() {
   return {
@@ -45,8 +44,8 @@ QList<Criterion> criteria() {
 }
 
 RecordList archive() {
-  return RecordList::inFolder(client::kFileName, client::layout(), &line, QStringLiteral("Riepilogo clienti"))
-      .withStart(&lineStart);
+  return RecordList::inFolder(client::kFileName, client::layout(), &line, columnFields() << kNote,
+                              QStringLiteral("Riepilogo clienti"));
 }
 
 }  // namespace clientlist

@@ -11,9 +11,11 @@ namespace clientlist {
 // Name, tax code, telephone and mobile in their fixed-width columns, the start of every client
 // line, appended in the code page.
 void appendColumns(text::CodePageLine& out, const Record& rec);
-// ClientListLine: the columns, then "  Note: " and the trimmed note; and its start (ListLineStart).
+// The fields of those columns.
+QList<int> columnFields();
+// ClientListLine: the columns, then "  Note: " and the trimmed note.
+void line(const Record& rec, text::CodePageLine& out);
 QString line(const Record& rec);
-void lineStart(const Record& rec, text::CodePageLine& out, qsizetype enough);
 // The ten criteria of the client search, in the order of the Enter chain.
 QList<Criterion> criteria();
 // Anagrafica.pro with the client line, sorted, under the printout title "Riepilogo clienti".

@@ -12,7 +12,7 @@
 #include <charconv>
 #include <cstring>
 #include <limits>
-#include <numeric>
+#include <tuple>
 #include <vector>
 
 #include "common/cardinput.h"
@@ -24,7 +24,7 @@
 #include "core/text.h"
 #include "platform/messages.h"
 #include "platform/shell.h"
-#include "records/radixsort.h"
+#include "records/listlines.h"
 #include "records/scan.h"
 
 const QString ExportForm::kAskExport = QStringLiteral(
@@ -82,44 +82,32 @@ ExportGridModel::~ExportGridModel() = default;
 void ExportGridModel::beginRows(qsizetype reserve) {
   beginResetModel();
   rows_ = 0;
-  allRecords_ = false;
-  sources_.clear();
   order_.clear();
   bytes_.clear();
   bounds_.clear();
-  slots_ = 0;
   texts_.clear();
-  computedAt_.clear();
-  computed_.clear();
-  computedPerRow_ = 0;
-  sources_.reserve(reserve);
   bounds_.reserve(reserve * stride_);
 }
 
 bool ExportGridModel::appendRow(const QStringList& cells) {
-  if (rows_ == std::numeric_limits<int>::max()) return false;
-  const qsizetype r = rows_;
   QVarLengthArray<QByteArray, 32> encoded(columnCount_);
   QVarLengthArray<QByteArrayView, 32> views(columnCount_);
+  QVarLengthArray<qsizetype, 4> aside;
   for (qsizetype c = 0; c < columnCount_; ++c) {
     const QString text = cells.value(c);
     if (text::fitsCp1252(text))
       encoded[c] = text::toCp1252(text);
     else
-      texts_.insert(key(r, c), text);
+      aside.append(c);
     views[c] = encoded[c];
   }
-  bounds_.resize((slots_ + 1) * stride_);
-  if (setRowBytes(slots_, views.constData())) {
-    appendRecord(0, slots_++);
-    return true;
-  }
-  for (qsizetype c = 0; c < columnCount_; ++c) texts_.remove(key(r, c));
-  bounds_.resize(slots_ * stride_);
-  return false;
+  if (!appendRowBytes(views.constData())) return false;
+  for (const qsizetype c : aside) texts_.insert(key(rows_ - 1, c), cells.value(c));
+  return true;
 }
 
-bool ExportGridModel::setRowBytes(qsizetype slot, const QByteArrayView* cells) {
+bool ExportGridModel::appendRowBytes(const QByteArrayView* cells) {
+  if (rows_ == std::numeric_limits<int>::max()) return false;
   qsizetype size = 0;
   for (qsizetype c = 0; c < columnCount_; ++c) size += cells[c].size();
   const qsizetype at = bytes_.size();
@@ -127,99 +115,24 @@ bool ExportGridModel::setRowBytes(qsizetype slot, const QByteArrayView* cells) {
   // Grown by resize(), which grows the block geometrically; appending piece by piece would copy it
   // again and again.
   bytes_.resize(at + size);
+  bounds_.resize((rows_ + 1) * stride_);
   char* const base = bytes_.data();
   char* d = base + at;
-  quint32* b = bounds_.data() + slot * stride_;
+  quint32* b = bounds_.data() + rows_ * stride_;
   *b++ = quint32(at);
   for (qsizetype c = 0; c < columnCount_; ++c) {
     if (!cells[c].isEmpty()) std::memcpy(d, cells[c].data(), std::size_t(cells[c].size()));
     d += cells[c].size();
     *b++ = quint32(d - base);
   }
+  ++rows_;
   return true;
 }
 
 void ExportGridModel::commitRows() { endResetModel(); }
 
-void ExportGridModel::setArchive(std::unique_ptr<ArchiveFile> file, const RecordLayout& layout) {
-  file_ = std::move(file);
-  layout_ = &layout;
-  fieldAt_.clear();
-  joiners_.clear();
-  for (const xlsexport::ExportColumn& c : columns_) {
-    QList<int> at;
-    for (const QString& f : c.fields) at.append(layout.indexOf(f));
-    fieldAt_.append(at);
-    joiners_.append(text::toCp1252(c.joiner));
-  }
-  block_.clear();
-  blockFirst_ = blockCount_ = 0;
-  unreadableFrom_ = std::numeric_limits<qint64>::max();
-}
-
-void ExportGridModel::setAllRecords(qint64 count) {
-  sources_.clear();
-  allRecords_ = true;
-  rows_ = std::min<qint64>(count, std::numeric_limits<int>::max());
-}
-
-void ExportGridModel::appendRecord(qint64 record, qint64 number) {
-  if (allRecords_) {
-    sources_.resize(rows_);
-    for (qsizetype r = 0; r < rows_; ++r) sources_[r] = {r + 1, r + 1};
-    allRecords_ = false;
-  }
-  sources_.append({record, number});
-  if (!order_.isEmpty()) order_.append(rows_);
-  ++rows_;
-}
-
 void ExportGridModel::setCellText(int row, int column, const QString& text) {
-  texts_.insert(key(sourceIndex(row), column), text);
-}
-
-const QString* ExportGridModel::computedCell(qsizetype row, qsizetype column) const {
-  if (computedPerRow_ == 0 || computedAt_[column] < 0) return nullptr;
-  const qsizetype at = sourceIndex(row) * computedPerRow_ + computedAt_[column];
-  // An empty one is the row's own empty cell, as before the fill computed it.
-  return at < computed_.size() && !computed_[at].isEmpty() ? &computed_[at] : nullptr;
-}
-
-void ExportGridModel::setComputedCells(const QList<int>& columns, QList<QString> texts) {
-  computedAt_ = QList<int>(columnCount_, -1);
-  for (qsizetype k = 0; k < columns.size(); ++k) computedAt_[columns[k]] = int(k);
-  computedPerRow_ = columns.size();
-  computed_ = std::move(texts);
-}
-
-QByteArrayView ExportGridModel::recordCell(const char* record, qsizetype column, QByteArray& scratch) const {
-  const QList<int>& at = fieldAt_[column - 1];
-  if (at.size() == 1) return field::trimmedBytes(*layout_, record, at[0]);
-  // A joined cell is put together from the fields' bytes: every byte decodes to a character that
-  // encodes back to it, so this is the encoded text of the joined one without making that text.
-  scratch.truncate(0);
-  for (qsizetype k = 0; k < at.size(); ++k) {
-    if (k > 0) scratch.append(joiners_[column - 1]);
-    scratch.append(field::trimmedBytes(*layout_, record, at[k]));
-  }
-  return scratch;
-}
-
-const char* ExportGridModel::recordBytes(qint64 n) const {
-  if (!file_ || n >= unreadableFrom_) return nullptr;
-  const qint64 size = layout_->size();
-  if (n < blockFirst_ || n >= blockFirst_ + blockCount_) {
-    // Blocks start at fixed places, so the grid's rows share one read whichever way it scrolls.
-    const qint64 per = std::max<qint64>(1, (64 << 10) / size);
-    blockFirst_ = (n - 1) / per * per + 1;
-    blockCount_ = file_->readMany(blockFirst_, int(per), block_);
-    // As in a scan, a record that cannot be read ends the archive there.
-    if (n >= blockFirst_ + blockCount_) {
-      unreadableFrom_ = blockFirst_ + blockCount_;
-      return nullptr;
-    }
-  }
-  return block_.constData() + (n - blockFirst_) * size;
+  texts_.insert(key(slotOf(row), column), text);
 }
 
 void ExportGridModel::setRows(const QList<QStringList>& rows) {
@@ -246,28 +159,16 @@ QByteArrayView ExportGridModel::bytesOf(qsizetype slot, qsizetype column) const 
 }
 
 xlsexport::Cell ExportGridModel::cell(qsizetype row, qsizetype column) const {
+  const qsizetype slot = slotOf(row);
   if (!texts_.isEmpty()) {
-    const auto typed = texts_.constFind(key(sourceIndex(row), column));
-    if (typed != texts_.cend()) return xlsexport::Cell(*typed);
+    const auto aside = texts_.constFind(key(slot, column));
+    if (aside != texts_.cend()) return xlsexport::Cell(*aside);
   }
-  if (const QString* computed = computedCell(row, column)) return xlsexport::Cell(*computed);
-  const Source s = sourceOf(row);
-  if (s.record == 0) return xlsexport::Cell::cp1252(bytesOf(s.slot, column));
-  const char* record = recordBytes(s.record);
-  if (!record) return xlsexport::Cell::cp1252({});
-  if (column > 0) return xlsexport::Cell::cp1252(recordCell(record, column, scratch_));
-  scratch_.resize(24);
-  const auto [end, ec] = std::to_chars(scratch_.data(), scratch_.data() + scratch_.size(), s.slot);
-  return xlsexport::Cell::cp1252(QByteArrayView(scratch_.constData(), end - scratch_.constData()));
+  return xlsexport::Cell::cp1252(bytesOf(slot, column));
 }
 
 QString ExportGridModel::cellText(int row, int column) const {
   if (row < 0 || row >= rows_ || column < 0 || column >= columnCount_) return QString();
-  if (!texts_.isEmpty()) {
-    const auto typed = texts_.constFind(key(sourceIndex(row), column));
-    if (typed != texts_.cend()) return *typed;
-  }
-  if (const QString* computed = computedCell(row, column)) return *computed;
   const xlsexport::Cell c = cell(row, column);
   return c.isBytes ? text::fromCp1252(c.bytes.data(), c.bytes.size()) : c.text.toString();
 }
@@ -280,43 +181,13 @@ void ExportGridModel::sortByColumn(int column) {
   QList<QString> keys;
   keys.reserve(rows_);
   for (qsizetype r = 0; r < rows_; ++r) keys.append(cellText(int(r), column));
-  QList<qsizetype> order(rows_);
-  std::iota(order.begin(), order.end(), 0);
-  // Texts of digits alone (the keys of dates and times) collate as their characters compare, and
-  // that is much quicker than the collator.
-  const bool digits = std::all_of(keys.cbegin(), keys.cend(), [](const QString& k) {
-    return std::all_of(k.cbegin(), k.cend(), [](QChar ch) { return ch >= u'0' && ch <= u'9'; });
-  });
-  const bool short16 = std::all_of(keys.cbegin(), keys.cend(), [](const QString& k) { return k.size() <= 16; });
-  if (digits && short16) {
-    // Up to sixteen digits as one number in base eleven, a shorter key's end as 0 (below every
-    // digit): comparing the numbers compares the texts, and the sort reads no text. Rows of equal
-    // keys stay in row order. Sorted in the thread's kept room: new memory costs more than the sort.
-    using Packed = std::pair<quint64, qsizetype>;
-    const auto n = std::size_t(rows_);
-    auto* packed = static_cast<Packed*>(threadRoom(2 * n * sizeof(Packed)));
-    for (qsizetype r = 0; r < rows_; ++r) {
-      const QString& k = keys[r];
-      quint64 v = 0;
-      for (qsizetype i = 0; i < 16; ++i) v = v * 11 + (i < k.size() ? quint64(k[i].unicode() - u'0' + 1) : 0);
-      packed[r] = {v, r};
-    }
-    records::sortByWord(packed, n, packed + n, [](const Packed& p) { return p.first; });
-    for (qsizetype r = 0; r < rows_; ++r) order[r] = packed[r].second;
-  } else if (digits) {
-    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return keys[a] < keys[b]; });
-  } else {
-    // Made only here: making a collator costs more than sorting a grid of dates.
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](qsizetype a, qsizetype b) { return collator.compare(keys[a], keys[b]) < 0; });
-  }
-  for (qsizetype& r : order) r = sourceIndex(r);
+  QList<qsizetype> order = gridOrder(keys);
+  for (qsizetype& r : order) r = slotOf(r);
   beginResetModel();
   order_ = std::move(order);
   endResetModel();
 }
+
 
 int ExportGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_); }
 
@@ -331,7 +202,7 @@ QVariant ExportGridModel::data(const QModelIndex& index, int role) const {
 
 bool ExportGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   if (!index.isValid() || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
-  texts_.insert(key(sourceIndex(index.row()), index.column()), value.toString());
+  texts_.insert(key(slotOf(index.row()), index.column()), value.toString());
   emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
   return true;
 }
@@ -425,100 +296,165 @@ void ExportForm::formShow() {
   closeWithPlainBox(msg::kAccessError);
 }
 
+namespace {
+
+// Where each exported column (1 to N) reads its fields, and what joins them.
+struct GridFields {
+  const RecordLayout* layout = nullptr;
+  QList<QList<int>> fieldAt;
+  QList<QByteArray> joiners;
+};
+
+GridFields gridFields(const QList<xlsexport::ExportColumn>& columns, const RecordLayout& layout) {
+  GridFields f;
+  f.layout = &layout;
+  for (const xlsexport::ExportColumn& c : columns) {
+    QList<int> at;
+    for (const QString& name : c.fields) at.append(layout.indexOf(name));
+    f.fieldAt.append(at);
+    f.joiners.append(text::toCp1252(c.joiner));
+  }
+  return f;
+}
+
+// Cell `column` (1 to N) of a record, made in `scratch` when its fields are joined.
+QByteArrayView cellOf(const GridFields& f, const Record& rec, qsizetype column, QByteArray& scratch) {
+  const QList<int>& at = f.fieldAt[column - 1];
+  if (at.size() == 1) return rec.trimmedBytes(at[0]);
+  // Joined from the fields' bytes: every byte decodes to a character that encodes back to it, so
+  // this is the encoded text of the joined one.
+  scratch.truncate(0);
+  for (qsizetype k = 0; k < at.size(); ++k) {
+    if (k > 0) scratch.append(f.joiners[column - 1]);
+    scratch.append(rec.trimmedBytes(at[k]));
+  }
+  return scratch;
+}
+
+// What a chunk of the grid's fill kept, in file order: each row's cells (1 to N) as bytes, and the
+// computed ones the code page cannot hold.
+struct GridChunk {
+  QByteArray bytes;
+  std::vector<quint32> ends;  // each row's N cell ends in `bytes`
+  std::vector<qint64> records;
+  QList<std::tuple<qsizetype, int, QString>> aside;  // row in the chunk, column, text
+  bool stopped = false;  // a choice ended the fill here
+};
+
+struct GridValues {
+  GridFields fields;
+  ExportForm::Choice choice;  // none: every record
+  QList<int> computed;        // the columns given no fields, which a choice sets
+};
+
+bool keepRow(const Record& rec, const GridValues& v, qint64 n, GridChunk& chunk) {
+  QStringList computed(v.computed.size());
+  if (v.choice) {
+    const ExportForm::Pick pick = v.choice(rec, computed);
+    if (pick == ExportForm::Pick::Stop) {
+      chunk.stopped = true;
+      return false;
+    }
+    if (pick == ExportForm::Pick::Skip) return true;
+  }
+  thread_local QByteArray scratch;
+  const qsizetype row = qsizetype(chunk.records.size());
+  for (qsizetype c = 1; c <= v.fields.fieldAt.size(); ++c) {
+    const qsizetype k = v.computed.indexOf(int(c));
+    if (k < 0) {
+      chunk.bytes.append(cellOf(v.fields, rec, c, scratch));
+    } else if (text::fitsCp1252(computed[k])) {
+      chunk.bytes.append(text::toCp1252(computed[k]));
+    } else {
+      chunk.aside.append({row, int(c), computed[k]});
+    }
+    chunk.ends.push_back(quint32(chunk.bytes.size()));
+  }
+  chunk.records.push_back(n);
+  return true;
+}
+
+}  // namespace
+
 bool ExportForm::fillGrid() {
   const Params& p = params_;
   if (!p.layout) return false;
-  auto owned = std::make_unique<ArchiveFile>();
-  ArchiveFile& file = *owned;
   const QString path = p.archivePath ? p.archivePath() : programfolder::file(p.archive);
+  ArchiveFile file;
   if (!file.openPath(path, p.layout->size())) return false;
   const qint64 count = file.count();
   if (count == 0) return true;  // the grid keeps its empty design rows
 
-  // The grid reads its rows' records when it shows them: without a filter a row is all it needs.
-  const RecordLayout& layout = *p.layout;
   model_->beginRows();
-  model_->setArchive(std::move(owned), layout);
   bool stopped = false;
-  if (p.choose) {
-    stopped = chooseRows(file, path);
-  } else if (!p.pick) {
-    model_->setAllRecords(count);
+  ListRead read = ListRead::Done;
+  if (!p.pick) {
+    file.close();
+    read = readRows(path, count, stopped);
   } else {
-    // A filtered member sees each record's cells as texts; a kept row keeps only the cells its pick
-    // changed. The archive is read as every scan reads it (scanArchive), each record a view into
-    // its block.
+    // A filtered member sees each record's cells as texts, on this thread.
+    const GridFields fields = gridFields(p.columns, *p.layout);
     const qsizetype columns = p.columns.size();
     QByteArray scratch;
     qint64 kept = 0;
-    scanArchive(file, layout, [&](const Record& rec, qint64 i) {
+    read = scanArchive(file, *p.layout, [&](const Record& rec, qint64) {
       QStringList cells;
-      cells.reserve(columns);
+      cells.reserve(columns + 1);
       for (qsizetype c = 1; c <= columns; ++c) {
-        const QByteArrayView b = model_->recordCell(rec.bytes().constData(), c, scratch);
+        const QByteArrayView b = cellOf(fields, rec, c, scratch);
         cells.append(text::fromCp1252(b.data(), b.size()));
       }
-      const QStringList made = cells;
       const Pick pick = p.pick(rec, cells);
-      if (pick == Pick::Stop || (pick == Pick::Keep && model_->rowCount() == std::numeric_limits<int>::max())) {
+      if (pick == Pick::Stop) {
         stopped = true;
         return false;
       }
       if (pick == Pick::Skip) return true;
-      const int row = model_->rowCount();
-      model_->appendRecord(i, ++kept);
-      for (qsizetype c = 0; c < columns; ++c)
-        if (cells.value(c) != made[c]) model_->setCellText(row, int(c) + 1, cells.value(c));
-      return true;
+      cells.prepend(QString::number(++kept));
+      if (model_->appendRow(cells)) return true;
+      stopped = true;
+      return false;
     });
   }
   model_->commitRows();
+  // A read that broke off is not the archive: exporting it would be reported as the whole.
+  if (read != ListRead::Done) return false;
   if (p.sortColumn >= 0 && !stopped) model_->sortByColumn(p.sortColumn);
   return true;
 }
 
-bool ExportForm::chooseRows(ArchiveFile& file, const QString& path) {
+ListRead ExportForm::readRows(const QString& path, qint64 count, bool& stopped) {
   const Params& p = params_;
-  const Choice choice = p.choose();
-  QList<int> computed;
+  GridValues values{gridFields(p.columns, *p.layout), p.choose ? p.choose() : Choice(), {}};
   for (qsizetype c = 0; c < p.columns.size(); ++c)
-    if (p.columns[c].fields.isEmpty()) computed.append(int(c) + 1);
-  // What one stretch of the archive kept: its records and their computed texts, in file order.
-  struct Part {
-    QList<qint64> records;
-    QStringList texts;
-    QStringList scratch;
-    bool stopped = false;
-  };
-  bool stopped = false;
+    if (p.columns[c].fields.isEmpty()) values.computed.append(int(c) + 1);
+  const qsizetype n = p.columns.size();
+  std::vector<GridChunk> chunks;
+  const ListRead read = scanChunks<GridChunk>(path, *p.layout, count, ChunkVisit<GridChunk>(&keepRow, values), chunks);
+  // Every record is numbered by its place in the archive, a chosen one by its place among those kept.
   qint64 kept = 0;
-  QList<QString> texts;  // the computed cells of every row kept, in row order
-  scanGathered<Part>(
-      file, path, *p.layout, file.count(),
-      [&](Part& part, const Record& rec, qint64 n) {
-        part.scratch.resize(computed.size());
-        for (QString& t : part.scratch) t = QString();
-        const Pick pick = choice(rec, part.scratch);
-        if (pick == Pick::Stop) part.stopped = true;
-        if (pick != Pick::Keep) return pick == Pick::Skip;
-        part.records.append(n);
-        part.texts.append(part.scratch);
-        return true;
-      },
-      [&](Part& part) {
-        for (qsizetype k = 0; k < part.records.size(); ++k) {
-          if (model_->rowCount() == std::numeric_limits<int>::max()) {
-            stopped = true;
-            return false;
-          }
-          model_->appendRecord(part.records[k], ++kept);
-          for (qsizetype c = 0; c < computed.size(); ++c) texts.append(std::move(part.texts[k * computed.size() + c]));
-        }
-        stopped = stopped || part.stopped;
-        return true;
-      });
-  model_->setComputedCells(computed, std::move(texts));
-  return stopped;
+  QVarLengthArray<QByteArrayView, 32> cells(n + 1);
+  char number[24];
+  for (const GridChunk& chunk : chunks) {
+    for (std::size_t r = 0; r < chunk.records.size(); ++r) {
+      const qint64 shown = p.choose ? ++kept : chunk.records[r];
+      cells[0] = QByteArrayView(number, std::to_chars(number, number + sizeof number, shown).ptr - number);
+      quint32 from = r == 0 ? 0 : chunk.ends[r * std::size_t(n) - 1];
+      for (qsizetype c = 0; c < n; ++c) {
+        const quint32 to = chunk.ends[r * std::size_t(n) + std::size_t(c)];
+        cells[c + 1] = QByteArrayView(chunk.bytes.constData() + from, to - from);
+        from = to;
+      }
+      if (!model_->appendRowBytes(cells.constData())) {
+        stopped = true;
+        return read;
+      }
+    }
+    for (const auto& [row, column, text] : chunk.aside)
+      model_->setCellText(model_->rowCount() - int(chunk.records.size()) + int(row), column, text);
+  }
+  stopped = !chunks.empty() && chunks.back().stopped;
+  return read;
 }
 
 void ExportForm::cmdEsportaClick() {

@@ -9,16 +9,14 @@
 #include <QStringList>
 
 #include <functional>
-#include <limits>
-#include <memory>
 
 #include "common/forms.h"
 #include "common/helptexts.h"
 #include "core/record.h"
 #include "core/xlsexport.h"
 #include "records/recordfunction.h"
+#include "records/scan.h"
 
-class ArchiveFile;
 class QLabel;
 class QTableView;
 class QToolButton;
@@ -44,27 +42,14 @@ class ExportGridModel : public QAbstractTableModel {
   void sortByColumn(int column);
 
   // A fill: beginRows(), then rows added, then commitRows() shows them. appendRow() adds a row from
-  // the texts of its cells, and refuses it, false, once the cells would pass the 4 GiB that the
-  // grid holds as texts.
+  // the texts of its cells, appendRowBytes() from their bytes in the code page (column 0 first);
+  // either refuses it, false, once the cells would pass the 4 GiB that the grid holds.
   void beginRows(qsizetype reserve = 0);
   bool appendRow(const QStringList& cells);
+  bool appendRowBytes(const QByteArrayView* cells);
   void commitRows();
-
-  // Rows of an archive's records. The model keeps the archive open and makes a row's cells from its
-  // record only when they are asked for (the grid paints a few dozen rows; the file reads them in
-  // turn), so a fill stores no cell. setArchive() comes first; then either every record, record n
-  // in row n - 1 numbered n, or the chosen records one by one with the number each row shows.
-  void setArchive(std::unique_ptr<ArchiveFile> file, const RecordLayout& layout);
-  void setAllRecords(qint64 count);
-  void appendRecord(qint64 record, qint64 number);
-  // A cell of a row that is not the record's own: kept aside as text, like a typed one.
+  // A cell of the last row appended kept as text: one the code page cannot hold.
   void setCellText(int row, int column, const QString& text);
-  // The cells a fill computes for each row, in row order: `texts` holds columns.size() of them per
-  // row. Set after the rows, before a sort; a typed cell still shows over its computed one.
-  void setComputedCells(const QList<int>& columns, QList<QString> texts);
-  // Cell `column` (1 to N) of a record's bytes, as a record row shows it, made in `scratch` when its
-  // fields are joined.
-  QByteArrayView recordCell(const char* record, qsizetype column, QByteArray& scratch) const;
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -77,58 +62,23 @@ class ExportGridModel : public QAbstractTableModel {
   static int columnNamed(const QAbstractItemModel* model, const QString& name);
 
  private:
-  // Where a row's cells come from: record `record` of the archive, column 0 showing `slot`; or, for
-  // record 0, the texts given for it, row `slot` of the text block. Rows are added in the order of
-  // their sources; a sort only orders the rows over them (order_), so what is kept by source stays.
-  struct Source {
-    qint64 record = 0;
-    qint64 slot = 0;
-  };
-  // Rows given as texts are kept as Windows-1252 bytes, one after another in one block, and a row is
+  // Every row's cells are kept as Windows-1252 bytes, one after another in one block: a row is
   // where its cells begin and end in it (stride_ bounds a row: its start, then each cell's end). A
-  // cell typed or set by the fill, or one that Windows-1252 cannot hold, is kept aside as text.
-  quint64 key(qsizetype source, qsizetype column) const {
-    return quint64(source) * quint64(columnCount_) + quint64(column);
-  }
-  qsizetype sourceIndex(qsizetype row) const { return order_.isEmpty() ? row : order_[row]; }
-  Source sourceOf(qsizetype row) const {
-    const qsizetype s = sourceIndex(row);
-    return allRecords_ ? Source{s + 1, s + 1} : sources_[s];
-  }
+  // sort orders the rows over them (order_). A typed cell, or one that Windows-1252 cannot hold,
+  // is kept aside as text, by the row it was added as.
+  quint64 key(qsizetype slot, qsizetype column) const { return quint64(slot) * quint64(columnCount_) + quint64(column); }
+  qsizetype slotOf(qsizetype row) const { return order_.isEmpty() ? row : order_[row]; }
   QByteArrayView bytesOf(qsizetype slot, qsizetype column) const;
-  bool setRowBytes(qsizetype slot, const QByteArrayView* cells);
-  // Record n's bytes, read in blocks and kept until another block is read; nullptr when it cannot be
-  // read, and for every record after one that could not.
-  const char* recordBytes(qint64 n) const;
   xlsexport::Cell cell(qsizetype row, qsizetype column) const;
-  // The computed cell of a row, when the fill gave it one.
-  const QString* computedCell(qsizetype row, qsizetype column) const;
 
   QList<xlsexport::ExportColumn> columns_;
   qsizetype columnCount_;
   qsizetype stride_;
   qsizetype rows_ = 0;
-  bool allRecords_ = false;  // row r is record r + 1, with nothing stored per row
-  QList<Source> sources_;
-  QList<qsizetype> order_;  // row r shows source order_[r]; empty: source r
+  QList<qsizetype> order_;  // row r shows the row added as order_[r]; empty: as added
   QByteArray bytes_;
   QList<quint32> bounds_;
-  qsizetype slots_ = 0;
   QHash<quint64, QString> texts_;
-  QList<int> computedAt_;     // by column: its place among a row's computed cells, or -1
-  QList<QString> computed_;   // computedAt_'s count per source, in source order
-  qsizetype computedPerRow_ = 0;
-
-  // The archive of the record rows, the fields of each column in its layout, and the records last read.
-  std::unique_ptr<ArchiveFile> file_;
-  const RecordLayout* layout_ = nullptr;
-  QList<QList<int>> fieldAt_;
-  QList<QByteArray> joiners_;
-  mutable QByteArray block_;
-  mutable qint64 blockFirst_ = 0;
-  mutable qint64 blockCount_ = 0;
-  mutable qint64 unreadableFrom_ = std::numeric_limits<qint64>::max();  // the first record found unreadable
-  mutable QByteArray scratch_;
 };
 
 class ExportForm : public FormDialog {
@@ -155,7 +105,7 @@ class ExportForm : public FormDialog {
     // choice) the grid holds only the kept rows, none at all when nothing is kept.
     std::function<Pick(const Record& record, QStringList& cells)> pick{};
     // Instead of a pick, for members that decide from the record alone: made as the fill starts
-    // (with the values it needs copied in), it runs on the pool over stretches of the archive and no
+    // (with the values it needs copied in), it runs on the pool over chunks of the archive and no
     // cells are made for the records it leaves out. It may set the texts of the computed columns
     // (those given no fields), one each in column order, empty as it gets them.
     std::function<Choice()> choose{};
@@ -180,15 +130,17 @@ class ExportForm : public FormDialog {
   static const QString kStatusText;
 
  protected:
-  // Runs once, when the window is shown: reads the archive into the grid. A record that cannot be
-  // read ends it quietly with what was read so far; false when the archive cannot be opened at all,
-  // and the window then shows the access message and closes without writing anything.
+  // Runs once, when the window is shown: reads the archive into the grid, each row keeping its
+  // cells' bytes (another program's later change to the archive shows nowhere). False when the
+  // archive cannot be opened or read whole, and the window then shows the access message and
+  // closes without writing anything.
   virtual bool fillGrid();
   void formShow() override;
 
  private:
-  // The rows of a member that chooses its records (Params::choose); true when a choice stopped it.
-  bool chooseRows(ArchiveFile& file, const QString& path);
+  // The rows of a member that chooses its records (Params::choose), or of every record: read in
+  // chunks at once. How the read ended; `stopped` when a choice ended it.
+  ListRead readRows(const QString& path, qint64 count, bool& stopped);
 
   Params params_;
   ExportGridModel* model_;

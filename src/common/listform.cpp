@@ -139,8 +139,6 @@ void FilteredListForm::FillFilteredList() {
   resetFind();
   ListRows rows;
   unreadable_ = readListRows(recordList(), filter_, rows) == ListRead::NoAccess;
-  // Filled before it is shown: the lines are built now, as the archive is now.
-  if (fillWhenCreated_) rows.lines();
   showRows(std::move(rows));
   txtTrova->setFocus();
 }

@@ -11,9 +11,6 @@
 #include "core/archive.h"
 #include "core/programfolder.h"
 #include "core/text.h"
-#include "records/hugepages.h"
-#include "records/scan.h"
-#include "records/workers.h"
 #include "reports/listreport.h"
 
 namespace {
@@ -135,7 +132,7 @@ SummaryListForm::Build SummaryListForm::BuildSummary() {
     txtTrova->clear();
   }
   for (QLabel* l : totalLabels) l->setText(kZero);
-  const Pick pick = p.prepare ? p.prepare() : Pick();
+  const Pick pick = p.prepare ? p.prepare() : Pick([](const Record&, Entry&) { return Step::Skip; });
 
   model_->clear();
   const auto noAccess = [&] {
@@ -144,89 +141,30 @@ SummaryListForm::Build SummaryListForm::BuildSummary() {
     return lastBuild_;
   };
   if (!p.layout) return noAccess();
-  RecordList list = p.archivePath ? RecordList::atPath(p.archivePath, *p.layout, p.line, QString())
-                                  : RecordList::inFolder(p.archive, *p.layout, p.line, QString());
+  RecordList list = p.archivePath ? RecordList::atPath(p.archivePath, *p.layout, p.line, p.lineFields, QString())
+                                  : RecordList::inFolder(p.archive, *p.layout, p.line, p.lineFields, QString());
   if (!p.sorted) list.inFileOrder();
-  list.withStart(p.lineStart);
 
-  // What a stretch of the archive gives besides its rows: the amounts of each row in a row (in its
-  // own stretch of one block for every part, in huge pages: new memory costs more here than
-  // reading the amounts), whether the pick ended the build there and whether it marked a record.
-  // Each on cache lines of its own: the parts are written for every record, each by its own thread.
-  struct alignas(records::kCacheLine) Part {
-    double* amounts = nullptr;
-    std::size_t used = 0;
-    bool stopped = false;
-    bool marked = false;
-  };
-  records::HugeBlock<double> amountsOfParts;
-  const qsizetype totals = p.totals.size();
-  // The sums grow row by row in file order; nothing is painted while the build runs, so their
-  // labels are written once, when it ends. A stretch that ended the build ends it for those after.
-  QList<double> sums(totals, 0.0);
-  QList<bool> added(totals, false);
-  bool stopped = false;
-  bool marked = false;
-  std::vector<Part> parts;
-  RowReading reading;
-  reading.begin = [&](int count, qint64 records) {
-    parts.resize(std::size_t(count));
-    // Left unwritten until a part writes it: its pages are touched by the thread that fills them.
-    // Each part's amounts start where its stretch's records do.
-    amountsOfParts = records::HugeBlock<double>(std::size_t(records * totals));
-    for (int k = 0; k < count; ++k)
-      parts[std::size_t(k)].amounts = amountsOfParts.data() + std::size_t(recordsBefore(records, count, k) * totals);
-  };
-  reading.pick = [&](int k, const Record& rec) {
-    Part& part = parts[std::size_t(k)];
-    Entry entry;
-    const Step step = pick ? pick(rec, entry) : Step::Skip;
-    part.marked = part.marked || entry.marked;
-    if (step == Step::Stop) {
-      part.stopped = true;
-      return RowPick::Stop;
-    }
-    if (step != Step::List) return RowPick::Skip;
-    // An amount that is no number leaves the whole record out: the totals cover exactly the rows.
-    double values[kMaxTotals];
-    for (qsizetype t = 0; t < totals; ++t) {
-      const std::optional<double> v = amounts::read(entry.amounts[std::size_t(t)]);
-      if (!v) return RowPick::Skip;
-      values[t] = *v;
-    }
-    std::copy(values, values + totals, part.amounts + part.used);
-    part.used += std::size_t(totals);
-    return RowPick::Keep;
-  };
-  reading.take = [&](int k) {
-    const Part& part = parts[std::size_t(k)];
-    marked = marked || part.marked;
-    // Each total summed in file order, row by row, as the rows come.
-    for (qsizetype t = 0; t < totals; ++t) {
-      double sum = sums[t];
-      for (std::size_t i = std::size_t(t); i < part.used; i += std::size_t(totals)) sum += part.amounts[i];
-      sums[t] = sum;
-      if (part.used > std::size_t(t)) added[t] = true;
-    }
-    stopped = part.stopped;
-    return !stopped;
-  };
+  // The labels are written once, when the build ends: nothing is painted while it runs.
   ListRows rows;
-  const ListRead end = readListRows(list, rows, reading);
+  RowSums sums;
+  sums.count = int(p.totals.size());
+  const ListRead end = readListRows(list, pick, rows, sums);
   if (end == ListRead::NoAccess) return noAccess();
-  if (end != ListRead::Done) stopped = true;
+  const bool stopped = sums.stopped || end != ListRead::Done;
+  const bool marked = sums.marked;
   if (p.afterScan) p.afterScan(marked);
   if (stopped) {
     model_->setRows(std::move(rows));
     for (qsizetype t = 0; t < totalLabels.size(); ++t)
-      totalLabels[t]->setText(p.stoppedKeepsSums && added[t] ? amounts::write(sums[t]) : kZero);
+      totalLabels[t]->setText(p.stoppedKeepsSums && sums.added[std::size_t(t)] ? amounts::write(sums.sums[std::size_t(t)]) : kZero);
     lastBuild_ = Build::Stopped;
     return lastBuild_;
   }
   lstRecords->showRows(std::move(rows));
   if (lblPeriod && p.periodText) lblPeriod->setText(p.periodText());
   for (qsizetype t = 0; t < totalLabels.size(); ++t) {
-    const QString plain = added[t] ? amounts::write(sums[t]) : kZero;
+    const QString plain = sums.added[std::size_t(t)] ? amounts::write(sums.sums[std::size_t(t)]) : kZero;
     totalLabels[t]->setText(p.totalPrefix + text::trim(normalizeTotal(plain, p.decimals)));
   }
   if (panInfo) panInfo->setText(p.countLine(model_->rowCount()));

@@ -26,18 +26,16 @@ class SummaryListForm : public FormDialog {
   Q_OBJECT
  public:
   // The most totals a member shows.
-  static constexpr int kMaxTotals = 4;
-  // What one record gives: one amount per total, in the order of the totals: its field's bytes as
-  // read back (Record::trimmedBytes), which amounts::read reads as it reads their text.
-  struct Entry {
-    std::array<QByteArrayView, kMaxTotals> amounts;
-    bool marked = false;  // listed or not, the record calls for the member's side step (afterScan)
-  };
+  static constexpr int kMaxTotals = kMaxSums;
+  // What one record gives (RowValues): one amount per total, in the order of the totals, as its
+  // field's bytes (Record::trimmedBytes); marked when the record calls for the member's side step
+  // (afterScan), listed or not.
+  using Entry = RowValues;
   // List the record, leave it out, or end the build there.
-  enum class Step { List, Skip, Stop };
+  using Step = RowStep;
   enum class Build { NotRun, Done, Stopped, NoAccess };
-  // What one record gives, the record's alone: a large archive is read in stretches at once.
-  using Pick = RecordFunction<Step(const Record&, Entry&)>;
+  // What one record gives, the record's alone: a large archive is read in chunks at once.
+  using Pick = RowPick;
 
   struct Total {
     const char* name;  // "lblTotCosti"
@@ -66,8 +64,8 @@ class SummaryListForm : public FormDialog {
     // Runs on the window's thread once the archive is read: whether a record the build kept was
     // marked (a title set at every dated record, say).
     std::function<void(bool marked)> afterScan{};
-    ListLine line = nullptr;  // of a listed record, built when it is shown
-    ListLineStart lineStart = nullptr;  // its start, when it can stop early
+    ListLine line = nullptr;  // of a listed record, written when it is shown
+    QList<int> lineFields{};  // the fields the line reads
     bool sorted = true;       // by line text; false: file order
     int itemWidth = ListLinesModel::kItemWidth;
 

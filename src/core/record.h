@@ -2,12 +2,14 @@
 // Fixed-size records of the archive files: fields one after another in declared order, no gaps.
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
 
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "core/text.h"
@@ -31,6 +33,12 @@ struct Layout {
     int s = 0;
     for (const auto& f : fields) s += f.width + 1;
     return s;
+  }
+  // The index of a field named at compile time; a name the layout lacks does not compile.
+  consteval int indexOf(std::string_view name) const {
+    for (std::size_t i = 0; i < N; ++i)
+      if (name == fields[i].name) return int(i);
+    throw "no such field";
   }
 };
 
@@ -131,6 +139,31 @@ class Record {
   const RecordLayout* layout_;
   QByteArray bytes_;
 };
+
+// One column of a list line: a fixed text, then a field's read-back text cut or filled with blanks
+// to `width` characters (0: whole).
+struct LineColumn {
+  const char* before;
+  int field;
+  int width;
+};
+// The columns appended to `out` in the code page.
+inline void appendColumns(const Record& rec, text::CodePageLine& out, std::span<const LineColumn> columns) {
+  for (const LineColumn& c : columns) {
+    out.append(c.before);
+    if (c.width > 0)
+      rec.appendPadded(out, c.field, c.width);
+    else
+      rec.appendText(out, c.field);
+  }
+}
+
+// The fields those columns read.
+inline QList<int> fieldsOf(std::span<const LineColumn> columns) {
+  QList<int> fields;
+  for (const LineColumn& c : columns) fields.append(c.field);
+  return fields;
+}
 
 // Yes/no flags are stored as these two-character texts.
 namespace flag {

@@ -38,6 +38,14 @@ class CodePageLine {
   QByteArrayView view() const { return {room_.data(), size_}; }
   void clear() { size_ = 0; }
   void truncate(qsizetype n) { size_ = std::min(size_, n); }
+  // What was written from `from` on cut to `width` bytes, or filled with blanks up to it.
+  void fitFrom(qsizetype from, qsizetype width) {
+    const qsizetype have = size_ - from;
+    if (have >= width)
+      size_ = from + width;
+    else
+      blanks(grow(width - have), width - have);
+  }
   // Takes out `n` bytes at `at`, those after them moving up.
   void remove(qsizetype at, qsizetype n) {
     std::memmove(room_.data() + at, room_.data() + at + n, std::size_t(size_ - at - n));

@@ -3,19 +3,24 @@
 #include "core/layouts/certification.h"
 #include "core/text.h"
 
-QString CertificationListLine(const Record& rec) {
-  static const auto f = fieldIndexes(certification::layout(), u"Nome", u"CodFisc", u"Tel", u"Oggetto", u"Data");
-  return text::padToWidth(rec.text(f[0]), 28) + QStringLiteral("  C.F. ") + text::padToWidth(rec.text(f[1]), 16) +
-         QStringLiteral("  Tel. ") + text::padToWidth(rec.text(f[2]), 18) + QStringLiteral("  Oggetto: ") +
-         text::padToWidth(rec.text(f[3]), 48) + QStringLiteral("  Data: ") + rec.text(f[4]);
-}
+namespace {
+constexpr auto& l = certification::kLayout;
+constexpr LineColumn kColumns[] = {{"", l.indexOf("Nome"), 28},          {"  C.F. ", l.indexOf("CodFisc"), 16},
+                                   {"  Tel. ", l.indexOf("Tel"), 18},     {"  Oggetto: ", l.indexOf("Oggetto"), 48},
+                                   {"  Data: ", l.indexOf("Data"), 0}};
+}  // namespace
+
+void CertificationListLine(const Record& rec, text::CodePageLine& out) { appendColumns(rec, out, kColumns); }
+
+QString CertificationListLine(const Record& rec) { return lineText(&CertificationListLine, rec); }
 
 namespace {
 
 const QString kTag = QStringLiteral("certificazioni");
 
 RecordList certifications(const QString& printTitle) {
-  return RecordList::inFolder(certification::kFileName, certification::layout(), &CertificationListLine, printTitle)
+  return RecordList::inFolder(certification::kFileName, certification::layout(), &CertificationListLine,
+                              fieldsOf(kColumns), printTitle)
       .handingTo(QStringLiteral("frmCertificazioni"));
 }
 

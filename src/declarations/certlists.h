@@ -5,6 +5,7 @@
 #include "common/searchform.h"
 
 // Name, tax code, telephone, subject and issue date of one declaration, in fixed widths.
+void CertificationListLine(const Record& rec, text::CodePageLine& out);
 QString CertificationListLine(const Record& rec);
 
 class TfrmTrovaCert : public SearchForm {

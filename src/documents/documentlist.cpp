@@ -3,18 +3,22 @@
 #include "core/layouts/document.h"
 #include "core/text.h"
 
-QString DocumentListLine(const Record& rec) {
-  static const auto f = fieldIndexes(document::layout(), u"Documento", u"DataPro", u"Produttore", u"Destinatario",
-                                     u"Protocollo");
-  return text::padToWidth(rec.text(f[0]), 40) + QStringLiteral("  Data: ") + text::padToWidth(rec.text(f[1]), 10) +
-         QStringLiteral("  Da: ") + text::padToWidth(rec.text(f[2]), 30) + QStringLiteral("  A: ") +
-         text::padToWidth(rec.text(f[3]), 30) + QStringLiteral("  Prot. n. ") + rec.text(f[4]);
-}
+namespace {
+constexpr auto& l = document::kLayout;
+constexpr LineColumn kColumns[] = {{"", l.indexOf("Documento"), 40},   {"  Data: ", l.indexOf("DataPro"), 10},
+                                   {"  Da: ", l.indexOf("Produttore"), 30}, {"  A: ", l.indexOf("Destinatario"), 30},
+                                   {"  Prot. n. ", l.indexOf("Protocollo"), 0}};
+}  // namespace
+
+void DocumentListLine(const Record& rec, text::CodePageLine& out) { appendColumns(rec, out, kColumns); }
+
+QString DocumentListLine(const Record& rec) { return lineText(&DocumentListLine, rec); }
 
 namespace documentlist {
 
 RecordList archive(const QString& printTitle) {
-  return RecordList::inFolder(document::kFileName, document::layout(), &DocumentListLine, printTitle)
+  return RecordList::inFolder(document::kFileName, document::layout(), &DocumentListLine, fieldsOf(kColumns),
+                              printTitle)
       .handingTo(QStringLiteral("frmAltri"));
 }
 

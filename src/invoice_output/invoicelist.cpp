@@ -32,31 +32,35 @@ QString editorYear() {
 }
 
 RecordList archive(const QString& printTitle) {
-  return RecordList::atPath(&editorYearFile, invoice::layout(), &InvoiceListLine, printTitle)
+  return RecordList::atPath(&editorYearFile, invoice::layout(), &InvoiceListLine, InvoiceListFields(), printTitle)
       .inFileOrder()
       .handingTo(QStringLiteral("frmFatture"));
 }
 
 }  // namespace invoicelist
 
-QString InvoiceListLine(const Record& rec) {
+void InvoiceListLine(const Record& rec, text::CodePageLine& line) {
   const invoicelist::Fields& f = invoicelist::fields();
-  QString line;
-  line.reserve(160);
-  line += QLatin1String("Fatt. n. ");
+  line.append("Fatt. n. ");
   // Number and date are joined first and only then cut: a long number pushes the date out.
   const qsizetype joined = line.size();
   rec.appendText(line, f.numFatt);
-  line += QLatin1String(" del ");
+  line.append(" del ");
   rec.appendText(line, f.data);
-  line.resize(joined + 25, u' ');
-  line += QLatin1String("  ");
+  line.fitFrom(joined, 25);
+  line.append("  ");
   rec.appendPadded(line, f.cliente, 35);
-  line += QLatin1String("  P.I. ");
+  line.append("  P.I. ");
   rec.appendPadded(line, f.ivaCliente, 11);
-  line += QLatin1String("  Rif. ");
+  line.append("  Rif. ");
   rec.appendPadded(line, f.riferimenti, 35);
-  line += QStringView(u"  Tot. \u20ac ");
+  line.append("  Tot. \x80 ");  // the euro sign in the code page
   rec.appendText(line, f.totFattura);
-  return line;
+}
+
+QString InvoiceListLine(const Record& rec) { return lineText(&InvoiceListLine, rec); }
+
+QList<int> InvoiceListFields() {
+  const invoicelist::Fields& f = invoicelist::fields();
+  return {f.numFatt, f.data, f.cliente, f.ivaCliente, f.riferimenti, f.totFattura};
 }

@@ -26,4 +26,7 @@ RecordList archive(const QString& printTitle);
 }  // namespace invoicelist
 
 // The fixed-width line of one stored invoice: 140 characters, then the stored document total.
+void InvoiceListLine(const Record& rec, text::CodePageLine& line);
 QString InvoiceListLine(const Record& rec);
+// The fields it reads.
+QList<int> InvoiceListFields();

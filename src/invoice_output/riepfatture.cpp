@@ -82,7 +82,7 @@ SummaryListForm::Step pickInvoice(const Record& rec, const Scan& scan, SummaryLi
   if (text::trim(text::midCopy(date, 7, 4)) != scan.year) return Step::Skip;
   entry.amounts = {rec.trimmedBytes(f.totImponibile), rec.trimmedBytes(f.totImposta), rec.trimmedBytes(f.totEsente),
                    rec.trimmedBytes(f.totFattura)};
-  return Step::List;
+  return Step::Keep;
 }
 
 }  // namespace
@@ -128,6 +128,7 @@ SummaryListForm::Params InvoiceSummaryForm::params(InvoiceSummaryForm* self, Per
     if (dated) self->titTipologia->setText(*title);
   };
   p.line = &InvoiceListLine;
+  p.lineFields = InvoiceListFields();
   p.sorted = false;
   p.itemWidth = 1400;
   p.totals = {{"lblTotImponibile", QStringLiteral("Imponibile:")},

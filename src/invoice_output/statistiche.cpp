@@ -64,6 +64,32 @@ int monthOf(const QString& storedDate, const QString& year) {
   return -1;
 }
 
+// An invoice that counts: its month and total.
+using Counted = std::pair<int, double>;
+
+// Where the chart reads an invoice's date and total, and the year it counts.
+struct ChartFields {
+  int dataAt, dataWidth, totalAt, totalWidth;
+  QString year;
+};
+
+// Only the two fields that count are decoded; a total is converted only for an invoice that
+// counts, and one that cannot be read is passed over like any unreadable record.
+std::optional<Counted> countedOf(const char* record, const ChartFields& f) {
+  const int month = monthOf(field::readCounted(record + f.dataAt, f.dataWidth), f.year);
+  if (month < 0) return std::nullopt;
+  const std::optional<double> total = amounts::read(field::readCounted(record + f.totalAt, f.totalWidth));
+  if (!total) return std::nullopt;
+  return Counted{month, *total};
+}
+
+// A chunk's invoices in file order, added afterwards in file order: the sums are those of one
+// reading from first to last.
+bool gatherInvoice(const Record& rec, const ChartFields& f, qint64, std::vector<Counted>& chunk) {
+  if (const std::optional<Counted> c = countedOf(rec.bytes().constData(), f)) chunk.push_back(*c);
+  return true;
+}
+
 QPixmap chartPicture(QSize s) {
   return ui::drawn(s, [s](QPainter& p) {
     const double w = s.width(), h = s.height();
@@ -203,48 +229,28 @@ void TfrmStatistiche::btnApriClick() {
   for (QLabel* m : memMesi) m->setText(QStringLiteral("0"));
 
   const RecordLayout& layout = invoice::layout();
-  const int dataAt = layout.offset(layout.indexOf(u"Data"));
-  const int dataWidth = layout.field(layout.indexOf(u"Data")).width;
-  const int totalAt = layout.offset(layout.indexOf(u"TotFattura"));
-  const int totalWidth = layout.field(layout.indexOf(u"TotFattura")).width;
+  const ChartFields fields{layout.offset(layout.indexOf(u"Data")), layout.field(layout.indexOf(u"Data")).width,
+                           layout.offset(layout.indexOf(u"TotFattura")),
+                           layout.field(layout.indexOf(u"TotFattura")).width, year};
 
   ArchiveFile file;
   if (!file.openPath(text::trim(lblFile->text()), layout.size())) {
     msg::plain(this, msg::kAccessError);
     return;
   }
-  // Only the two fields that count are decoded; a total is converted only for an invoice that
-  // counts, and one that cannot be read is passed over like any unreadable record.
   std::array<double, 12> sums{};
   std::array<bool, 12> counted{};
-  using Counted = std::pair<int, double>;  // an invoice's month and total
-  const auto countedOf = [&](const char* record) -> std::optional<Counted> {
-    const int month = monthOf(field::readCounted(record + dataAt, dataWidth), year);
-    if (month < 0) return std::nullopt;
-    const std::optional<double> total = amounts::read(field::readCounted(record + totalAt, totalWidth));
-    if (!total) return std::nullopt;
-    return Counted{month, *total};
-  };
   const auto add = [&](const std::optional<Counted>& c) {
     if (!c) return;
     sums[std::size_t(c->first)] += c->second;
     counted[std::size_t(c->first)] = true;
   };
-  // Read in stretches at once, each keeping its invoices in file order, which are then added in
-  // file order: the sums are those of one reading from first to last.
-  struct Part {
-    std::vector<Counted> invoices;
-  };
-  const ListRead read = scanGathered<Part>(
-      file, text::trim(lblFile->text()), layout, file.count(),
-      [&](Part& part, const Record& rec, qint64) {
-        if (const std::optional<Counted> c = countedOf(rec.bytes().constData())) part.invoices.push_back(*c);
-        return true;
-      },
-      [&](Part& part) {
-        for (const Counted& c : part.invoices) add(c);
-        return true;
-      });
+  std::vector<std::vector<Counted>> chunks;
+  const ListRead read = scanChunks<std::vector<Counted>>(
+      text::trim(lblFile->text()), layout, file.count(),
+      ChunkVisit<std::vector<Counted>>(&gatherInvoice, fields), chunks);
+  for (const std::vector<Counted>& chunk : chunks)
+    for (const Counted& c : chunk) add(c);
   if (read != ListRead::Done) {
     // A block that fails is read again record by record, so that only a record that cannot be
     // read is passed over.
@@ -254,7 +260,7 @@ void TfrmStatistiche::btnApriClick() {
     const int size = layout.size();
     QByteArray bytes;
     const qint64 count = file.count();
-    const auto addRecord = [&](const char* record) { add(countedOf(record)); };
+    const auto addRecord = [&](const char* record) { add(countedOf(record, fields)); };
     for (qint64 first = 1; first <= count; first += kBlock) {
       const int wanted = int(std::min<qint64>(kBlock, count - first + 1));
       if (file.readMany(first, wanted, bytes) == wanted) {

@@ -5,17 +5,17 @@
 
 namespace practicelist {
 
-QString line(const Record& rec) {
-  static const auto f = fieldIndexes(practice::layout(), u"Oggetto", u"Protocollo", u"Apertura", u"Cliente",
-                                     u"Recapito", u"Stato");
-  return text::padToWidth(rec.text(f[0]), 42) + QStringLiteral("  Prot. ") + text::padToWidth(rec.text(f[1]), 16) +
-         QStringLiteral("  Data: ") + text::padToWidth(rec.text(f[2]), 10) + QStringLiteral("  ") +
-         text::padToWidth(rec.text(f[3]), 28) + QStringLiteral("  Tel. ") + text::padToWidth(rec.text(f[4]), 14) +
-         QStringLiteral("  ") + rec.text(f[5]);
-}
+namespace {
+constexpr auto& l = practice::kLayout;
+constexpr LineColumn kColumns[] = {{"", l.indexOf("Oggetto"), 42},     {"  Prot. ", l.indexOf("Protocollo"), 16},
+                                   {"  Data: ", l.indexOf("Apertura"), 10}, {"  ", l.indexOf("Cliente"), 28},
+                                   {"  Tel. ", l.indexOf("Recapito"), 14}, {"  ", l.indexOf("Stato"), 0}};
+}  // namespace
+
+void line(const Record& rec, text::CodePageLine& out) { appendColumns(rec, out, kColumns); }
 
 RecordList archive(const QString& printTitle) {
-  return RecordList::inFolder(practice::kFileName, practice::layout(), &line, printTitle)
+  return RecordList::inFolder(practice::kFileName, practice::layout(), &line, fieldsOf(kColumns), printTitle)
       .handingTo(QStringLiteral("frmPratica"));
 }
 

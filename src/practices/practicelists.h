@@ -7,7 +7,7 @@
 namespace practicelist {
 // PracticeListLine: subject, protocol, opening date, client, contact and state in their columns.
 // The list fill and the hand-back build it alike.
-QString line(const Record& rec);
+void line(const Record& rec, text::CodePageLine& out);
 // Pratiche.pro with that line, sorted, handed back into frmPratica.
 RecordList archive(const QString& printTitle);
 }  // namespace practicelist

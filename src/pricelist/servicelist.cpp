@@ -5,8 +5,8 @@
 namespace servicelist {
 
 RecordList archive(const QString& printTitle) {
-  return RecordList::inFolder(service::kFileName, service::layout(), &ServiceListLine, printTitle)
-      .withStart(&ServiceListLineStart)
+  return RecordList::inFolder(service::kFileName, service::layout(), &ServiceListLine, fieldsOf(kServiceLine),
+                             printTitle)
       .handingTo(QStringLiteral("frmListino_Prezzi"));
 }
 

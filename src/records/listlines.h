@@ -1,5 +1,5 @@
 #pragma once
-// The line store under every list, search, summary and the agenda, its sort and the find in it.
+// The lines of a list as text, the list order and the find in them.
 #include <QString>
 #include <QStringList>
 
@@ -24,8 +24,6 @@ class ListLines {
   // Line i into `out`, reusing its room: what a pass over every line uses.
   void copyTo(qsizetype i, QString& out) const;
   QStringList toStringList() const;
-  // Line k becomes the line that was at order[k].
-  void reorder(const std::vector<int>& order);
   // The lines of `other` after these, taken over without a copy.
   void appendAll(ListLines&& other);
   void reserve(qsizetype lines) { spans_.reserve(std::size_t(lines)); }
@@ -60,11 +58,12 @@ inline char16_t foldListChar(char16_t c) { return (c >= 'a' && c <= 'z') ? char1
 // Two lines in the list order: negative when `a` comes first, 0 when they are alike.
 int compareListLines(const ListLines::View& a, const ListLines::View& b);
 
-// The list order: a-z folded to A-Z, by character code, shorter first; stable. `numbers`, when
-// given, moves with its lines.
-void sortListLines(ListLines& lines, QList<qint64>* numbers = nullptr);
-
 // The next line holding `find` (lower-cased as typed), starting as Trova does: a text new since
 // `lastFind` starts with line 0, the same text moves on from `selected` and wraps, testing
 // `selected` last. -1 when no line holds it; an empty text is found nowhere.
 int findNextLine(const ListLines& lines, int selected, const QString& find, const QString& lastFind);
+
+// The order of a grid's rows sorted by one column's texts, given in row order: ignoring case, by
+// the user's collation, alike texts keeping their order; texts of digits alone (the keys of dates
+// and times) by their characters, which is far quicker than the collator.
+QList<qsizetype> gridOrder(const QList<QString>& keys);

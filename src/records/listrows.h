@@ -1,74 +1,71 @@
 #pragma once
-// The rows of a list over its archive: the record each row shows, in list order, and each row's
-// line built from its record only when the row is asked for. A window paints a few dozen lines;
-// only a pass over every line (find, print) has them all built, once.
+// The rows of a filled list: what the list windows, the summaries and the agenda show. A fill reads
+// the archive once and keeps, for each row, its record number and the stored bytes of the fields
+// its line reads; a row's line is written from those bytes only when it is shown. Nothing another
+// program does to the archive afterwards changes the rows, and no archive stays open.
 #include <QList>
 #include <QString>
 
-#include <functional>
+#include <array>
 #include <memory>
 #include <vector>
 
-#include "records/hugepages.h"
 #include "records/listlines.h"
 #include "records/recordlist.h"
-
-struct RowReading;
 
 class ListRows {
  public:
   ListRows() = default;
-  // Lines built already, with the record each came from (none: 0 for every row).
+  // Lines given as texts, with the record each came from (none: 0 for every row).
   explicit ListRows(ListLines lines, QList<qint64> numbers = {});
 
-  qsizetype size() const { return source_ ? qsizetype(numbers_.size()) : built_.size(); }
-  bool isEmpty() const { return size() == 0; }
-  // The record row `row` was built from (1-based); 0 when unknown.
+  qsizetype size() const { return qsizetype(rows_.size()); }
+  bool isEmpty() const { return rows_.empty(); }
+  // The record row `row` was read from (1-based); 0 when unknown.
   qint64 number(qsizetype row) const;
   QString line(qsizetype row) const;
-  // Every line in row order, built on first use.
+  // Every line in row order, written on first use (find, print).
   const ListLines& lines() const;
 
-  // What the read leaves behind: the open archive and the line, and a row's record number, left
-  // unset when made (a long list's are first written by its threads).
-  struct Source;
-  struct Number {
-    Number() {}  // NOLINT(modernize-use-equals-default): = default would zero them
-    qint64 n;
+  struct Kept;  // the fields kept of each row, and how to write a line from them
+  struct Row {
+    qint64 number;
+    quint32 chunk;  // where its fields are kept: the chunk that read it, at offset `at`
+    quint32 at;
   };
-  using Numbers = std::vector<Number, records::HugeAllocator<Number>>;
 
  private:
-  friend ListRead readListRows(const RecordList& list, ListRows& rows, const RowReading& reading);
-
-  std::shared_ptr<Source> source_;  // null: the lines are built already
-  Numbers numbers_;                 // the record of each row (lines built already: as given)
-  mutable ListLines built_;         // every line, once built: all of them, or none yet
-
-  bool complete() const { return built_.size() == size(); }
+  friend struct ListFill;
+  std::shared_ptr<const Kept> kept_;  // null: the lines were given as texts
+  std::vector<Row> rows_;
+  mutable ListLines built_;  // every line, once written: all of them, or none yet
 };
 
-// What a list's reading does with a record: list it, leave it out, or end the reading there (the
-// records its stretch listed before it stay, the stretches after it are not taken).
-enum class RowPick { Keep, Skip, Stop };
+// What a fill does with a record: list it, leave it out, or end the read there (the rows read
+// before it stay, the records after it are not read).
+enum class RowStep { Keep, Skip, Stop };
 
-// A reading with more to it than a test of the record: a summary's sums, say. The archive is read
-// in parts at once; what a part gathers besides its rows is the caller's, by the part's index.
-struct RowReading {
-  // Before the scan, on the caller's thread: how many parts it reads in, of how many records.
-  std::function<void(int parts, qint64 records)> begin;
-  // On any thread: part `part`'s records, in file order.
-  std::function<RowPick(int part, const Record&)> pick;
-  // After the scan, on the caller's thread, each part in file order: false takes none after it.
-  std::function<bool(int part)> take;
+// A summary's totals over the rows it lists.
+inline constexpr int kMaxSums = 4;
+struct RowValues {
+  std::array<QByteArrayView, kMaxSums> amounts{};  // each total's field bytes (Record::trimmedBytes)
+  bool marked = false;  // listed or not, the record calls for the caller's side step
+};
+struct RowSums {
+  int count = 0;  // how many totals the pick gives
+  std::array<double, kMaxSums> sums{};  // added in file order
+  std::array<bool, kMaxSums> added{};
+  bool stopped = false;  // a pick or a failure ended the read
+  bool marked = false;
 };
 
-// The rows of the records the reading keeps, in list order (the parts taken only); otherwise as
-// below.
-ListRead readListRows(const RecordList& list, ListRows& rows, const RowReading& reading);
+// Decides on a record, and gives its amounts: runs on any thread.
+using RowPick = RecordFunction<RowStep(const Record&, RowValues&)>;
 
 // Reads every record of the list's archive (a missing archive is created empty) and keeps, in list
-// order, the record of each one `accept` takes (none: every record); the lines, built later, read
-// exactly as readListLines builds them. The archive stays open for the rows' lines. A read that
-// fails part-way keeps the rows before it.
+// order, each one `accept` takes (none: every record). A read that fails part-way keeps the rows
+// before it and says so.
 ListRead readListRows(const RecordList& list, const RecordTest& accept, ListRows& rows);
+// The same for a pick with totals: a record whose amount is not a number is left out, so the
+// totals cover exactly the rows.
+ListRead readListRows(const RecordList& list, const RowPick& pick, ListRows& rows, RowSums& sums);

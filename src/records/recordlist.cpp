@@ -1,40 +1,28 @@
 #include "records/recordlist.h"
 
-#include <atomic>
-#include <vector>
-
 #include "core/archive.h"
 #include "core/programfolder.h"
-#include "core/text.h"
 
-#include <limits>
-
-QByteArrayView lineStartBytes(ListLineStart start, const Record& rec, qsizetype enough) {
-  // One line per thread, its room kept from record to record.
-  thread_local text::CodePageLine line;
-  line.clear();
-  start(rec, line, enough);
-  return line.view();
+QString lineText(ListLine line, const Record& rec) {
+  text::CodePageLine out;
+  line(rec, out);
+  return text::fromCp1252(out.data(), out.size());
 }
 
-QString wholeLine(ListLineStart start, const Record& rec) {
-  const QByteArrayView line = lineStartBytes(start, rec, std::numeric_limits<qsizetype>::max());
-  return text::fromCp1252(line.data(), line.size());
-}
-
-RecordList RecordList::inFolder(const QString& fileName, const RecordLayout& layout, ListLine line,
+RecordList RecordList::inFolder(const QString& fileName, const RecordLayout& layout, ListLine line, QList<int> fields,
                                 const QString& printTitle) {
   RecordList l;
   l.fileName = fileName;
   l.layout = &layout;
   l.line = line;
+  l.fields = std::move(fields);
   l.printTitle = printTitle;
   return l;
 }
 
 RecordList RecordList::atPath(std::function<QString()> pathNow, const RecordLayout& layout, ListLine line,
-                              const QString& printTitle) {
-  RecordList l = inFolder(QString(), layout, line, printTitle);
+                              QList<int> fields, const QString& printTitle) {
+  RecordList l = inFolder(QString(), layout, line, std::move(fields), printTitle);
   l.pathNow = std::move(pathNow);
   return l;
 }
@@ -60,13 +48,9 @@ RecordList& RecordList::printed(const QString& title) {
   return *this;
 }
 
-RecordList& RecordList::withLine(ListLine l) {
+RecordList& RecordList::withLine(ListLine l, QList<int> f) {
   line = l;
-  return *this;
-}
-
-RecordList& RecordList::withStart(ListLineStart s) {
-  start = s;
+  fields = std::move(f);
   return *this;
 }
 
@@ -77,70 +61,29 @@ bool RecordList::open(ArchiveFile& f) const {
   return pathNow ? f.openPath(pathNow(), layout->size()) : f.open(fileName, layout->size());
 }
 
-ListRead scanArchive(const RecordList& list, const std::function<bool(const Record&, qint64)>& visit) {
-  ArchiveFile f;
-  if (!list.open(f)) return ListRead::NoAccess;
-  return scanArchive(f, *list.layout, visit);
+namespace {
+
+struct Finding {
+  bool found = false;
+};
+
+bool lookFor(const Record& rec, const RecordTest& test, qint64, Finding& chunk) {
+  chunk.found = test(rec);
+  return !chunk.found;  // a chunk ends at its first; the chunks after the first that found one are not taken
 }
 
-ListRead readListLines(const RecordList& list, const RecordTest& accept, ListLines& lines, QList<qint64>* numbers) {
-  lines = ListLines();
-  if (numbers) numbers->clear();
-  ArchiveFile f;
-  if (!list.open(f)) return ListRead::NoAccess;
-  struct Part {
-    ListLines lines;
-    QList<qint64> numbers;
-  };
-  const ListRead r = scanGathered<Part>(
-      f, list.path(), *list.layout, f.count(),
-      [&](Part& part, const Record& rec, qint64 n) {
-        if (accept && !accept(rec)) return true;
-        if (list.start) {
-          // Built in the code page and kept so, never a text of its own.
-          part.lines.appendCodePage(lineStartBytes(list.start, rec, std::numeric_limits<qsizetype>::max()));
-        } else {
-          part.lines.append(list.line(rec));
-        }
-        if (numbers) part.numbers.append(n);
-        return true;
-      },
-      [&](Part& part) {
-        lines.appendAll(std::move(part.lines));
-        if (numbers) *numbers += part.numbers;
-        return true;
-      });
-  if (list.sorted) sortListLines(lines, numbers);
-  return r;
-}
+}  // namespace
 
 ListRead findListRecord(const RecordList& list, const RecordTest& test, bool& found) {
   found = false;
   ArchiveFile f;
   if (!list.open(f)) return ListRead::NoAccess;
   const qint64 count = f.count();
-  const int parts = stretchesOf(count, *list.layout);
-  // The first stretch that found one: a stretch after it has nothing left to decide and stops, one
-  // before it reads on, as what it holds (a record, or a failure first) still decides.
-  std::atomic<int> first = parts;
-  std::vector<char> foundIn(std::size_t(parts), 0);
-  const std::vector<ListRead> ends =
-      scanInStretches(f, list.path(), *list.layout, count, parts, [&](int k, const Record& rec, qint64) {
-        if (first.load(std::memory_order_relaxed) < k) return false;
-        if (!test(rec)) return true;
-        foundIn[std::size_t(k)] = 1;
-        int seen = first.load();
-        while (k < seen && !first.compare_exchange_weak(seen, k)) continue;
-        return false;
-      });
-  for (std::size_t k = 0; k < ends.size(); ++k) {
-    if (foundIn[k]) {
-      found = true;
-      return ListRead::Done;
-    }
-    if (ends[k] != ListRead::Done) return ends[k];
-  }
-  return ListRead::Done;
+  f.close();
+  std::vector<Finding> chunks;
+  const ListRead read = scanChunks<Finding>(list.path(), *list.layout, count, ChunkVisit<Finding>(&lookFor, test), chunks);
+  found = !chunks.empty() && chunks.back().found;
+  return found ? ListRead::Done : read;
 }
 
 bool readListRecord(const RecordList& list, qint64 n, QByteArray& bytes) {

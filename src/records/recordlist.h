@@ -1,6 +1,6 @@
 #pragma once
-// One archive as a list reads it: where it is, its record, the line of a record, the order, the
-// print title and where the chosen record goes back to; and the reads of a list.
+// One archive as a list reads it: where it is, its record, the line of a record and the fields that
+// line reads, the order, the print title and where the chosen record goes back to.
 #include <QList>
 #include <QString>
 
@@ -8,11 +8,9 @@
 #include <functional>
 
 #include "core/record.h"
-#include "records/listlines.h"
+#include "core/text.h"
 #include "records/recordfunction.h"
 #include "records/scan.h"
-
-class ArchiveFile;
 
 // The indexes of the named fields of `layout`, for a line to look up once (in a static) rather than
 // for every record of a list.
@@ -21,28 +19,20 @@ std::array<int, sizeof...(Names)> fieldIndexes(const RecordLayout& layout, Names
   return {layout.indexOf(names)...};
 }
 
-// The list line of a record: a plain function of the record, so that a large archive's lines are
-// built in stretches on several threads at once.
-using ListLine = QString (*)(const Record&);
+// The list line of a record, written in the code page: a plain function of the record, so that a
+// large archive is read in chunks on several threads at once. It reads only the fields its list
+// names (RecordList::fields): a filled list keeps those and nothing else of a record.
+using ListLine = void (*)(const Record&, text::CodePageLine& out);
 
-// The start of a record's list line appended to `out` in the code page, `enough` characters of it
-// at least (all of it when shorter): a sorted list's order is read from its lines' first columns,
-// so a line that can stop early gives one, and a large list is put in order without building the
-// rest of each line, or any text.
-using ListLineStart = void (*)(const Record&, text::CodePageLine& out, qsizetype enough);
-
-// A record's line start, `enough` characters of it at least, built in the calling thread's own
-// code-page line: valid until that thread's next call.
-QByteArrayView lineStartBytes(ListLineStart start, const Record& rec, qsizetype enough);
-// A record's whole list line from its start, as a text.
-QString wholeLine(ListLineStart start, const Record& rec);
+// A record's list line as a text.
+QString lineText(ListLine line, const Record& rec);
 
 struct RecordList {
   // An archive in the program folder, or one whose full path is read when the list is read.
-  static RecordList inFolder(const QString& fileName, const RecordLayout& layout, ListLine line,
+  static RecordList inFolder(const QString& fileName, const RecordLayout& layout, ListLine line, QList<int> fields,
                              const QString& printTitle);
   static RecordList atPath(std::function<QString()> pathNow, const RecordLayout& layout, ListLine line,
-                           const QString& printTitle);
+                           QList<int> fields, const QString& printTitle);
   // The chosen record goes into the global editor `target` (RecordTarget::loadRecord, which sets its
   // lblPosizione), only from a caller tagged `tag` when one is given.
   RecordList& handingTo(const QString& target, const QString& tag = QString());
@@ -50,14 +40,13 @@ struct RecordList {
   RecordList& handingBack(std::function<void(const Record& rec, qint64 number, const QString& tag)> handBack);
   RecordList& inFileOrder();
   RecordList& printed(const QString& title);
-  RecordList& withLine(ListLine line);
-  RecordList& withStart(ListLineStart start);
+  RecordList& withLine(ListLine line, QList<int> fields);
 
   QString fileName;                      // archive in the program folder
   std::function<QString()> pathNow;      // or its full path, read when the list is read
   const RecordLayout* layout = nullptr;
-  ListLine line = nullptr;               // filling and hand-back build it alike
-  ListLineStart start = nullptr;         // the line's start, when it can stop early
+  ListLine line = nullptr;
+  QList<int> fields;                     // what the line reads
   bool sorted = true;                    // false: file order
   QString printTitle;
   QString target;
@@ -70,19 +59,9 @@ struct RecordList {
   bool open(ArchiveFile& f) const;
 };
 
-// Reads every record of the list's archive in file order (a missing archive is created empty) until
-// visit returns false. The record given to visit lives only for that call: keep its texts, not it.
-ListRead scanArchive(const RecordList& list, const std::function<bool(const Record&, qint64 number)>& visit);
-
-// Reads every record (a missing archive is created empty) and gives the line of each one `accept`
-// takes (none: every record), and in `numbers` the record it was built from; the lines come back
-// sorted when the list is sorted. A read that fails part-way gives the lines before it.
-ListRead readListLines(const RecordList& list, const RecordTest& accept, ListLines& lines,
-                       QList<qint64>* numbers = nullptr);
-
-// Whether `test` takes a record (a missing archive is created empty), read in stretches at once and
+// Whether `test` takes a record (a missing archive is created empty), read in chunks at once and
 // no further than it takes to know; a read that fails part-way looks only at the records before it.
 ListRead findListRecord(const RecordList& list, const RecordTest& test, bool& found);
 
-// Record n (1-based) of the list's archive; false when it cannot be read.
+// Record n (1-based) of the list's archive, read now; false when it cannot be read.
 bool readListRecord(const RecordList& list, qint64 n, QByteArray& bytes);

@@ -4,7 +4,6 @@
 #include "appointmentfixture.h"
 #include "appointments/appointmentrules.h"
 #include "core/text.h"
-#include "linestarts.h"
 
 using appointmenttest::Fields;
 
@@ -78,7 +77,6 @@ class TestAppointmentRules : public QObject {
     Fields longer = f;
     longer[4].second = QString(60, 'x');
     QCOMPARE(AgendaListLine(rec(longer)).indexOf(QStringLiteral("  Contatto: ")), line.indexOf(QStringLiteral("  Contatto: ")));
-    linestarts::startsAsLine(&AgendaListLineStart, rec(f), line);
   }
 
   void summaryLine() {
@@ -98,7 +96,6 @@ class TestAppointmentRules : public QObject {
     QCOMPARE(line.indexOf(QStringLiteral("\u20ac ")), 145);
     QVERIFY(line.endsWith(QStringLiteral("\u20ac 999999999999999")));
 
-    linestarts::startsAsLine(&AppointmentSummaryLineStart, rec(longer), line);
   }
 };
 

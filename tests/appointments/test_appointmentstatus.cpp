@@ -6,7 +6,6 @@
 #include "core/layouts/appointment.h"
 #include "core/record.h"
 #include "core/text.h"
-#include "linestarts.h"
 
 namespace {
 Record appointmentOf(const QString& date, const QString& flagText) {
@@ -80,7 +79,6 @@ class TestAppointmentStatus : public QObject {
     // An empty record still has every column.
     QCOMPARE(AppointmentListLine(Record(appointment::layout())).size(), 141);
 
-    linestarts::startsAsLine(&AppointmentListLineStart, r, cut);
   }
 };
 

@@ -331,7 +331,7 @@ class TestRiepCosti : public QObject {
     });
   }
 
-  // An archive of several megabytes is read in stretches at once: the summary is still every
+  // An archive of several megabytes is read in chunks at once: the summary is still every
   // listed record once, in key order, with the total of exactly those.
   void largeArchiveListsEveryRecordOnce() {
     QList<Fields> list;

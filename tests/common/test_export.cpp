@@ -460,26 +460,23 @@ class TestExport : public QObject {
     QCOMPARE(file.mid(1), asFiled(sorted));
   }
 
-  // A record that can no longer be read (here the archive cut short behind the open window) leaves
-  // its row and every row after it empty, number included, in the grid and in the file, as a read
-  // that fails part-way always has; the rows before it stay.
-  void rowsFromAnUnreadableRecordOnAreEmpty() {
+  // The grid keeps what its fill read: the archive cut short, a record renamed and one appended
+  // behind the open window change no row, and the file holds every row as it was filled.
+  void theGridKeepsWhatItRead() {
     const ManyClients all = manyClients(300);
     folder->write(client::kFileName, all.records);
     auto w = shown();
     const qint64 size = client::layout().size();
     QVERIFY(QFile::resize(folder->file(client::kFileName), 250 * size + size / 2));
-    QList<QStringList> expected = all.rows.mid(0, 250);
-    for (int r = 250; r < 300; ++r) expected.append(QStringList(4));
-    QCOMPARE(w->model()->rows().mid(250), expected.mid(250));
-    QCOMPARE(w->model()->rows(), expected);
+    folder->write(client::kFileName, clientRecord(QStringLiteral("Altro"), QStringLiteral("Via Nuova"), QStringLiteral("9")));
+    QCOMPARE(w->model()->rows(), all.rows);
 
     Answers answers({true, false});
     w->cmdEsportaClick();
-    QCOMPARE(fileRows(folder->bytes(kFile)).mid(1), asFiled(expected));
+    QCOMPARE(fileRows(folder->bytes(kFile)).mid(1), asFiled(all.rows));
   }
 
-  // A member that chooses its records on the pool (over an archive read in several stretches) fills
+  // A member that chooses its records on the pool (over an archive read in several chunks) fills
   // the grid and the file exactly as the same decisions taken by a pick; a stop keeps the rows
   // before it, unsorted. Keys of digits and keys of letters both sort as the collator orders them.
   void choosingFillsAsPicking_data() {
@@ -492,7 +489,7 @@ class TestExport : public QObject {
   void choosingFillsAsPicking() {
     QFETCH(QString, stopAt);
     QFETCH(bool, letterKeys);
-    const ManyClients all = manyClients(3000);  // 11 MB: read in stretches where there are processors
+    const ManyClients all = manyClients(3000);  // 11 MB: read in chunks where there are processors
     QByteArray records = all.records;
     if (letterKeys) {
       // Names whose keys mix cases, so that the collator and the characters order them differently.

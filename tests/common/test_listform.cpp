@@ -10,7 +10,6 @@
 #include "common/clientpicker.h"
 #include "common/ui.h"
 #include "core/text.h"
-#include "linestarts.h"
 #include "listfixture.h"
 
 using fixture::Fields;
@@ -25,7 +24,11 @@ class FileOrderList : public FilteredListForm {
           RecordList list;
           list.fileName = client::kFileName;
           list.layout = &client::layout();
-          list.line = [](const Record& r) { return text::padToWidth(r.text(u"Nome"), 10) + r.text(u"Tel"); };
+          list.line = [](const Record& r, text::CodePageLine& out) {
+            r.appendPadded(out, r.layout().indexOf(u"Nome"), 10);
+            r.appendText(out, r.layout().indexOf(u"Tel"));
+          };
+          list.fields = {client::layout().indexOf(u"Nome"), client::layout().indexOf(u"Tel")};
           list.sorted = false;
           list.printTitle = QStringLiteral("Prova");
           list.target = QStringLiteral("frmAnagrafica");
@@ -79,11 +82,6 @@ class TestListForm : public QObject {
                                              QStringLiteral("06 1").leftJustified(15) + "  Cel. " +
                                              QStringLiteral("333").leftJustified(15) + "  " + issues);
     QVERIFY(fixture::lines(*w).last().endsWith("  documenti mancanti"));
-    // The client line's start, what the list is put in order by, is its own beginning.
-    Record client(client::layout());
-    client.setText(u"Nome", QStringLiteral("Citt\u00e0 Studio \u20ac"));
-    client.setText(u"Note", QStringLiteral("una nota"));
-    linestarts::startsAsLine(&clientlist::lineStart, client, clientlist::line(client));
     // Long lines scroll sideways up to the item width.
     QTRY_COMPARE(w->lstRecords->horizontalScrollBar()->maximum(), 1600 - w->lstRecords->viewport()->width());
     QCOMPARE(w->selectedRow(), -1);

@@ -5,7 +5,6 @@
 
 #include "core/archive.h"
 #include "core/programfolder.h"
-#include "../support/linestarts.h"
 
 #include "core/layouts/service.h"
 #include "core/text.h"
@@ -67,7 +66,6 @@ class TestService : public QObject {
     QCOMPARE(empty.size(), 143);
     QVERIFY(empty.endsWith(QStringLiteral("Prezzo: \u20ac ")));
 
-    linestarts::startsAsLine(&ServiceListLineStart, r, line);
   }
 
   // Scans read the price list in blocks of records: whole records only, the trailing part left out.

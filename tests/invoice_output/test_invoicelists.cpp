@@ -175,7 +175,7 @@ class TestInvoiceLists : public QObject {
     QCOMPARE(editorText("txtNote"), QStringLiteral("terza"));
   }
 
-  // A year file of several megabytes is read in stretches at once: the unpaid list and a search
+  // A year file of several megabytes is read in chunks at once: the unpaid list and a search
   // still give each invoice once in file order, and each line hands back its own record.
   void largeYearFileLists() {
     QList<Fields> records;
@@ -408,7 +408,7 @@ class TestInvoiceLists : public QObject {
     QCOMPARE(a->panInfo->text(), QStringLiteral("Il presente riepilogo contiene 2 fatture proforma."));
   }
 
-  // A year file of several megabytes is read in stretches at once: the summary still lists each
+  // A year file of several megabytes is read in chunks at once: the summary still lists each
   // included invoice once in file order, totals exactly those, and sets its title only when some
   // invoice of the file is dated, wherever it lies.
   void largeYearFileSummary() {

@@ -5,29 +5,13 @@
 
 #include <algorithm>
 
+#include "records/listlines.h"
 #include "records/recordlist.h"
 #include "core/archive.h"
 #include "core/text.h"
 
 class TestListLines : public QObject {
   Q_OBJECT
-
-  // sortListLines against a stable sort by compareListText, the record numbers moving with their
-  // lines: equal lines keep their first order, so every number still names its own line.
-  static void sortsAsReference(const QStringList& in) {
-    QStringList expected = in;
-    std::stable_sort(expected.begin(), expected.end(),
-                     [](const QString& a, const QString& b) { return text::compareListText(a, b) < 0; });
-    ListLines lines(in);
-    QList<qint64> numbers;
-    for (qsizetype i = 0; i < in.size(); ++i) numbers << i + 1;
-    sortListLines(lines, &numbers);
-    QCOMPARE(lines.toStringList(), expected);
-    for (qsizetype k = 0; k < numbers.size(); ++k) {
-      QCOMPARE(in.at(numbers.at(k) - 1), expected.at(k));
-      if (k > 0 && expected.at(k) == expected.at(k - 1)) QVERIFY(numbers.at(k) > numbers.at(k - 1));
-    }
-  }
 
  private slots:
   // Lines come back exactly as added, those the code page cannot hold too, in any order given.
@@ -38,8 +22,6 @@ class TestListLines : public QObject {
     ListLines lines(in);
     QCOMPARE(lines.size(), in.size());
     QCOMPARE(lines.toStringList(), in);
-    lines.reorder({5, 3, 0, 1, 4, 2});
-    QCOMPARE(lines.toStringList(), (QStringList{in[5], in[3], in[0], in[1], in[4], in[2]}));
 
     // Lines given in the code page read back as their bytes decode, beside lines given as texts,
     // across blocks of every size.
@@ -52,27 +34,10 @@ class TestListLines : public QObject {
       mixed.append(in[i % 5]);
       expected << in[i % 5];
     }
+    // An empty line given in the code page may come with no bytes at all.
+    mixed.appendCodePage(QByteArrayView());
+    expected << QString();
     QCOMPARE(mixed.toStringList(), expected);
-  }
-
-  // The list order over lines that share long beginnings, end where others go on, hold a zero
-  // character where another ends, differ only in case or sit outside the code page.
-  void sortsAsTheListOrder() {
-    const QStringList alphabet{QStringLiteral("a"), QStringLiteral("A"), QStringLiteral("b"), QStringLiteral(" "),
-                               QString(QChar(0)), QStringLiteral("\u20ac"), QStringLiteral("\u00e8"),
-                               QStringLiteral("\u2192"), QStringLiteral("Z")};
-    QRandomGenerator random(7);
-    for (int round = 0; round < 40; ++round) {
-      const QString shared = QStringLiteral("ID: 2024").left(random.bounded(9)) + QString(random.bounded(12), u'x');
-      QStringList in;
-      for (int i = 0; i < 300; ++i) {
-        QString l = shared;
-        for (int n = random.bounded(14); n > 0; --n) l += alphabet.at(random.bounded(alphabet.size()));
-        in << l;
-      }
-      sortsAsReference(in);
-      if (QTest::currentTestFailed()) return;
-    }
   }
 
   // A scan of an archive of many blocks visits every record once, in file order, with its number;
@@ -113,15 +78,15 @@ class TestListLines : public QObject {
     QCOMPARE(seen, all.mid(0, 1000));
   }
 
-  // A list long enough to be sorted in stretches at once, with runs of equal keys across the
-  // stretches' ends, sorts as the whole list would.
-  void longListSortsAsOne() {
-    QRandomGenerator random(11);
-    QStringList in;
-    // Three stretches: merged in two rounds, one with a stretch left alone.
-    for (int i = 0; i < 110000; ++i)
-      in << QStringLiteral("ID: 2024%1 tail %2").arg(random.bounded(40), 2, 10, QLatin1Char('0')).arg(random.bounded(500));
-    sortsAsReference(in);
+  // A grid sorted by a column: dates and times as keys of digits by their characters, other texts
+  // by the collation ignoring case; alike keys keep their rows' order.
+  void gridRowsInOrder() {
+    QCOMPARE(gridOrder({QStringLiteral("202401151030"), QStringLiteral("202301010000"), QString(),
+                        QStringLiteral("202401151030"), QStringLiteral("2024")}),
+             (QList<qsizetype>{2, 1, 4, 0, 3}));
+    QCOMPARE(gridOrder({QStringLiteral("verdi"), QStringLiteral("Bianchi"), QStringLiteral("rossi"),
+                        QStringLiteral("BIANCHI")}),
+             (QList<qsizetype>{1, 3, 2, 0}));
   }
 
   void findsInTheStore() {

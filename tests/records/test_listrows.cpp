@@ -1,10 +1,11 @@
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <functional>
-#include <limits>
+#include <algorithm>
 
 #include "core/archive.h"
 #include "core/text.h"
@@ -13,36 +14,47 @@
 
 namespace {
 
-// A 280-byte record: two short fields in padded columns and a long one at the end of the line.
-constexpr Layout<3> kLayout{{{{"A", 40}, {"B", 40}, {"C", 200}}}, FieldCoding::ZeroTerminated};
+// A 280-byte record: two short fields in padded columns and a long one at the end of the line; and
+// a fourth the line never reads.
+constexpr Layout<4> kLayout{{{{"A", 40}, {"B", 40}, {"C", 200}, {"D", 20}}}, FieldCoding::ZeroTerminated};
 const RecordLayout& layout() {
   static const RecordLayout l{kLayout};
   return l;
 }
 
-void testLineStart(const Record& rec, text::CodePageLine& out, qsizetype enough) {
+void testLine(const Record& rec, text::CodePageLine& out) {
   out.append("A: ");
   rec.appendPadded(out, 0, 12);
-  if (out.size() >= enough) return;
   out.append(" B: ");
   rec.appendPadded(out, 1, 6);
-  if (out.size() >= enough) return;
   out.append(" | ");
   rec.appendText(out, 2);
-}
-
-QString testLine(const Record& rec) {
-  text::CodePageLine out;
-  testLineStart(rec, out, std::numeric_limits<qsizetype>::max());
-  return text::fromCp1252(out.data(), out.size());
 }
 
 bool isEven(const Record& rec) { return rec.text(2).size() % 2 == 0; }
 bool isRare(const Record& rec) { return rec.text(0) == QLatin1String("zeta") && rec.text(1) == QLatin1String("zeta"); }
 
+// A summary's pick: D holds the amount; "stop" in A ends the read, "mark" in B marks the record.
+RowStep pickAmount(const Record& rec, RowValues& values) {
+  if (rec.text(0) == QLatin1String("stop")) return RowStep::Stop;
+  values.marked = rec.text(1) == QLatin1String("mark");
+  values.amounts[0] = rec.trimmedBytes(3);
+  values.amounts[1] = rec.trimmedBytes(3);
+  return rec.text(0) == QLatin1String("skip") ? RowStep::Skip : RowStep::Keep;
+}
+
 struct Fields {
-  QString a, b, c;
+  QString a, b, c, d;
 };
+
+// The descriptors of this process open on `path`.
+int descriptorsOn(const QString& path) {
+  int n = 0;
+  const QString target = QFileInfo(path).canonicalFilePath();
+  for (const QFileInfo& fd : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::System | QDir::Files))
+    if (fd.symLinkTarget() == target) ++n;
+  return n;
+}
 
 }  // namespace
 
@@ -61,37 +73,44 @@ class TestListRows : public QObject {
       r.setText(0, x.a);
       r.setText(1, x.b);
       r.setText(2, x.c);
+      r.setText(3, x.d);
       f.write(r.bytes());
     }
   }
 
-  // Sorted lists put in order by their lines' starts too, when `withStart`.
-  RecordList list(bool sorted, bool withStart = false) const {
+  RecordList list(bool sorted) const {
     const QString path = path_;
-    RecordList l = RecordList::atPath([path] { return path; }, layout(), &testLine, QStringLiteral("T"));
+    RecordList l = RecordList::atPath([path] { return path; }, layout(), &testLine, {0, 1, 2}, QStringLiteral("T"));
     if (!sorted) l.inFileOrder();
-    if (withStart) l.withStart(&testLineStart);
     return l;
   }
 
-  // The rows read as a list reads them, against the lines built whole and sorted: the same lines,
-  // in the same order, from the same records, one by one and all at once.
-  void readsAsTheBuiltLines(bool sorted, const RecordTest& accept) {
-    ListLines lines;
-    QList<qint64> numbers;
-    QCOMPARE(readListLines(list(sorted), accept, lines, &numbers), ListRead::Done);
-    for (const bool withStart : {false, true}) {
-      ListRows rows;
-      QCOMPARE(readListRows(list(sorted, withStart), accept, rows), ListRead::Done);
-      QCOMPARE(rows.size(), lines.size());
-      for (qsizetype r = 0; r < rows.size(); ++r) {
-        QCOMPARE(rows.line(r), lines.at(r));
-        QCOMPARE(rows.number(r), numbers.at(r));
-      }
-      QVERIFY(!rows.isEmpty());
-      QCOMPARE(rows.lines().toStringList(), lines.toStringList());
-      QCOMPARE(rows.line(rows.size() - 1), lines.at(lines.size() - 1));
+  // The rows a list reads against a plain reading of the file: every record taken, its line
+  // written, then a plain stable sort by the list order. The same lines, in the same order, from
+  // the same records, one by one and all at once.
+  void readsAsThePlainReading(bool sorted, const RecordTest& accept) {
+    QFile f(path_);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QList<std::pair<QString, qint64>> expected;
+    qint64 n = 0;
+    for (QByteArray bytes = f.read(layout().size()); bytes.size() == layout().size(); bytes = f.read(layout().size())) {
+      const Record rec(layout(), bytes);
+      ++n;
+      if (!accept || accept(rec)) expected.append({lineText(&testLine, rec), n});
     }
+    if (sorted)
+      std::stable_sort(expected.begin(), expected.end(),
+                       [](const auto& a, const auto& b) { return text::compareListText(a.first, b.first) < 0; });
+    ListRows rows;
+    QCOMPARE(readListRows(list(sorted), accept, rows), ListRead::Done);
+    QCOMPARE(rows.size(), expected.size());
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+      QCOMPARE(rows.line(r), expected.at(r).first);
+      QCOMPARE(rows.number(r), expected.at(r).second);
+    }
+    QStringList all;
+    for (const auto& e : expected) all << e.first;
+    QCOMPARE(rows.lines().toStringList(), all);
   }
 
  private slots:
@@ -100,27 +119,28 @@ class TestListRows : public QObject {
     path_ = dir_.filePath(QStringLiteral("Lista.pro"));
   }
 
-  void readsAsTheBuiltLines_data() {
+  void readsAsThePlainReading_data() {
     QTest::addColumn<int>("records");
     QTest::addColumn<int>("alphabet");  // how many of the texts below the fields draw from
     QTest::addColumn<bool>("sorted");
     QTest::addColumn<int>("filter");  // 0: none, 1: about half the records, 2: few of them
-    // Few texts: most lines alike in their first columns, ties settled by the long field; case
-    // folded, characters past Latin-1 and short lines among them.
+    // Few texts: most lines alike in their first 32 characters, ties settled by the long field;
+    // case folded, euro signs, blanks and short lines among them.
     QTest::newRow("ties, sorted") << 3000 << 3 << true << 0;
     QTest::newRow("ties, filtered") << 3000 << 3 << true << 1;
     QTest::newRow("many texts, sorted") << 3000 << 12 << true << 0;
     QTest::newRow("file order, filtered") << 3000 << 12 << false << 1;
     QTest::newRow("few rows of many records") << 3000 << 12 << true << 2;
-    // Large enough to be read in several stretches and merged in several.
-    QTest::newRow("several stretches") << 40000 << 12 << true << 0;
-    QTest::newRow("several stretches, filtered") << 40000 << 12 << true << 1;
+    // Large enough to be read in several chunks and merged in several rounds.
+    QTest::newRow("several chunks") << 60000 << 12 << true << 0;
+    QTest::newRow("several chunks, filtered") << 60000 << 12 << true << 1;
+    QTest::newRow("several chunks, file order") << 60000 << 12 << false << 0;
     QTest::newRow("one record") << 1 << 12 << true << 0;
     // Texts alike in their first letters, apart a few columns in.
-    QTest::newRow("alike starts") << 40000 << 14 << true << 0;
+    QTest::newRow("alike starts") << 60000 << 14 << true << 0;
   }
 
-  void readsAsTheBuiltLines() {
+  void readsAsThePlainReading() {
     QFETCH(int, records);
     QFETCH(int, alphabet);
     QFETCH(bool, sorted);
@@ -134,88 +154,131 @@ class TestListRows : public QObject {
     QList<Fields> in;
     for (int i = 0; i < records; ++i) {
       const auto pick = [&] { return texts.at(int(random.bounded(alphabet))); };
-      in.append({pick(), pick(), QStringLiteral("%1 %2").arg(pick()).arg(random.bounded(50))});
+      in.append({pick(), pick(), QStringLiteral("%1 %2").arg(pick()).arg(random.bounded(50)), QString()});
     }
     writeArchive(in);
-    readsAsTheBuiltLines(sorted, filter == 0 ? RecordTest() : filter == 1 ? RecordTest(&isEven) : RecordTest(&isRare));
+    readsAsThePlainReading(sorted, filter == 0 ? RecordTest() : filter == 1 ? RecordTest(&isEven) : RecordTest(&isRare));
   }
 
-  // A record unlike every sampled one in a column they all share, or unlike only in case: the list
-  // is still in order, and alike lines keep their records in file order, read in one stretch or in
-  // several. Long last fields put every key column inside the lines.
-  void aLineUnlikeTheSample_data() {
+  // Lines that share long beginnings, end where others go on, differ only in case or in the
+  // characters of the code page's upper half, whose order is not their bytes' (the euro sign,
+  // 0x80, comes after every accented letter), in one chunk or in several; and lines unlike all the
+  // others anywhere in the file.
+  void theOrderOfAnyLines_data() {
     QTest::addColumn<int>("records");
-    QTest::addColumn<int>("distinct");  // how many different last fields
-    QTest::addColumn<bool>("longLines");
-    QTest::newRow("one stretch") << 5000 << 5000 << false;
-    QTest::newRow("one stretch, alike lines") << 5000 << 50 << false;
-    QTest::newRow("several stretches, alike lines") << 40000 << 50 << false;
-    QTest::newRow("one stretch, long lines") << 5000 << 5000 << true;
-    QTest::newRow("several stretches, long lines") << 40000 << 500 << true;
+    QTest::newRow("one chunk") << 3000;
+    QTest::newRow("several chunks") << 60000;
   }
-  void aLineUnlikeTheSample() {
+  void theOrderOfAnyLines() {
     QFETCH(int, records);
-    QFETCH(int, distinct);
-    QFETCH(bool, longLines);
-    QList<Fields> in;
-    for (int i = 0; i < records; ++i) {
-      const int last = i % distinct;
-      in.append({QStringLiteral("Studio"), QString::number(i % 7),
-                 longLines ? QStringLiteral("%1").arg(last * 7919, 7, 10, QLatin1Char('0')).repeated(6) : QString::number(last)});
-    }
-    in[1234].a = QStringLiteral("STUDIO");  // alike where the sample agrees, but for the case
-    in[2345].a = QStringLiteral("Studia");
-    in[4321].a = QStringLiteral("S");
-    writeArchive(in);
-    readsAsTheBuiltLines(true, RecordTest());
-  }
-
-  // Lines apart in a column by characters the keys pack alike (past Latin-1, or U+00FF), and apart
-  // again after it: the later column must not decide.
-  void charactersPastLatin1_data() {
-    QTest::addColumn<int>("records");
-    QTest::newRow("one stretch") << 3000;
-    QTest::newRow("several stretches") << 40000;
-  }
-  void charactersPastLatin1() {
-    QFETCH(int, records);
-    static const QStringList firsts{QStringLiteral("\u20ac"), QStringLiteral("\u0160"), QStringLiteral("\u00ff"),
-                                    QStringLiteral("\u2013"), QStringLiteral("\u2019"), QStringLiteral("a")};
+    const QStringList alphabet{QStringLiteral("a"), QStringLiteral("A"), QStringLiteral("b"), QStringLiteral(" "),
+                               QStringLiteral("\u20ac"), QStringLiteral("\u00e8"), QStringLiteral("\u0160"),
+                               QStringLiteral("\u2019"), QStringLiteral("\u00ff"), QStringLiteral("Z")};
     QRandomGenerator random{quint32(records)};
     QList<Fields> in;
-    for (int i = 0; i < records; ++i)
-      in.append({firsts.at(int(random.bounded(6))) + QChar(u'A' + int(random.bounded(26))),
-                 QString::number(random.bounded(10)), QString::number(i)});
+    for (int i = 0; i < records; ++i) {
+      QString c = QStringLiteral("2024").left(int(random.bounded(5))) + QString(int(random.bounded(30)), u'x');
+      for (int n = int(random.bounded(14)); n > 0; --n) c += alphabet.at(int(random.bounded(alphabet.size())));
+      in.append({QStringLiteral("Studio"), QString::number(i % 7), c, QString()});
+    }
+    in[1234].a = QStringLiteral("STUDIO");
+    in[2345].a = QStringLiteral("Studia");
+    in[records - 1].a = QStringLiteral("S");
     writeArchive(in);
-    readsAsTheBuiltLines(true, RecordTest());
+    readsAsThePlainReading(true, RecordTest());
   }
 
-  // Records appended by another program while a list is read (here, as its reading begins): the
-  // list holds the records counted as it began, in order, and writes nowhere else.
-  void anArchiveGrowingWhileRead() {
+  // What a fill read stays as it was read: another program renaming a record, appending one and
+  // cutting the archive changes no line, order or number, and no descriptor on the archive is left
+  // open.
+  void aFilledListIsASnapshot() {
     QList<Fields> in;
-    for (int i = 0; i < 3000; ++i) in.append({QString::number(i % 17), QStringLiteral("b"), QString::number(i)});
+    for (int i = 0; i < 60000; ++i)
+      in.append({QStringLiteral("n%1").arg((i * 7919) % 60000, 5, 10, QLatin1Char('0')), QStringLiteral("b"),
+                 QString::number(i), QStringLiteral("unread")});
     writeArchive(in);
-    ListLines lines;
-    QList<qint64> numbers;
-    QCOMPARE(readListLines(list(true), RecordTest(), lines, &numbers), ListRead::Done);
-    RowReading reading;
-    reading.begin = [this](int, qint64) {
-      QFile f(path_);
-      QVERIFY(f.open(QIODevice::Append));
-      Record r(layout());
-      for (int i = 0; i < 3000; ++i) {
-        r.clear();
-        r.setText(0, QStringLiteral("0"));
+    for (const bool sorted : {true, false}) {
+      ListRows rows;
+      QCOMPARE(readListRows(list(sorted), RecordTest(), rows), ListRead::Done);
+      QCOMPARE(descriptorsOn(path_), 0);
+      QStringList before;
+      for (qsizetype r = 0; r < rows.size(); ++r) before << rows.line(r);
+      {
+        QFile f(path_);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        Record r(layout());
+        r.setText(0, QStringLiteral("renamed"));
+        QVERIFY(f.seek(qint64(rows.number(5) - 1) * layout().size()));
         f.write(r.bytes());
+        QVERIFY(f.seek(f.size()));
+        f.write(r.bytes());
+        QVERIFY(f.resize(10 * layout().size()));
       }
+      QCOMPARE(rows.size(), 60000);
+      for (qsizetype r = 0; r < rows.size(); ++r) QCOMPARE(rows.line(r), before.at(r));
+      QCOMPARE(rows.lines().toStringList(), before);
+      writeArchive(in);
+    }
+  }
+
+  // A read that meets the archive shorter than it was counted says it failed, never that it read
+  // the whole; what it read before stays.
+  void anArchiveCutWhileReadFails() {
+    QList<Fields> in;
+    for (int i = 0; i < 60000; ++i) in.append({QString::number(i), QStringLiteral("b"), QString(), QString()});
+    writeArchive(in);
+    struct Seen {
+      qint64 last = 0;
     };
-    reading.pick = [](int, const Record&) { return RowPick::Keep; };
+    std::vector<Seen> chunks;
+    const auto note = [](const Record&, qint64 n, Seen& s) {
+      s.last = n;
+      return true;
+    };
+    QCOMPARE(scanChunks<Seen>(path_, layout(), 60000, note, chunks), ListRead::Done);
+    QCOMPARE(chunks.back().last, 60000);
+    // Counted as 60,000, found with 50,000 by the chunk that reads the end.
+    QVERIFY(QFile::resize(path_, qint64(50000) * layout().size()));
+    QCOMPARE(scanChunks<Seen>(path_, layout(), 60000, note, chunks), ListRead::ReadFailed);
+    QVERIFY(chunks.back().last <= 50000);
+  }
+
+  // A summary's reading: amounts added in file order, a record whose amount is no number left out
+  // of rows and totals alike, a mark seen on any record read, and a stop that ends the read there,
+  // keeping the rows and sums before it, in one chunk or in several.
+  void sumsWhatItLists_data() {
+    QTest::addColumn<int>("records");
+    QTest::newRow("one chunk") << 2000;
+    QTest::newRow("several chunks") << 60000;
+  }
+  void sumsWhatItLists() {
+    QFETCH(int, records);
+    QList<Fields> in;
+    for (int i = 0; i < records; ++i) in.append({QStringLiteral("r"), QString(), QString::number(i), QStringLiteral("0,1")});
+    in[3].d = QStringLiteral("x");  // no number
+    in[4].a = QStringLiteral("skip");
+    in[5].b = QStringLiteral("mark");
+    in[5].a = QStringLiteral("skip");
+    writeArchive(in);
     ListRows rows;
-    QCOMPARE(readListRows(list(true, true), rows, reading), ListRead::Done);
-    QCOMPARE(rows.size(), lines.size());
-    for (qsizetype r = 0; r < rows.size(); ++r) QCOMPARE(rows.number(r), numbers.at(r));
-    QCOMPARE(rows.lines().toStringList(), lines.toStringList());
+    RowSums sums;
+    sums.count = 2;
+    QCOMPARE(readListRows(list(false), RowPick(&pickAmount), rows, sums), ListRead::Done);
+    QCOMPARE(rows.size(), records - 3);
+    double expected = 0;
+    for (int i = 0; i < records - 3; ++i) expected += 0.1;
+    QCOMPARE(sums.sums[0], expected);
+    QVERIFY(sums.added[0] && sums.added[1] && !sums.added[2]);
+    QVERIFY(sums.marked);
+    QVERIFY(!sums.stopped);
+
+    in[records - 100].a = QStringLiteral("stop");
+    writeArchive(in);
+    sums = RowSums();
+    sums.count = 1;
+    QCOMPARE(readListRows(list(true), RowPick(&pickAmount), rows, sums), ListRead::Done);
+    QVERIFY(sums.stopped);
+    QCOMPARE(rows.size(), records - 100 - 3);
   }
 
   void aMissingArchiveIsAnEmptyList() {
@@ -227,13 +290,13 @@ class TestListRows : public QObject {
     QVERIFY(QFile::exists(path_));
   }
 
-  // Whether any record passes, over an archive read in several stretches: none, or one wherever it
-  // is (the last record, the first, one stretch's last, or several).
-  void findsARecordInAnyStretch() {
+  // Whether any record passes, over an archive read in several chunks: none, or one wherever it
+  // is (the last record, the first, one chunk's last, or several).
+  void findsARecordInAnyChunk() {
     const QList<QList<int>> cases{{}, {59999}, {0}, {14999}, {20000, 59000}};
     for (const QList<int>& hits : cases) {
-      QList<Fields> in(60000, Fields{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
-      for (const int h : hits) in[h] = {QStringLiteral("zeta"), QStringLiteral("zeta"), QStringLiteral("c")};
+      QList<Fields> in(60000, Fields{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QString()});
+      for (const int h : hits) in[h] = {QStringLiteral("zeta"), QStringLiteral("zeta"), QStringLiteral("c"), QString()};
       writeArchive(in);
       bool found = !hits.isEmpty();
       QCOMPARE(findListRecord(list(true), RecordTest(&isRare), found), ListRead::Done);
@@ -246,7 +309,7 @@ class TestListRows : public QObject {
     QVERIFY(QFile::exists(path_));
   }
 
-  void linesBuiltAlready() {
+  void linesGivenAsTexts() {
     const ListRows rows(ListLines(QStringList{QStringLiteral("uno"), QStringLiteral("due")}), {7, 9});
     QCOMPARE(rows.size(), 2);
     QCOMPARE(rows.line(1), QStringLiteral("due"));

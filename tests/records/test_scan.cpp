@@ -11,7 +11,6 @@
 #include "core/archive.h"
 #include "core/text.h"
 #include "records/criteria.h"
-#include "records/hugepages.h"
 #include "records/recordfunction.h"
 #include "records/scan.h"
 #include "records/workers.h"
@@ -48,25 +47,19 @@ class TestScan : public QObject {
     QList<qint64> seen;
   };
 
-  // The numbers the parts gathered, as take() got them, in `parts` stretches; visits stop at
-  // `stopAt`.
-  ListRead gather(int parts, qint64 stopAt, QList<qint64>& taken, int* takes = nullptr) {
-    ArchiveFile f;
-    if (!f.openPath(path_, layout_.size())) return ListRead::NoAccess;
+  static bool note(const Record& rec, const qint64& stopAt, qint64 n, Part& part) {
+    if (rec.text(0).toLongLong() == n) part.seen << n;
+    return n != stopAt;
+  }
+
+  // The numbers the chunks gathered, in the order they came back; visits stop at `stopAt`.
+  ListRead gather(qint64 count, qint64 stopAt, QList<qint64>& taken, int* chunks = nullptr) {
+    std::vector<Part> parts;
+    const ListRead r = scanChunks<Part>(path_, layout_, count, ChunkVisit<Part>(&note, stopAt), parts);
     taken.clear();
-    if (takes) *takes = 0;
-    return scanGathered<Part>(
-        f, path_, layout_, f.count(),
-        [&](Part& part, const Record& rec, qint64 n) {
-          if (rec.text(0).toLongLong() == n) part.seen << n;
-          return n != stopAt;
-        },
-        [&](Part& part) {
-          if (takes) ++*takes;
-          taken += part.seen;
-          return true;
-        },
-        std::vector<Part>(std::size_t(parts)));
+    for (const Part& p : parts) taken += p.seen;
+    if (chunks) *chunks = int(parts.size());
+    return r;
   }
 
  private slots:
@@ -75,55 +68,39 @@ class TestScan : public QObject {
     path_ = dir_.filePath(QStringLiteral("a.dat"));
   }
 
-  // Stretches read at once come back in file order, every record once, however many there are.
-  void stretchesGatherInFileOrder() {
-    writeArchive(5000);
+  // Chunks read at once come back in file order, every record once; a chunk that ends the scan
+  // ends it for those after it, which are not taken.
+  void chunksGatherInFileOrder() {
+    writeArchive(130000);  // 13 MB: three chunks and more
     QList<qint64> all;
-    for (qint64 n = 1; n <= 5000; ++n) all << n;
-    for (int parts : {1, 2, 3, 7}) {
-      QList<qint64> taken;
-      QCOMPARE(gather(parts, 0, taken), ListRead::Done);
-      QCOMPARE(taken, all);
-    }
-  }
-
-  // A stretch that ends the scan ends it for those after it: they are not taken.
-  void aStopEndsTheLaterStretches() {
-    writeArchive(3000);
+    for (qint64 n = 1; n <= 130000; ++n) all << n;
     QList<qint64> taken;
-    int takes = 0;
-    // Stretches of 1500, 1000 and 500: the stop falls in the second, whose records up to the stop
-    // are taken.
-    QCOMPARE(gather(3, 2000, taken, &takes), ListRead::Done);
-    QCOMPARE(takes, 2);
-    QCOMPARE(taken.size(), 2000);
-    QCOMPARE(taken.last(), 2000);
+    int chunks = 0;
+    QCOMPARE(gather(130000, 0, taken, &chunks), ListRead::Done);
+    QCOMPARE(taken, all);
+    QVERIFY(chunks >= 3 || records::processorCount() == 1);
+    QCOMPARE(gather(130000, 70000, taken, &chunks), ListRead::Done);
+    QCOMPARE(taken, all.mid(0, 70000));
+    QCOMPARE(gather(0, 0, taken, &chunks), ListRead::Done);
+    QCOMPARE(chunks, 0);
   }
 
-  // A stretch that cannot open the archive again ends read failed, and the gathered scan ends
-  // with it: the parts after it are not taken.
-  void aStretchThatCannotOpenEndsTheScan() {
+  // A chunk that cannot open the archive ends read failed, and the chunks after it are not taken;
+  // each chunk's end is called once, on what it gathered.
+  void aChunkThatCannotOpenEndsTheScan() {
     writeArchive(3000);
-    ArchiveFile f;
-    QVERIFY(f.openPath(path_, layout_.size()));
-    const QString notAFile = dir_.path();  // a folder is opened as no archive
-    std::vector<int> visits(3, 0);
-    const std::vector<ListRead> ends = scanInStretches(f, notAFile, layout_, 3000, 3, [&](int k, const Record&, qint64) {
+    std::vector<int> visits(3, 0), ended(3, 0);
+    const auto visit = [&](int k, const Record&, qint64) {
       ++visits[std::size_t(k)];
       return true;
-    });
-    QCOMPARE(ends, (std::vector<ListRead>{ListRead::ReadFailed, ListRead::ReadFailed, ListRead::Done}));
-    QCOMPARE(visits, (std::vector<int>{0, 0, 500}));
-    int takes = 0;
-    const ListRead r = scanGathered<Part>(
-        f, notAFile, layout_, f.count(), [](Part&, const Record&, qint64) { return true; },
-        [&](Part&) {
-          ++takes;
-          return true;
-        },
-        std::vector<Part>(3));
-    QCOMPARE(r, ListRead::ReadFailed);
-    QCOMPARE(takes, 1);
+    };
+    std::vector<ListRead> ends = records::readChunks(path_, layout_, 3000, 3, visit, [&](int k) { ++ended[std::size_t(k)]; });
+    QCOMPARE(ends, (std::vector<ListRead>(3, ListRead::Done)));
+    QCOMPARE(visits, (std::vector<int>{1000, 1000, 1000}));
+    QCOMPARE(ended, (std::vector<int>{1, 1, 1}));
+    const QString notAFile = dir_.path();  // a folder is opened as no archive
+    ends = records::readChunks(notAFile, layout_, 3000, 3, visit, [](int) {});
+    QCOMPARE(ends, (std::vector<ListRead>(3, ListRead::ReadFailed)));
   }
 
   // The processors the process may run on are read from its affinity; a single one reads in one
@@ -140,11 +117,11 @@ class TestScan : public QObject {
     CPU_SET(first, &one);
     QCOMPARE(sched_setaffinity(0, sizeof one, &one), 0);
     const int processors = records::processorCount();
-    const int parts = records::parallelParts(1'000'000'000, 1);
+    const int parts = records::chunkCount(1'000'000'000, 1);
     QCOMPARE(sched_setaffinity(0, sizeof all, &all), 0);
     QCOMPARE(processors, 1);
     QCOMPARE(parts, 1);
-    if (CPU_COUNT(&all) > 1) QCOMPARE(records::parallelParts(1'000'000'000, 1), std::min(32, 4 * CPU_COUNT(&all)));
+    if (CPU_COUNT(&all) > 1) QCOMPARE(records::chunkCount(1'000'000'000, 1), std::min(32, 4 * CPU_COUNT(&all)));
   }
 
   // Every part runs once, whatever the pool has free.
@@ -175,58 +152,6 @@ class TestScan : public QObject {
     QVERIFY(!filter.matches(r));
   }
 
-  // Freed huge blocks are handed out again, split and joined, never two live blocks sharing a byte,
-  // each written whole without touching another's.
-  void keptHugeBlocksNeverOverlap() {
-    constexpr std::size_t mb = 1 << 20;
-    struct Live {
-      unsigned char* at;
-      std::size_t bytes;
-      unsigned char mark;
-    };
-    std::vector<Live> live;
-    unsigned char mark = 0;
-    const auto take = [&](std::size_t bytes) {
-      auto* p = static_cast<unsigned char*>(records::allocateHuge(bytes));
-      QCOMPARE(reinterpret_cast<std::uintptr_t>(p) % (2 * mb), std::uintptr_t(0));
-      std::memset(p, ++mark, bytes);
-      live.push_back({p, bytes, mark});
-    };
-    const auto giveBack = [&](std::size_t i) {
-      records::freeHuge(live[i].at, live[i].bytes);
-      live.erase(live.begin() + qsizetype(i));
-    };
-    records::keepTouched(6 * mb);
-    // Three blocks carved from the kept one (the last first), given back in orders that join them
-    // to the block before, after, and both: the whole is handed out again in one piece.
-    for (const std::array<std::size_t, 3>& order : {std::array<std::size_t, 3>{1, 0, 0}, {0, 1, 0}}) {
-      for (int i = 0; i < 3; ++i) take(2 * mb);
-      unsigned char* const first = live[2].at;
-      for (std::size_t i : order) giveBack(i);
-      take(6 * mb);
-      QCOMPARE(live.back().at, first);
-      giveBack(0);
-    }
-    // Sizes that split kept blocks, frees that join neighbours, and one past what is kept.
-    for (std::size_t bytes : {mb, 3 * mb, std::size_t{100}, 2 * mb, 40 * mb, 5 * mb}) take(bytes);
-    giveBack(1);
-    giveBack(2);
-    take(4 * mb);
-    giveBack(0);
-    take(2 * mb);
-    take(mb);
-    giveBack(2);
-    take(6 * mb);
-    for (const Live& l : live)
-      for (std::size_t i = 0; i < l.bytes; i += 4096) QCOMPARE(l.at[i], l.mark);
-    for (const Live& a : live)
-      for (const Live& b : live)
-        if (&a != &b) QVERIFY(a.at + a.bytes <= b.at || b.at + b.bytes <= a.at);
-    while (!live.empty()) giveBack(live.size() - 1);
-  }
-
-  // A criterion occurs, lower-cased as typed (A-Z only), in the lower-cased text as stored: the
-  // filter gives what the texts give, in both codings, whatever the characters.
   void criteriaMatchAsTheirTexts_data() {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("typed");

@@ -1,7 +1,7 @@
 #pragma once
 // TSchedaServizio, the record of Tariffario_Servizi.pro, and the line every list of services shows.
 // The price list writes it; the invoice's price-list picker reads it too, so both live here.
-#include <limits>
+#include <QList>
 
 #include "core/record.h"
 #include "core/text.h"
@@ -45,28 +45,16 @@ inline constexpr int kLineBeforePrice = 143;
 }  // namespace service
 
 // The line of one service in the search, the unavailable list and the invoice's picker: code (20),
-// description (42), type (25), time needed (20), each padded or cut, then the whole price. Built in
-// one string: the lists build one line per record of the archive. Its start, `enough` characters
-// at least, is what a sorted list is put in order by.
-inline void ServiceListLineStart(const Record& rec, text::CodePageLine& line, qsizetype enough) {
-  using namespace service;
-  const qsizetype from = line.size();
-  line.append("Cod. ");
-  rec.appendPadded(line, Codice, 20);
-  line.append("  ");
-  rec.appendPadded(line, Descrizione, 42);
-  if (line.size() - from >= enough) return;
-  line.append("  Tipo: ");
-  rec.appendPadded(line, Tipologia, 25);
-  if (line.size() - from >= enough) return;
-  line.append("  Tempi: ");
-  rec.appendPadded(line, TempiRichiesti, 20);
-  line.append("  Prezzo: \x80 ");  // the euro sign in the code page
-  line.append(rec.trimmedBytes(Prezzo));
-}
+// description (42), type (25), time needed (20), each padded or cut, then the whole price, written
+// in the code page: the lists write one line per record of the archive.
+inline constexpr LineColumn kServiceLine[] = {
+    {"Cod. ", service::Codice, 20},          {"  ", service::Descrizione, 42},
+    {"  Tipo: ", service::Tipologia, 25},    {"  Tempi: ", service::TempiRichiesti, 20},
+    {"  Prezzo: \x80 ", service::Prezzo, 0}};  // the euro sign in the code page
+inline void ServiceListLine(const Record& rec, text::CodePageLine& line) { appendColumns(rec, line, kServiceLine); }
 
 inline QString ServiceListLine(const Record& rec) {
   text::CodePageLine line;
-  ServiceListLineStart(rec, line, std::numeric_limits<qsizetype>::max());
+  ServiceListLine(rec, line);
   return text::fromCp1252(line.data(), line.size());
 }
