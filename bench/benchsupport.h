@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -31,6 +32,8 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <functional>
+#include <initializer_list>
+#include <random>
 #include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
@@ -44,6 +47,80 @@
 #include "records/scan.h"
 
 namespace bench {
+
+// What the generated archives are made of, so that they look like an office's rather than a
+// sample: several years around today, names and codes of varied lengths in no order, and a few
+// percent of lines unlike the rest anywhere in the file (empty fields, texts as long as the field,
+// accents and the code page's own characters, codes of another shape). A list tuned to the sample
+// alone would pass here and fail in the office. Seeded, so the archive of one day is the same from
+// run to run; the dates follow the real today, as the program's clock does.
+class Office {
+ public:
+  explicit Office(unsigned seed = 49) : rng_(seed) {}
+
+  int below(int n) { return int(rng_() % unsigned(n)); }
+  bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng_) < p; }
+  // A record unlike the rest: about one in thirty.
+  bool odd() { return chance(1.0 / 30); }
+  QString pick(std::initializer_list<const char*> texts) {
+    return QString::fromUtf8(texts.begin()[below(int(texts.size()))]);
+  }
+
+  static QDate today() { return QDate::currentDate(); }
+  // A day from 2021 to 2027, two in five within a month of today, where an office's diary is full.
+  QDate date() {
+    if (chance(0.4)) return today().addDays(below(61) - 30);
+    const QDate first(2021, 1, 1);
+    return first.addDays(below(int(first.daysTo(QDate(2027, 12, 31))) + 1));
+  }
+  // A day of `year`, or now and then of another year from 2021 to 2027 (entered late, or early).
+  QDate dateIn(int year) {
+    if (chance(0.1)) year = 2021 + below(7);
+    const QDate first(year, 1, 1);
+    return first.addDays(below(first.daysInYear()));
+  }
+
+  QString surname() {
+    return pick({"Rossi", "Bianchi", "Verdi", "Esposito", "Romano", "Colombo", "Ricci", "Marino", "Greco", "Bruno",
+                 "Gallo", "Conti", "De Luca", "Mancini", "Costa", "Giordano", "Rizzo", "Lombardi", "Moretti", "Fo",
+                 "D'Amico", "Dell'Acqua", "Lo Russo", "Nicol\u00f2", "Sant\u00e0", "Papadopoulos", "Li", "Zanin",
+                 "Barbieri Della Gherardesca", "Ferr\u00e0", "Ca' Foscari", "M\u00fcller", "Ngom"});
+  }
+  QString forename() {
+    return pick({"Mario", "Anna", "Luca", "Sara", "Paolo", "Giulia", "Francesco", "Maria Grazia", "Ugo", "Ilaria",
+                 "Gian Luca", "Chiara", "Andrea", "Noemi", "Niccol\u00f2", "Bo", "Elisabetta", "Jos\u00e9",
+                 "Pier Francesco", "Zo\u00eb"});
+  }
+  // A client as a desk types it: "Surname Forename" mostly, a firm now and then.
+  QString client() {
+    if (chance(0.2))
+      return pick({"Studio ", "Impresa edile ", "Bar ", "Ferramenta ", "Societ\u00e0 agricola "}) + surname() +
+             pick({" s.r.l.", " & Figli", " s.n.c.", " S.p.A.", ""});
+    return surname() + QLatin1Char(' ') + forename();
+  }
+  QString town() {
+    return pick({"Roma", "Milano", "Napoli", "Torino", "Bologna", "Firenze", "Bari", "Citt\u00e0 di Castello", "Forl\u00ec",
+                 "Aosta", "Reggio nell'Emilia", "San Giovanni in Persiceto", "Cant\u00f9", "Bra", "Roma"});
+  }
+  // An amount as typed: "1234,50", short or long.
+  QString amount() {
+    const int cents = below(chance(0.7) ? 50000 : 5000000);
+    return QStringLiteral("%1,%2").arg(cents / 100).arg(cents % 100, 2, 10, QLatin1Char('0'));
+  }
+  // An odd line's text in place of `usual`: empty, as long as the field, or with accents and the
+  // code page's characters (the euro sign, typographic quotes and dashes).
+  QString oddly(const QString& usual, int width) {
+    switch (below(4)) {
+      case 0: return {};
+      case 1: return QString(usual + QStringLiteral(" ")).repeated(width / std::max<qsizetype>(1, usual.size() + 1) + 1).left(width);
+      case 2: return QStringLiteral("\u201c%1\u201d \u2013 \u20ac 1.250,00 gi\u00e0 versati, \u00c8 l\u2019unico\u2026").arg(usual);
+      default: return QStringLiteral("  ") + usual.toUpper() + QStringLiteral(" \u0152\u00e9\u00e0\u00f9\u00ec\u00f2 \u00df");
+    }
+  }
+
+ private:
+  std::mt19937 rng_;
+};
 
 // A step's goal: within `readFactor` plain reads of the archive plus the same window's time over an
 // empty archive, or under `ms` milliseconds; and, when set, a peak memory under `mb`.
