@@ -13,25 +13,33 @@
 #include "clients/questioni.h"
 #include "clients/trovaanagrafica.h"
 #include "common/forms.h"
+#include "core/clock.h"
 #include "core/layouts/client.h"
 #include "core/record.h"
 
 namespace {
 
-// One client in three with a pending issue.
+// Clients entered over the years in no order, one in three with a pending issue.
 void writeArchive(const QString& path, int n) {
-  static const char* surnames[] = {"Rossi", "Bianchi", "Verdi", "Esposito", "Romano", "Colombo", "Ricci", "Marino"};
-  static const char* towns[] = {"Roma", "Milano", "Napoli", "Torino", "Bologna", "Firenze", "Bari", "Citt\u00e0 di Castello"};
   QFile f(path);
   if (!f.open(QIODevice::WriteOnly)) return;
+  bench::Office office;
   Record r(client::layout());
   for (int i = 0; i < n; ++i) {
     r.clear();
-    r.setText(QStringLiteral("Nome"), QStringLiteral("%1 Cliente %2").arg(QLatin1String(surnames[i % 8])).arg(i));
-    r.setText(QStringLiteral("Localita"), QString::fromUtf8(towns[(i / 8) % 8]));
-    r.setText(QStringLiteral("Sesso"), i % 2 ? QStringLiteral("M") : QStringLiteral("F"));
-    r.setText(QStringLiteral("Note"), QStringLiteral("Nota numero %1 con qualche parola in pi\u00f9").arg(i));
-    if (i % 3 == 0) r.setText(QStringLiteral("Questioni"), QStringLiteral("Documenti da sollecitare, pratica %1").arg(i));
+    const bool odd = office.odd();
+    const QString name = office.client();
+    r.setText(QStringLiteral("Nome"), odd && office.chance(0.5) ? office.oddly(name, 250) : name);
+    r.setText(QStringLiteral("Indirizzo"), office.pick({"Via Roma", "Piazza Garibaldi", "Corso Vittorio Emanuele II", "Via dei Mille"}));
+    r.setText(QStringLiteral("Num"), QString::number(office.below(200) + 1));
+    r.setText(QStringLiteral("Localita"), odd && office.chance(0.5) ? office.oddly(QStringLiteral("Roma"), 120) : office.town());
+    r.setText(QStringLiteral("DataNasc"), datetext::date(QDate(1930 + office.below(80), 1, 1).addDays(office.below(365))));
+    r.setText(QStringLiteral("Sesso"), office.chance(0.5) ? QStringLiteral("M") : QStringLiteral("F"));
+    if (office.chance(0.6)) r.setText(QStringLiteral("Note"), odd ? office.oddly(QStringLiteral("Cliente dal"), 250) : QStringLiteral("Cliente dal %1").arg(2021 + office.below(7)));
+    if (office.chance(1.0 / 3))
+      r.setText(QStringLiteral("Questioni"), odd ? office.oddly(QStringLiteral("Documenti da sollecitare"), 250)
+                                                 : office.pick({"Documenti da sollecitare", "Saldo in sospeso", "Richiamare per il 730",
+                                                                "Manca la firma del modulo di delega all'intermediario"}));
     f.write(r.bytes());
   }
 }
@@ -51,10 +59,10 @@ int main(int argc, char** argv) {
          auto* w = new TfrmTrovaAnagrafica(nullptr);
          bench::click(p, w, w->btnCerca, {{0, QStringLiteral("rossi ")}});
        }},
-      {"search, name \"cliente 9\" and town \"roma\"", bench::timesRead(3), {},
+      {"search, name \"maria\" and town \"roma\"", bench::timesRead(3), {},
        [](bench::Probe& p) {
          auto* w = new TfrmTrovaAnagrafica(nullptr);
-         bench::click(p, w, w->btnCerca, {{0, QStringLiteral("cliente 9")}, {1, QStringLiteral("roma")}});
+         bench::click(p, w, w->btnCerca, {{0, QStringLiteral("maria")}, {1, QStringLiteral("roma")}});
        }},
       {"pending issues list", bench::timesRead(3), {},
        [](bench::Probe& p) { bench::open(p, [] { return new TfrmQuestioni(nullptr); }); }},
