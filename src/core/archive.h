@@ -12,8 +12,9 @@ class ArchiveFile {
   enum class Access { Read, ReadWrite };
 
   // Opens the archive in the program folder. A missing file is created empty; an existing one that
-  // cannot be opened, or that is not a regular file (a folder, a pipe, a broken link), is never
-  // re-created nor opened (the caller reports access).
+  // cannot be opened, or that is not a regular file (a folder, a pipe, a link), is never re-created
+  // nor opened (the caller reports access). A journal a crash left beside it puts its record back
+  // first.
   bool open(const QString& fileName, int recordSize, Access access = Access::Read);
   bool openPath(const QString& path, int recordSize, Access access = Access::Read);
   bool isOpen() const { return file_.isOpen(); }
@@ -25,16 +26,30 @@ class ArchiveFile {
   // Reads up to `max` records from record `first` on in one read, for scans of large archives; out
   // holds the whole records read, and the result is how many (0 at the end or on a failure).
   int readMany(qint64 first, int max, QByteArray& out);
-  // Writes record n at its place, straight to the file (no part of it kept back in a buffer);
-  // n = count() + 1 appends. Needs Access::ReadWrite.
+  // Writes record n at its place, straight to the file (no part of it kept back in a buffer), and
+  // true only once it has reached the disk; n = count() + 1 appends. A failure leaves the archive as
+  // it was: an append is cut back to the file's old size, and an overwrite keeps the record's old
+  // bytes in the archive's journal until the new ones are synced, so that neither a failure nor a
+  // crash leaves a record half old, half new. Needs Access::ReadWrite.
   bool write(qint64 n, const QByteArray& record);
   void close() { file_.close(); }
+
+  // The one journal beside each archive.
+  static QString journalPath(const QString& archivePath);
+
+  // The steps of an overwrite, where a test stops it as a crash would; null in the program.
+  enum class Step { JournalWritten, JournalSynced, RecordHalfWritten, RecordSynced };
+  static inline void (*stepForTesting)(Step) = nullptr;
 
  private:
   // Up to `size` bytes from `offset` into `to`; how many were read.
   qint64 readAt(qint64 offset, char* to, qint64 size);
 
+  bool append(qint64 offset, const QByteArray& record);
+  bool overwrite(qint64 offset, const QByteArray& record);
+
   QFile file_;
+  QString path_;
   int recordSize_ = 0;
 };
 

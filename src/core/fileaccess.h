@@ -5,7 +5,12 @@
 // Every file the program writes whole goes through replace(): the new bytes go into a file beside
 // the target, every byte is checked to have reached it, it is synced and then renamed over the
 // target. A failure at any step removes the new file and leaves the target as it was; a file that
-// cannot be replaced whole is not written at all (never rewritten in place).
+// cannot be replaced whole is not written at all (never rewritten in place). The new file's name
+// says whose it is (newFileMark), so that one a killed process left is removed at the next write
+// of its target.
+//
+// Nothing is written through a link: everyone in the office may write to the program folder, and a
+// link there would aim another user's save at any file that user may write.
 #include <QByteArrayView>
 #include <QString>
 
@@ -20,10 +25,19 @@ enum class Kind {
 };
 
 Kind kindOf(const QString& path);
+// The same for a file the program writes (an archive, a file it replaces): a link, even to a
+// regular file, is Other.
+Kind kindOfOwn(const QString& path);
+
+// Between the target's name and a few letters of its own in the name of a new file being written.
+inline constexpr char newFileMark[] = ".~new-";
+
+// Syncs the folder that holds path, so that a file made, renamed or removed there stays so.
+void syncFolderOf(const QByteArray& path);
 
 // Replaces the file at path with bytes. False, with the target untouched, when the target is not a
-// regular file, is read-only, or the new file cannot be made, written whole, synced or renamed.
-// A link to a regular file stays a link: the file it names is replaced.
+// regular file (a link is not), is read-only, or the new file cannot be made, written whole, synced
+// or renamed.
 [[nodiscard]] bool replace(const QString& path, QByteArrayView bytes);
 
 // The same for a file made in pieces (a large export, the PDF): write hands each piece to put in

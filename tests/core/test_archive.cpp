@@ -2,16 +2,27 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include "core/archive.h"
 #include "core/inifile.h"
+#include "core/layouts/appointment.h"
+#include "core/layouts/certification.h"
 #include "core/layouts/client.h"
+#include "core/layouts/document.h"
+#include "core/layouts/invoice.h"
+#include "core/layouts/practice.h"
+#include "core/layouts/service.h"
 #include "core/programfolder.h"
 #include "core/record.h"
 #include "core/text.h"
 
 #include "../support/fulldisk.h"
+
+Q_DECLARE_METATYPE(ArchiveFile::Step)
 
 class TestArchive : public QObject {
   Q_OBJECT
@@ -26,6 +37,16 @@ class TestArchive : public QObject {
     QFile f(path(n));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   }
+  QStringList entries() const {
+    return QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System | QDir::Hidden, QDir::Name);
+  }
+  // Record n of the archive's bytes replaced by (or, one past the whole records, appended as) rec.
+  static QByteArray withRecord(QByteArray bytes, qint64 n, const QByteArray& rec) {
+    return bytes.left((n - 1) * rec.size()) + rec + bytes.mid(n * rec.size());
+  }
+
+  // Where a child process kills itself in the middle of a save.
+  static inline ArchiveFile::Step killAt{};
 
  private slots:
   void init() { programfolder::setPathForTesting(dir.path()); }
@@ -160,23 +181,151 @@ class TestArchive : public QObject {
   }
 
   // A save the full disk refused leaves nothing behind to be written later: the next save, which
-  // needs no room, writes its own record and no other, and says so truly.
+  // needs room for its journal only, writes its own record and no other, and says so truly.
   void aRefusedWriteLeavesNothingBehind() {
-    put(QStringLiteral("t.pro"), QByteArray(10, 'A') + QByteArray(10, 'B'));
-    const int result = testing::onFullDisk(25, [&] {
+    const QByteArray before = QByteArray(10, 'A') + QByteArray(50, 'B');
+    put(QStringLiteral("t.pro"), before);
+    const int result = testing::onFullDisk(65, [&] {
       ArchiveFile a;
       if (!a.openPath(path(QStringLiteral("t.pro")), 10, ArchiveFile::Access::ReadWrite)) return false;
-      if (a.write(3, QByteArray(10, 'C')) || a.write(3, QByteArray(10, 'C'))) return false;
+      if (a.write(7, QByteArray(10, 'C')) || a.write(7, QByteArray(10, 'C'))) return false;
       const bool rewritten = a.write(1, QByteArray(10, 'X'));
       a.close();
       return rewritten;
     });
     QCOMPARE(result, 1);
-    const QByteArray after = get(QStringLiteral("t.pro"));
-    QCOMPARE(after.left(20), QByteArray(10, 'X') + QByteArray(10, 'B'));
+    QCOMPARE(get(QStringLiteral("t.pro")), QByteArray(10, 'X') + before.mid(10));
+    QVERIFY(!QFile::exists(ArchiveFile::journalPath(path(QStringLiteral("t.pro")))));
+  }
+
+  // Every archive on a full disk, appending and overwriting: the failure is returned, the archive
+  // keeps its bytes (a part record at its end included) and nothing is left beside it. With room
+  // the same save is done.
+  void aFailedWriteLeavesTheArchiveAsItWas_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("write");
+    const QList<QPair<QString, int>> archives{
+        {client::kFileName, client::layout().size()},       {practice::kFileName, practice::layout().size()},
+        {document::kFileName, document::layout().size()},   {certification::kFileName, certification::layout().size()},
+        {appointment::kFileName, appointment::layout().size()}, {service::kFileName, service::layout().size()},
+        {QStringLiteral("2024.fat"), invoice::layout().size()}};
+    for (const auto& [file, size] : archives)
+      for (const char* write : {"append", "append over a part record", "overwrite, no room for the journal",
+                                "overwrite, the record past the room"})
+        QTest::addRow("%s, %s", qPrintable(file), write) << file << size << QString::fromLatin1(write);
+  }
+  void aFailedWriteLeavesTheArchiveAsItWas() {
+    QFETCH(QString, file);
+    QFETCH(int, size);
+    QFETCH(QString, write);
+    QByteArray before = QByteArray(size, 'a') + QByteArray(size, 'b');
+    if (write == QLatin1String("append over a part record")) before += "part";
+    put(file, before);
+    const bool append = write.startsWith(QLatin1String("append"));
+    const qint64 n = append ? 3 : write.endsWith(QLatin1String("journal")) ? 1 : 2;
+    // An overwrite needs room for the record's old bytes in the journal, beside the archive.
+    const qint64 room = append ? before.size() + 1 : write.endsWith(QLatin1String("journal")) ? size : 2 * size - 1;
+    const QByteArray fresh(size, 'n');
+    const auto save = [&] {
+      ArchiveFile a;
+      return a.openPath(path(file), size, ArchiveFile::Access::ReadWrite) && a.write(n, fresh);
+    };
+    QCOMPARE(testing::onFullDisk(room, save), 0);
+    QCOMPARE(get(file), before);
+    QCOMPARE(entries(), QStringList{file});
+
+    QCOMPARE(testing::onFullDisk(64 << 20, save), 1);
+    QCOMPARE(get(file), withRecord(append ? before.left(2 * size) : before, n, fresh));
+    QCOMPARE(entries(), QStringList{file});
+  }
+
+  // A save killed at each step of an overwrite, the invoice record crossing pages: whatever the
+  // file holds then, the next open finds the record entirely old, the journal puts it back and is
+  // gone, the records around it never change, and the next save is done.
+  void aCrashMidOverwriteLeavesTheOldRecord_data() {
+    QTest::addColumn<ArchiveFile::Step>("step");
+    QTest::newRow("journal written, not synced") << ArchiveFile::Step::JournalWritten;
+    QTest::newRow("journal synced") << ArchiveFile::Step::JournalSynced;
+    QTest::newRow("half the record written") << ArchiveFile::Step::RecordHalfWritten;
+    QTest::newRow("record synced, journal not removed") << ArchiveFile::Step::RecordSynced;
+  }
+  void aCrashMidOverwriteLeavesTheOldRecord() {
+    QFETCH(ArchiveFile::Step, step);
+    const int size = invoice::layout().size();
+    const QString file = path(QStringLiteral("2024.fat"));
+    const QByteArray before = QByteArray(size, 'a') + QByteArray(size, 'b') + QByteArray(size, 'c');
+    put(QStringLiteral("2024.fat"), before);
+    const QByteArray fresh(size, 'n');
+    killAt = step;
+    const pid_t pid = fork();
+    QVERIFY(pid >= 0);
+    if (pid == 0) {
+      ArchiveFile::stepForTesting = [](ArchiveFile::Step s) {
+        if (s == killAt) ::raise(SIGKILL);
+      };
+      ArchiveFile a;
+      _exit(a.openPath(file, size, ArchiveFile::Access::ReadWrite) && a.write(2, fresh) ? 1 : 0);
+    }
+    int status = 0;
+    QCOMPARE(waitpid(pid, &status, 0), pid);
+    QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    const QByteArray crashed = get(QStringLiteral("2024.fat")).mid(size, size);
+    if (step == ArchiveFile::Step::RecordHalfWritten) QCOMPARE(crashed, fresh.left(size / 2) + QByteArray(size - size / 2, 'b'));
+    if (step == ArchiveFile::Step::RecordSynced) QCOMPARE(crashed, fresh);
+    QVERIFY(QFile::exists(ArchiveFile::journalPath(file)));
+
+    ArchiveFile a;
+    QVERIFY(a.openPath(file, size));
+    QByteArray rec;
+    QVERIFY(a.read(2, rec));
+    QCOMPARE(rec, QByteArray(size, 'b'));
+    QCOMPARE(get(QStringLiteral("2024.fat")), before);
+    QCOMPARE(entries(), QStringList{QStringLiteral("2024.fat")});
+
+    QVERIFY(a.openPath(file, size, ArchiveFile::Access::ReadWrite));
+    QVERIFY(a.write(2, fresh));
+    a.close();
+    QCOMPARE(get(QStringLiteral("2024.fat")), withRecord(before, 2, fresh));
+    QCOMPARE(entries(), QStringList{QStringLiteral("2024.fat")});
+  }
+
+  // A journal that is not whole (a crash before it was synced, so before the archive was touched)
+  // or names no record of the archive puts nothing back, and goes.
+  void aJournalNotWholePutsNothingBack_data() {
+    QTest::addColumn<QByteArray>("journal");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("cut short") << QByteArray("CVJOURN1\0\0\0", 11);
+    QTest::newRow("a whole journal's size, other bytes") << QByteArray(24 + 10 + 8, 'j');
+  }
+  void aJournalNotWholePutsNothingBack() {
+    QFETCH(QByteArray, journal);
+    const QByteArray before = QByteArray(10, 'a') + QByteArray(10, 'b');
+    put(QStringLiteral("t.pro"), before);
+    put(QStringLiteral("t.pro.~journal"), journal);
     ArchiveFile a;
     QVERIFY(a.openPath(path(QStringLiteral("t.pro")), 10));
-    QCOMPARE(a.count(), 2);
+    QCOMPARE(get(QStringLiteral("t.pro")), before);
+    QCOMPARE(entries(), QStringList{QStringLiteral("t.pro")});
+  }
+
+  // Nothing is written through a link in the journal's place: the save is refused, a reader still
+  // reads, and the file the link names keeps its bytes.
+  void aJournalThatIsALinkIsNotWrittenThrough() {
+    QTemporaryDir outside;
+    const QString target = outside.filePath(QStringLiteral("target"));
+    QFile t(target);
+    QVERIFY(t.open(QIODevice::WriteOnly) && t.write("outside") == 7);
+    t.close();
+    put(QStringLiteral("t.pro"), QByteArray(10, 'a'));
+    QVERIFY(QFile::link(target, path(QStringLiteral("t.pro.~journal"))));
+    ArchiveFile a;
+    QVERIFY(!a.openPath(path(QStringLiteral("t.pro")), 10, ArchiveFile::Access::ReadWrite));
+    QVERIFY(a.openPath(path(QStringLiteral("t.pro")), 10));
+    QCOMPARE(a.count(), 1);
+    QVERIFY(t.open(QIODevice::ReadOnly));
+    QCOMPARE(t.readAll(), QByteArray("outside"));
+    QCOMPARE(get(QStringLiteral("t.pro")), QByteArray(10, 'a'));
   }
 
   void missingArchiveIsCreatedEmpty() {
@@ -211,27 +360,32 @@ class TestArchive : public QObject {
   }
 
   // Whatever is not a regular file is unreadable and left as it is: a pipe is never opened (that
-  // would block), a dangling link's target is never created.
+  // would block), a dangling link's target is never created, a link to a file (which may be
+  // anyone's, anywhere) is neither read nor written.
   void notARegularFile_data() {
     QTest::addColumn<QString>("kind");
     QTest::newRow("folder") << "folder";
     QTest::newRow("pipe") << "pipe";
     QTest::newRow("dangling link") << "link";
+    QTest::newRow("link to a file") << "file link";
   }
   void notARegularFile() {
     QFETCH(QString, kind);
     const QString p = path(client::kFileName);
+    const QByteArray outside(client::layout().size(), 'o');
     if (kind == QLatin1String("folder")) QVERIFY(QDir(dir.path()).mkdir(client::kFileName));
     if (kind == QLatin1String("pipe")) QCOMPARE(mkfifo(QFile::encodeName(p).constData(), 0600), 0);
-    if (kind == QLatin1String("link")) QVERIFY(QFile::link(path(QStringLiteral("target.pro")), p));
+    if (kind == QLatin1String("file link")) put(QStringLiteral("target.pro"), outside);
+    if (kind.endsWith(QLatin1String("link"))) QVERIFY(QFile::link(path(QStringLiteral("target.pro")), p));
     for (const auto access : {ArchiveFile::Access::Read, ArchiveFile::Access::ReadWrite}) {
       ArchiveFile a;
       QVERIFY(!a.open(client::kFileName, client::kLayout.size(), access));
       QVERIFY(!a.isOpen());
     }
     QVERIFY(!forEachRecord(client::kFileName, client::kLayout.size(), [](qint64, const QByteArray&) {}));
-    QVERIFY(!QFileInfo(p).isFile());
-    QVERIFY(!QFile::exists(path(QStringLiteral("target.pro"))));
+    QVERIFY(!QFileInfo(p).isFile() || QFileInfo(p).isSymLink());
+    if (kind == QLatin1String("file link")) QCOMPARE(get(QStringLiteral("target.pro")), outside);
+    else QVERIFY(!QFile::exists(path(QStringLiteral("target.pro"))));
   }
 
   // A reader's open never writes: a read-only file can be browsed, and a write through a reader's

@@ -8,7 +8,13 @@
 
 #include <stdexcept>
 
+#include <csignal>
+
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "../support/fulldisk.h"
 #include "core/fileaccess.h"
@@ -89,33 +95,67 @@ class TestReplaceFile : public QObject {
   }
 
   // Only a regular file is replaced, and never in place: a folder, a pipe (never opened, so
-  // nothing blocks) or a dangling link stays as it is; a missing folder writes nothing.
+  // nothing blocks), a dangling link or a link to a file outside stays as it is, and so does that
+  // file; a missing folder writes nothing.
   void onlyRegularFilesAreReplaced_data() {
     QTest::addColumn<QString>("kind");
     QTest::newRow("folder") << "folder";
     QTest::newRow("pipe") << "pipe";
     QTest::newRow("dangling link") << "link";
+    QTest::newRow("link to a file outside") << "file link";
   }
   void onlyRegularFilesAreReplaced() {
     QFETCH(QString, kind);
     const QString p = path(QStringLiteral("Logo.bmp"));
+    QTemporaryDir outside;
+    const QString target = outside.filePath(QStringLiteral("someone's.bmp"));
     if (kind == QLatin1String("folder")) QVERIFY(QDir(dir_.path()).mkdir(QStringLiteral("Logo.bmp")));
     if (kind == QLatin1String("pipe")) QCOMPARE(mkfifo(QFile::encodeName(p).constData(), 0600), 0);
     if (kind == QLatin1String("link")) QVERIFY(QFile::link(path(QStringLiteral("nowhere")), p));
+    if (kind == QLatin1String("file link")) {
+      QFile f(target);
+      QVERIFY(f.open(QIODevice::WriteOnly) && f.write("theirs") == 6);
+      f.close();
+      QVERIFY(QFile::link(target, p));
+    }
     QVERIFY(!fileaccess::replace(p, QByteArrayView("BM")));
     QCOMPARE(files(), QStringList{QStringLiteral("Logo.bmp")});
-    QVERIFY(!QFileInfo(p).isFile());
+    QVERIFY(!QFileInfo(p).isFile() || QFileInfo(p).isSymLink());
+    if (kind == QLatin1String("file link")) QCOMPARE(bytesOf(target), QByteArray("theirs"));
     QVERIFY(!fileaccess::replace(path(QStringLiteral("missing/Logo.bmp")), QByteArrayView("BM")));
   }
 
-  // A link to a file stays a link: the file it names gets the new bytes.
-  void linksAreFollowed() {
-    put(QStringLiteral("real.ini"), "old");
-    QVERIFY(QFile::link(path(QStringLiteral("real.ini")), path(QStringLiteral("link.ini"))));
-    QVERIFY(fileaccess::replace(path(QStringLiteral("link.ini")), QByteArrayView("new")));
-    QVERIFY(QFileInfo(path(QStringLiteral("link.ini"))).isSymLink());
-    QCOMPARE(bytesOf(path(QStringLiteral("real.ini"))), QByteArray("new"));
-    QCOMPARE(files(), (QStringList{QStringLiteral("link.ini"), QStringLiteral("real.ini")}));
+  // A write killed half way leaves its new file behind; the next write of that target removes it,
+  // and leaves alone the new file of a write still at work (another instance of the program) and
+  // those of other targets.
+  void leftoversOfAKilledWriteGo() {
+    put(QStringLiteral("e.ini"), "old");
+    const QString target = path(QStringLiteral("e.ini"));
+    const pid_t pid = fork();
+    QVERIFY(pid >= 0);
+    if (pid == 0) {
+      static_cast<void>(fileaccess::replace(target, [](const fileaccess::Put& p) {
+        p(QByteArrayView("half"));
+        ::raise(SIGKILL);
+        return true;
+      }));
+      _exit(0);
+    }
+    int status = 0;
+    QCOMPARE(waitpid(pid, &status, 0), pid);
+    QVERIFY(WIFSIGNALED(status));
+    QCOMPARE(files().size(), 2);
+    QVERIFY(files().last().startsWith(QStringLiteral("e.ini.~new-")));
+    QCOMPARE(bytesOf(target), QByteArray("old"));
+
+    put(QStringLiteral("e.ini.~new-held"), "at work");
+    const int held = ::open(QFile::encodeName(path(QStringLiteral("e.ini.~new-held"))).constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(held >= 0 && ::flock(held, LOCK_EX) == 0);
+    put(QStringLiteral("f.ini.~new-abc"), "another target's");
+    QVERIFY(fileaccess::replace(target, QByteArrayView("new")));
+    ::close(held);
+    QCOMPARE(bytesOf(target), QByteArray("new"));
+    QCOMPARE(files(), (QStringList{QStringLiteral("e.ini"), QStringLiteral("e.ini.~new-held"), QStringLiteral("f.ini.~new-abc")}));
   }
 
   // A file the user made read-only is not replaced round its permissions.
