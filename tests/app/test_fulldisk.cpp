@@ -1,7 +1,9 @@
 // A full disk meets every writer of the program: each one reports the failure, and the file it was
-// to replace keeps its bytes, with no half-written file left beside it.
+// to replace keeps its bytes, with no half-written file left beside it. A link in the file's place
+// is never written through.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -134,6 +136,32 @@ class TestFullDisk : public QObject {
     QCOMPARE(testing::onFullDisk(64 << 20, act), 1);
     QVERIFY(folder_->bytes(file) != old);
     QCOMPARE(entries(sub), before);
+  }
+
+  // Each writer on its file made a link to a file outside the program folder (anyone's): the
+  // writer fails (the logo dialog with its warning), and the file outside, the link and the folder
+  // stay as they were.
+  void noWriterWritesThroughALink_data() { everyWriterKeepsTheOldFile_data(); }
+  void noWriterWritesThroughALink() {
+    QFETCH(QString, file);
+    QFETCH(QByteArray, old);
+    const QString sub = file.contains(QLatin1Char('/')) ? file.section(QLatin1Char('/'), 0, 0) : QString();
+    if (!sub.isEmpty()) QVERIFY(QDir(folder_->path()).mkpath(sub));
+    const QString theirs = outside_.filePath(QStringLiteral("theirs-") + QFileInfo(file).fileName());
+    QFile f(theirs);
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(old) == old.size());
+    f.close();
+    QVERIFY(QFile::link(theirs, folder_->file(file)));
+    const QStringList before = entries(sub);
+    const std::function<bool()> act = writer(file);
+    QVERIFY(act);
+
+    QVERIFY(!act());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), old);
+    QVERIFY(QFileInfo(folder_->file(file)).isSymLink());
+    QCOMPARE(entries(sub), before);
+    if (file == QLatin1String("Logo.bmp")) QCOMPARE(messages_->lastText(), kLogoNotSaved);
   }
 };
 

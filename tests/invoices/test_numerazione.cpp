@@ -1,9 +1,11 @@
 // The numbering dialog: what it shows from Numerazione.ini and what "Applica e chiudi" writes.
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -166,6 +168,27 @@ class TestNumerazione : public QObject {
     QVERIFY(dlg_->isVisible());
     QCOMPARE(folder_->bytes(ini), before);
     QCOMPARE(QDir(folder_->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{ini});
+  }
+
+  // A link in the file's place, to a file outside the program folder: the same warning, and the
+  // file outside keeps every byte.
+  void aLinkIsNotWrittenThrough() {
+    const QByteArray before("[Numerazione Fatture]\r\nInizio=5\r\n");
+    QTemporaryDir outside;
+    const QString theirs = outside.filePath(QStringLiteral("theirs.ini"));
+    QFile f(theirs);
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(before) == before.size());
+    f.close();
+    QVERIFY(QFile::link(theirs, folder_->file(ini)));
+    open();
+    dlg_->txtInizio->setText(QStringLiteral("12345"));
+    QTest::mouseClick(dlg_->btnApplica, Qt::LeftButton);
+    QCOMPARE(messages_->seen.size(), 1);
+    QCOMPARE(messages_->seen[0].kind, msg::Kind::Warning);
+    QCOMPARE(messages_->lastText(), kNumberingNotSaved);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), before);
+    QVERIFY(QFileInfo(folder_->file(ini)).isSymLink());
   }
 };
 

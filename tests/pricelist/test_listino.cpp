@@ -2,10 +2,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
@@ -13,6 +15,7 @@
 
 #include "common/helptexts.h"
 #include "common/ui.h"
+#include "fulldisk.h"
 #include "servicefixture.h"
 
 using servicefixture::kEdits;
@@ -238,6 +241,44 @@ class TestListino : public QObject {
     QCOMPARE(label("lblPosizione"), QString());
     QVERIFY(QFileInfo(ed_->folder.file(kFile)).isDir());
     QVERIFY(QDir(ed_->folder.file(kFile)).isEmpty());
+  }
+
+  // A Save the disk or a link refuses: the access message, and the archive (or the file the link
+  // names, outside the program folder) keeps every byte, with nothing left beside it. A new card
+  // appends; a card read back overwrites, which needs room for the record's old bytes first.
+  void refusedSaveKeepsTheArchive_data() {
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<bool>("readBack");
+    QTest::newRow("full disk, new card") << "full disk" << false;
+    QTest::newRow("full disk, card read back") << "full disk" << true;
+    QTest::newRow("link, new card") << "link" << false;
+  }
+  void refusedSaveKeepsTheArchive() {
+    QFETCH(QString, refusal);
+    QFETCH(bool, readBack);
+    QByteArray before;
+    for (const QByteArray& r : records(3)) before += r;
+    QTemporaryDir outside;
+    const QString stored = refusal == QLatin1String("link") ? outside.filePath(QStringLiteral("theirs.pro")) : ed_->folder.file(kFile);
+    QFile f(stored);
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(before) == before.size());
+    f.close();
+    if (refusal == QLatin1String("link")) QVERIFY(QFile::link(stored, ed_->folder.file(kFile)));
+    const QStringList entries = QDir(ed_->folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    if (readBack) click("cmdUltimo");
+    else fillRequired();
+    edit("txtNote")->setText(QStringLiteral("modificata"));
+    {
+      testing::FullDisk disk(refusal == QLatin1String("full disk") ? (readBack ? kSize : before.size() + 1) : (1 << 30));
+      QVERIFY(disk.active());
+      click("cmdSalva");
+    }
+    QCOMPARE(seen().size(), 1);
+    QCOMPARE(seen().last().kind, msg::Kind::Error);
+    QCOMPARE(seen().last().text, kAccess);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), before);
+    QCOMPARE(QDir(ed_->folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), entries);
   }
 
   // A card whose record lies beyond the end of a replaced file is not written there.
