@@ -185,8 +185,9 @@ Result checkVatNumber(const QString& typed) {
                    QStringLiteral("Non è quindi possibile fornire informazioni relative "
                                   "all'Ufficio IVA che lo ha rilasciato."));
   const QString valid = QStringLiteral("Il numero di partita IVA digitato risulta VALIDO.");
-  // An office code missing from the table names no office: the sentence still ends in ".".
   const QString office = vatOffice(text::midCopy(t, 8, 3));
+  // An unknown office would leave "del Comune di ." behind: say only that the number is valid.
+  if (office.isEmpty()) return information(valid);
   return information(valid + text::CRLFCRLF +
                      QStringLiteral("E' stato rilasciato dall'Ufficio IVA del Comune di ") +
                      office + QLatin1Char('.'));

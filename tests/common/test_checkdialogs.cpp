@@ -146,6 +146,8 @@ class TestCheckDialogs : public QObject {
         << QStringLiteral("Il numero di partita IVA digitato risulta VALIDO.\r\n\r\n"
                           "E' stato rilasciato dall'Ufficio IVA del Comune di Bologna 2.")
         << true;
+    QTest::newRow("VAT number of an office not in the table")
+        << C::VatNumber << "12345671106" << I << QStringLiteral("Il numero di partita IVA digitato risulta VALIDO.") << true;
     QTest::newRow("VAT number pre-filled with a letter")
         << C::VatNumber << "0123456001A" << W
         << QStringLiteral("Attenzione: il numero di partita IVA digitato risulta ERRATO!\r\n\r\n"

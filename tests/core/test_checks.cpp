@@ -103,9 +103,9 @@ class TestChecks : public QObject {
     row("120 repeats 101", "12345671205", I, vatValidAt("Bologna 2"));
     row("102", "02130481027", I, vatValidAt("Napoli 2"));
     row("last office", "11111110992", I, vatValidAt("Chiavari (Genova 2)"));
-    row("unknown office 110", "12345671106", I, vatValidAt(QString()));
-    row("unknown office 000", "00000000000", I, vatValidAt(QString()));
-    row("unknown office 999", "12345679992", I, vatValidAt(QString()));
+    row("unknown office 110", "12345671106", I, kVatValid);
+    row("unknown office 000", "00000000000", I, kVatValid);
+    row("unknown office 999", "12345679992", I, kVatValid);
     row("wrong check digit", "01234560018", W, kVatWrong);
     row("pre-filled with a letter", "0123456001A", W, kVatWrong);
     row("pre-filled with a blank", "0123456001 ", W, kVatWrong);
