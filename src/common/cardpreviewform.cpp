@@ -6,18 +6,15 @@
 #include "reports/previewdialog.h"
 
 CardPreviewForm::CardPreviewForm(QWidget* owner, const char* name, CardFill card, Texts texts,
-                                 const Geometry& geometry, report::PreviewOptions options)
-    : CardPrintForm(owner, name, std::move(card), std::move(texts), geometry), options_(options) {}
+                                 const Geometry& geometry)
+    : CardPrintForm(owner, name, std::move(card), std::move(texts), geometry) {}
 
 CardPrintForm::Delivered CardPreviewForm::deliver(const report::Report& filled) {
   QPointer<CardPreviewForm> self(this);
   const QString failure = texts().failure;
-  return report::showPreview(
-      filled, this,
-      [self, failure] {
-        if (!failure.isEmpty()) msg::warning(self, failure);
-      },
-      options_);
+  return report::showPreview(filled, this, [self, failure] {
+    if (!failure.isEmpty()) msg::warning(self, failure);
+  });
 }
 
 report::Outcome previewCard(const CardFill& card, QWidget* parent, std::function<void()> onPrintFailure) {

@@ -9,13 +9,10 @@ class CardPreviewForm : public CardPrintForm {
  public:
   // A print started from the preview window that fails is reported with texts.failure too.
   CardPreviewForm(QWidget* owner, const char* name, CardFill card, Texts texts = Texts::preview(),
-                  const Geometry& geometry = Geometry(), report::PreviewOptions options = {});
+                  const Geometry& geometry = Geometry());
 
  protected:
   Delivered deliver(const report::Report& filled) override;
-
- private:
-  report::PreviewOptions options_;
 };
 
 // Without a window of its own (the practices editor's preview button): a fresh template, filled and

@@ -85,7 +85,7 @@ TfrmStampaFat::TfrmStampaFat(QWidget* owner)
 TfrmAnteprimaFat::TfrmAnteprimaFat(QWidget* owner)
     : CardPreviewForm(owner, "frmAnteprimaFat",
                       invoicedoc::invoiceFill(invoicedoc::kPrintDueLabel, [this] { return logo_.logo(); }), previewTexts(),
-                      kPrintGeometry, report::PreviewOptions{.maximised = true, .zoomCommands = false}),
+                      kPrintGeometry),
       logo_(container()) {
   handCursors(this);
 }

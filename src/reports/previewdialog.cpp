@@ -10,14 +10,14 @@
 
 namespace report {
 
-PreviewDialog::PreviewDialog(const Report& report, QWidget* parent, PreviewOptions options)
+PreviewDialog::PreviewDialog(const Report& report, QWidget* parent)
     : QDialog(parent), report_(report), prepared_(prepare(report)), printer_(new QPrinter(QPrinter::HighResolution)) {
   setObjectName(QStringLiteral("frmPreview"));
   setWindowTitle(QStringLiteral("Anteprima di stampa"));
   setModal(true);
   setWindowFlag(Qt::WindowMaximizeButtonHint, true);
   resize(1000, 760);
-  if (options.maximised) setWindowState(windowState() | Qt::WindowMaximized);
+  setWindowState(windowState() | Qt::WindowMaximized);
 
   printer_->setDocName(report.name);
   printer_->setFullPage(true);
@@ -43,26 +43,18 @@ PreviewDialog::PreviewDialog(const Report& report, QWidget* parent, PreviewOptio
     view_->setZoomMode(QPrintPreviewWidget::CustomZoom);
     view_->setZoomFactor(factor);
   };
-  if (options.zoomCommands) {
-    command("actZoomIn", QStringLiteral("Ingrandisci"), QKeySequence::ZoomIn, [this] { view_->zoomIn(); });
-    command("actZoomOut", QStringLiteral("Rimpicciolisci"), QKeySequence::ZoomOut, [this] { view_->zoomOut(); });
-    command("actZoom100", QStringLiteral("100%"), QKeySequence(), [zoomTo] { zoomTo(1.0); });
-    command("actPageWidth", QStringLiteral("Adatta alla larghezza"), QKeySequence(), [this] { view_->fitToWidth(); });
-    command("actWholePage", QStringLiteral("Adatta alla pagina"), QKeySequence(), [this] { view_->fitInView(); });
-  } else {
-    auto* zoom = new QMenu(this);
-    zoom->setObjectName(QStringLiteral("mnuZoom"));
-    for (int percent : {25, 50, 75, 100, 150, 200, 400}) {
-      QAction* a = zoom->addAction(QString::number(percent) + QLatin1Char('%'));
-      a->setObjectName(QStringLiteral("actZoom") + QString::number(percent));
-      connect(a, &QAction::triggered, this, [zoomTo, percent] { zoomTo(percent / 100.0); });
-    }
-    QAction* a = bar->addAction(QStringLiteral("Zoom"));
-    a->setObjectName(QStringLiteral("actZoom"));
-    a->setMenu(zoom);
-    if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(a)))
-      button->setPopupMode(QToolButton::InstantPopup);
+  auto* zoom = new QMenu(this);
+  zoom->setObjectName(QStringLiteral("mnuZoom"));
+  for (int percent : {25, 50, 75, 100, 150, 200, 400}) {
+    QAction* a = zoom->addAction(QString::number(percent) + QLatin1Char('%'));
+    a->setObjectName(QStringLiteral("actZoom") + QString::number(percent));
+    connect(a, &QAction::triggered, this, [zoomTo, percent] { zoomTo(percent / 100.0); });
   }
+  QAction* zoomCommand = bar->addAction(QStringLiteral("Zoom"));
+  zoomCommand->setObjectName(QStringLiteral("actZoom"));
+  zoomCommand->setMenu(zoom);
+  if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(zoomCommand)))
+    button->setPopupMode(QToolButton::InstantPopup);
   bar->addSeparator();
   command("actFullScreen", QStringLiteral("Schermo intero"), QKeySequence(Qt::Key_F11), &PreviewDialog::toggleFullScreen);
   command("actClose", QStringLiteral("Chiudi"), QKeySequence(), &QDialog::reject);
@@ -94,14 +86,13 @@ void PreviewDialog::printReport() {
 }
 
 void PreviewDialog::toggleFullScreen() {
-  if (isFullScreen()) showNormal();
-  else showFullScreen();
+  // Back from full screen to maximised, not to the window's own size, which may not fit the screen.
+  setWindowState(windowState() ^ Qt::WindowFullScreen);
 }
 
-Outcome showPreview(const Report& report, QWidget* parent, std::function<void()> onPrintFailure,
-                    PreviewOptions options) {
+Outcome showPreview(const Report& report, QWidget* parent, std::function<void()> onPrintFailure) {
   try {
-    PreviewDialog dialog(report, parent, options);
+    PreviewDialog dialog(report, parent);
     dialog.setPrintFailureHandler(std::move(onPrintFailure));
     dialog.exec();
     return dialog.paintOutcome();

@@ -1,7 +1,8 @@
 #pragma once
-// The preview window of a prepared report: the pages at 100 %, with the commands print, zoom, full
-// screen and close, in Italian like Qt's own dialogs. The caller creates it for one use and shows
-// it modally.
+// The preview window of a prepared report: maximised, so that it opens within the screen whatever
+// its size, the pages at 100 %, with the commands print, zoom (its factors on a menu), full screen
+// and close, in Italian like Qt's own dialogs. The caller creates it for one use and shows it
+// modally.
 #include <QDialog>
 
 #include <functional>
@@ -13,17 +14,10 @@ class QPrinter;
 
 namespace report {
 
-struct PreviewOptions {
-  bool maximised = false;  // else a window of its own size
-  // Zoom in, zoom out, 100 %, page width and whole page each a command of its own; else one Zoom
-  // command that offers the zoom factors.
-  bool zoomCommands = true;
-};
-
 class PreviewDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit PreviewDialog(const Report& report, QWidget* parent = nullptr, PreviewOptions options = {});
+  explicit PreviewDialog(const Report& report, QWidget* parent = nullptr);
   ~PreviewDialog() override;
 
   QPrintPreviewWidget* view() const { return view_; }
@@ -52,7 +46,6 @@ class PreviewDialog : public QDialog {
 
 // Shows the preview modally and returns when the user closes it; a failing print from the window
 // calls onPrintFailure.
-Outcome showPreview(const Report& report, QWidget* parent, std::function<void()> onPrintFailure = {},
-                    PreviewOptions options = {});
+Outcome showPreview(const Report& report, QWidget* parent, std::function<void()> onPrintFailure = {});
 
 }  // namespace report

@@ -295,12 +295,14 @@ class TestRender : public QObject {
     QCOMPARE(preview.printOutcome(), Outcome::Cancelled);
     QCOMPARE(failures, 1);
 
+    QVERIFY(preview.isMaximized());
     preview.findChild<QAction*>(QStringLiteral("actFullScreen"))->trigger();
     QVERIFY(preview.isFullScreen());
     preview.findChild<QAction*>(QStringLiteral("actFullScreen"))->trigger();
     QVERIFY(!preview.isFullScreen());
-    preview.findChild<QAction*>(QStringLiteral("actZoomIn"))->trigger();
-    QVERIFY(preview.view()->zoomFactor() > 1.0);
+    QVERIFY(preview.isMaximized());  // back as it opened, not at a size of its own
+    preview.findChild<QAction*>(QStringLiteral("actZoom200"))->trigger();
+    QCOMPARE(preview.view()->zoomFactor(), 2.0);
     preview.findChild<QAction*>(QStringLiteral("actClose"))->trigger();
     QVERIFY(!preview.isVisible());
   }
