@@ -406,8 +406,9 @@ void dateFieldCalendarKeys(QLineEdit* e, std::function<void()> openPicker) {
       e->clear();
       return true;
     }
-    // Tab too: the field is left only through the picker or the mouse.
-    if (k->key() != Qt::Key_Tab && k->key() != Qt::Key_Backtab && crossesCard(k->key())) return false;
+    // Tab and Shift+Tab move on and back, as the dialog navigation takes them before the field does:
+    // a field that Enter also sends to the picker would otherwise hold the keyboard for good.
+    if (crossesCard(k->key())) return false;
     openPicker();
     return true;
   });

@@ -67,8 +67,8 @@ QFrame* focusRect(QWidget* e);
 void statusHint(QWidget* command, QLabel* panInfo, const QString& hint);
 void clearsHint(QWidget* background, QLabel* panInfo);
 
-// A date field filled only from the date picker: Backspace and Delete empty it, any other key
-// (Enter and Tab included) runs `openPicker` instead of typing.
+// A date field filled only from the date picker: Backspace and Delete empty it, Tab and Shift+Tab
+// move the focus on and back, any other key (Enter included) runs `openPicker` instead of typing.
 void dateFieldCalendarKeys(QLineEdit* e, std::function<void()> openPicker);
 
 // When the combo takes the focus no item stays selected; its text does not change.

@@ -2,6 +2,7 @@
 #include <QCalendarWidget>
 #include <QDir>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 
 #include "../common/listfixture.h"
@@ -380,12 +381,10 @@ class TestScadenze : public appointmenttest::EditorTest {
     QCOMPARE(e("txtData")->text(), QString());
   }
 
-  // Every key but Backspace and Delete opens the picker in the date field, Tab included.
+  // Every key but Backspace, Delete, Tab and Shift+Tab opens the picker in the date field.
   void dateFieldKeysOpenThePicker_data() {
     QTest::addColumn<int>("key");
     QTest::newRow("Enter") << int(Qt::Key_Return);
-    QTest::newRow("Tab") << int(Qt::Key_Tab);
-    QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab);
     QTest::newRow("letter") << int(Qt::Key_A);
     QTest::newRow("digit") << int(Qt::Key_5);
     QTest::newRow("Space") << int(Qt::Key_Space);
@@ -403,6 +402,31 @@ class TestScadenze : public appointmenttest::EditorTest {
     QCOMPARE(opened, QStringLiteral("frmCalendario"));
     QCOMPARE(e("txtData")->text(), QStringLiteral("01/02/2024"));
     ed->activateWindow();
+  }
+
+  // Tab and Shift+Tab leave the date field, back and on, also once the picker opened by Enter was
+  // cancelled and the focus came back: the keyboard is never held there.
+  void tabLeavesTheDateField() {
+    onNextModal([](QWidget* d) { QTest::mouseClick(child<QPushButton>(d, "btnAnnulla"), Qt::LeftButton); });
+    e("txtData")->setFocus();
+    QTest::keyClick(e("txtData"), Qt::Key_Return);
+    ed->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(ed));
+    QTRY_COMPARE(focused(), QStringLiteral("txtData"));
+    int pickers = 0;
+    QTimer unanswered;  // would close a picker opened by Tab, which nobody else answers
+    connect(&unanswered, &QTimer::timeout, [&pickers] {
+      if (QWidget* m = QApplication::activeModalWidget()) pickers += m->close();
+    });
+    unanswered.start(20);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    const QString before = focused();
+    QVERIFY(before != QStringLiteral("txtData"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(focused(), QStringLiteral("txtData"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(focused(), QStringLiteral("txtOreApp"));
+    QCOMPARE(pickers, 0);
   }
 
   // The client picker under "scadenze" fills the contact block only.

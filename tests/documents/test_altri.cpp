@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -46,6 +47,17 @@ class TestAltri : public QObject {
   QString label(const char* name) const { return ed_->label(name); }
   void click(const char* name) { ed_->click(name); }
   QByteArray record(int n) const { return ed_->stored(n); }
+  // Presses key in the focused control; true when a modal window opened (closed at once).
+  static bool opensWindow(Qt::Key key) {
+    bool opened = false;
+    QTimer guard;
+    QObject::connect(&guard, &QTimer::timeout, [&opened] {
+      if (QWidget* m = QApplication::activeModalWidget()) opened = m->close();
+    });
+    guard.start(20);
+    QTest::keyClick(QApplication::focusWidget(), key);
+    return opened;
+  }
 
  private slots:
   void init() {
@@ -274,8 +286,36 @@ class TestAltri : public QObject {
       QTest::keyClick(from, Qt::Key_Tab);
       QCOMPARE(QApplication::focusWidget(), to);
     }
-    // Tab in a date field opens the picker instead; the field after it in the order is the recipient.
     QCOMPARE(testing::tabChain(edit("DataPro"), 1), QStringList({QStringLiteral("txtDataPro"), QStringLiteral("txtDestinatario")}));
+  }
+
+  // The calendar-only date fields let Tab and Shift+Tab through, on and back, also once the picker
+  // opened by Enter was cancelled and the focus came back: the keyboard is never held there.
+  void tabLeavesTheDateFields_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("Tab from DataPro") << "DataPro" << int(Qt::Key_Tab) << "txtDestinatario";
+    QTest::newRow("Shift+Tab from DataPro") << "DataPro" << int(Qt::Key_Backtab) << "txtIndirizzoPro";
+    QTest::newRow("Tab from DataDes") << "DataDes" << int(Qt::Key_Tab) << "txtOggetto";
+    QTest::newRow("Shift+Tab from DataDes") << "DataDes" << int(Qt::Key_Backtab) << "txtIndirizzoDes";
+  }
+  void tabLeavesTheDateFields() {
+    QFETCH(QString, field);
+    QFETCH(int, key);
+    QFETCH(QString, to);
+    edit(field)->setText(QStringLiteral("01/01/2001"));
+    testing::onNextModal([](QWidget* m) { child<QPushButton>(m, "btnAnnulla")->click(); });
+    edit(field)->setFocus();
+    QTest::keyClick(edit(field), Qt::Key_Return);
+    w_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w_));
+    QTRY_COMPARE(QApplication::focusWidget(), edit(field));
+    QVERIFY(!opensWindow(Qt::Key(key)));
+    QCOMPARE(QApplication::focusWidget()->objectName(), to);
+    QVERIFY(!opensWindow(key == Qt::Key_Tab ? Qt::Key_Backtab : Qt::Key_Tab));
+    QCOMPARE(QApplication::focusWidget(), edit(field));
+    QCOMPARE(edit(field)->text(), QStringLiteral("01/01/2001"));
   }
 
   void fieldWidths() {
@@ -363,8 +403,8 @@ class TestAltri : public QObject {
     QVERIFY(!child<QCheckBox>(w_, "chkDaCompletare")->isChecked());
     QCOMPARE(label("lblFile01"), QString());
   }
-  // Any key but Backspace and Delete, Enter and Tab included, opens the date picker with the field's tag;
-  // the date chosen there lands in that field only.
+  // Any key but Backspace, Delete, Tab and Shift+Tab, Enter included, opens the date picker with the
+  // field's tag; the date chosen there lands in that field only.
   void datePickerFromTheField_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<int>("key");
@@ -372,8 +412,7 @@ class TestAltri : public QObject {
     QTest::newRow("letter in DataPro") << "DataPro" << int(Qt::Key_X) << "datapro";
     QTest::newRow("Enter in DataPro") << "DataPro" << int(Qt::Key_Return) << "datapro";
     QTest::newRow("digit in DataDes") << "DataDes" << int(Qt::Key_5) << "datades";
-    QTest::newRow("Tab in DataPro") << "DataPro" << int(Qt::Key_Tab) << "datapro";
-    QTest::newRow("Shift+Tab in DataDes") << "DataDes" << int(Qt::Key_Backtab) << "datades";
+    QTest::newRow("Space in DataPro") << "DataPro" << int(Qt::Key_Space) << "datapro";
   }
   void datePickerFromTheField() {
     QFETCH(QString, field);
