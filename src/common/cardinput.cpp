@@ -206,8 +206,13 @@ void refuseOutsideCp1252(Edit* edit, QWidget* surface) {
   });
 }
 
+// The one way an Enter chain moves the focus: as a Tab does, so that the focus frame shows. Qt
+// marks a window as moved through by the keyboard only inside its own Tab handling, and draws the
+// frame only on such a window.
 void focusNext(QWidget* next) {
-  if (next) next->setFocus(Qt::OtherFocusReason);
+  if (!next) return;
+  next->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+  next->setFocus(Qt::TabFocusReason);
 }
 
 // Rewrites the edit's text after a typed change, keeping the caret where it was as far as possible.

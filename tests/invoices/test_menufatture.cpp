@@ -70,6 +70,33 @@ class TestMenuFatture : public QObject {
     QCOMPARE(menu_->lblMemory->text(), QStringLiteral("avvio"));
   }
 
+  // Enter in the year moves the focus to "Apri" and shows it there with the frame the keyboard's
+  // Tab draws.
+  void enterShowsTheFocusFrame() {
+    showMenu();
+    QPushButton* apri = menu_->btnApriFatture;
+    const auto looks = [apri] { return apri->grab().toImage(); };
+    const QImage unfocused = looks();
+    menu_->txtAnnoFatture->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(menu_->txtAnnoFatture, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), apri);
+    const QImage afterEnter = looks();
+    // The same focus without the frame: as a click or the program gives it.
+    menu_->setAttribute(Qt::WA_KeyboardFocusChange, false);
+    menu_->txtAnnoFatture->setFocus(Qt::OtherFocusReason);
+    apri->setFocus(Qt::OtherFocusReason);
+    const QImage withoutFrame = looks();
+    // Back to it from the next command by the keyboard (the year itself takes no Tab).
+    menu_->btnApriRiepStats->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(menu_->btnApriRiepStats, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), apri);
+    const QImage afterTab = looks();
+    QVERIFY(afterTab != withoutFrame);
+    QVERIFY(afterEnter == afterTab);
+    QVERIFY(afterEnter != unfocused);
+    QVERIFY(messages_->seen.isEmpty());
+  }
+
   void yearOfOtherLengthsWarns_data() {
     QTest::addColumn<QString>("year");
     QTest::newRow("three digits") << "202";
