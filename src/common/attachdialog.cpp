@@ -152,12 +152,12 @@ bool CopyAttachment(QWidget* parent, const QString& source, QLineEdit* edit, int
     // No keeps the file already there, which the row then names; a file chosen from the folder
     // itself is that file.
     if (!msg::ask(parent, kOverwrite) || sameFile(source, target)) {
-      edit->setText(name);
+      ui::setTextOf(edit, name);
       return true;
     }
   }
   if (!copyThroughTemporary(source, target)) return copyFailed(parent);
-  edit->setText(name);
+  ui::setTextOf(edit, name);
   return true;
 }
 
@@ -237,8 +237,8 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner)
 
 void TfrmAllegaCartella::setAttachments(const AttachmentSet& set) {
   for (std::size_t i = 0; i < rows_.size(); ++i) {
-    rows_[i].file->setText(text::trim(set.files[i]));
-    rows_[i].description->setText(text::trim(set.descriptions[i]));
+    ui::setTextOf(rows_[i].file, text::trim(set.files[i]));
+    ui::setTextOf(rows_[i].description, text::trim(set.descriptions[i]));
   }
 }
 

@@ -134,6 +134,6 @@ void OpenCheckDialog(QWidget* owner, checks::Code which, const QString& text) {
     case checks::Code::Card: dlg = std::make_unique<TfrmCarta>(owner); break;
   }
   if (!dlg) return;
-  dlg->edit()->setText(text::trim(text));
+  ui::setTextOf(dlg->edit(), text::trim(text));
   dlg->exec();
 }

@@ -188,11 +188,15 @@ QString textOf(const QWidget* w) {
 }
 
 void setTextOf(QWidget* w, const QString& text) {
+  // A text set by code is shown from its start, as a desktop edit shows it: Qt leaves the caret at
+  // the end, which scrolls a text longer than its box to show only its last characters.
   if (auto* e = qobject_cast<QLineEdit*>(w)) {
     e->setText(text);
+    e->setCursorPosition(0);
   } else if (auto* c = qobject_cast<QComboBox*>(w)) {
     if (c->isEditable()) {
       c->setEditText(text);
+      c->lineEdit()->setCursorPosition(0);
     } else {
       c->setCurrentIndex(c->findText(text));
     }

@@ -55,7 +55,8 @@ inline QString numbered(const QString& prefix, int n) {
   return prefix + QString::number(n).rightJustified(2, QLatin1Char('0'));
 }
 
-// The text a control shows, for edits, combos, memos and labels alike.
+// The text a control shows, for edits, combos, memos and labels alike. Every text the program puts
+// into a control goes through setTextOf, which shows it from its first character.
 QString textOf(const QWidget* w);
 void setTextOf(QWidget* w, const QString& text);
 

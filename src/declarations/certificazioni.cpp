@@ -240,7 +240,7 @@ void TfrmCertificazioni::clearCard() {
   // The place of issue stays for the next declaration; the date starts from today.
   const QString place = edit("txtLuogo")->text();
   ArchiveEditorForm::clearCard();
-  edit("txtLuogo")->setText(place);
+  ui::setTextOf(edit("txtLuogo"), place);
   edit("txtData")->setText(datetext::today());
 }
 
@@ -255,8 +255,8 @@ void TfrmCertificazioni::setCardText(int field, const QString& t) {
 }
 
 void TfrmCertificazioni::formShow() {
-  edit("txtLuogo")->setText(
-      IniFile::read(programfolder::file(certification::kIniFile), certification::kIniSection, certification::kIniKey));
+  ui::setTextOf(edit("txtLuogo"),
+                IniFile::read(programfolder::file(certification::kIniFile), certification::kIniSection, certification::kIniKey));
   clearCard();
 }
 

@@ -41,7 +41,7 @@ TfrmDettagli::TfrmDettagli(QWidget* owner, DocumentListTarget* target)
     input::enterTo(document(n), document(n % kDocuments + 1));
     input::windows1252Only(document(n));  // stored with the practice
     if (n > 1) setTabOrder(document(n - 1), document(n));
-    document(n)->setText(text::trim(target_->document(n)));
+    ui::setTextOf(document(n), text::trim(target_->document(n)));
   }
 
   const int by = 68 + 8 + kPerPanel * kPitch + 12;

@@ -565,6 +565,47 @@ class TestFatture : public QObject {
     QVERIFY(ed_->isVisible());
   }
 
+  // Every text the program puts into an edit shows from its first character, as a desktop edit
+  // shows it: the issuer defaults, a loaded card, and the texts handed to the other-information
+  // window. A wrong tax code must never be read off the end of a right one.
+  void filledTextsShowTheirStart() {
+    const QString taxCode = QStringLiteral("FRRLRA70A41L219N");
+    const QString long55 = QStringLiteral("Compilazione e invio modello F24 con ravvedimento operoso");
+    folder_->write(kIni, "[Ditta Emittente]\r\nCodice Fiscale=" + taxCode.toLatin1() + "\r\n");
+    folder_->write(fat(), record(QStringLiteral("1"), QStringLiteral("Gianni Bianchi, Via dei Mille 12, Milano"),
+                                 {{QStringLiteral("CodFiscDitta"), taxCode},
+                                  {QStringLiteral("CodFiscCliente"), QStringLiteral("BNCGNN68S30D205H")},
+                                  {QStringLiteral("Desc01"), long55.left(55)},
+                                  {QStringLiteral("Note"), (long55 + QLatin1Char(' ')).repeated(3)},
+                                  {QStringLiteral("Raccomandazioni"), long55.left(50)}}));
+    // Where the edit shows its caret: at the start of its box when the text is not scrolled.
+    const auto shownFrom = [](QLineEdit* e) {
+      e->grab();  // painting is where an edit scrolls to its caret
+      return QPair<int, int>(e->cursorPosition(), e->inputMethodQuery(Qt::ImCursorRectangle).toRect().left());
+    };
+    QStringList scrolled;
+    const auto check = [&](QWidget* window, const QStringList& names) {
+      for (const QString& name : names) {
+        auto* e = child<QLineEdit>(window, qPrintable(name));
+        QVERIFY2(e->fontMetrics().horizontalAdvance(e->text()) > e->width(), qPrintable(name + QStringLiteral(" fits its box")));
+        const auto [caret, x] = shownFrom(e);
+        if (caret != 0 || std::abs(x) > 8) scrolled << QStringLiteral("%1 at %2, x %3").arg(name).arg(caret).arg(x);
+      }
+    };
+    openYear();
+    check(ed_, {QStringLiteral("txtCodFiscDitta")});
+    click("cmdPrimo");
+    QCOMPARE(position(), QStringLiteral("1"));
+    check(ed_, {QStringLiteral("txtCodFiscDitta"), QStringLiteral("txtCliente"), QStringLiteral("txtCodFiscCliente"),
+                QStringLiteral("txtDesc01"), QStringLiteral("txtNote")});
+    testing::onNextModal([&](QWidget* w) {
+      check(w, {QStringLiteral("txtTarga")});
+      w->close();
+    });
+    click("cmdDatiComputer");
+    QVERIFY2(scrolled.isEmpty(), qPrintable(scrolled.join(QStringLiteral("; "))));
+  }
+
   void clearIssuerKeepsPaymentAndRate() {
     openYear();
     for (const char* n : {"txtDitta", "txtIvaDitta", "txtPagamento", "txtBanca", "txtIban", "txtPercIva"})
