@@ -470,9 +470,16 @@ void TfrmFatture::buildTotals(QFrame* panTotali, QFrame* panFondo) {
     quiet_ << amountLabel(panTotali, names[i], QRect(108, 10 + 34 * i, 111, 24));
   }
   auto* cmdCalcola = ui::button(panTotali, "cmdCalcola", QRect(8, 188, 100, 32), QStringLiteral("Calcola"));
+  // Pressing it must not take the focus first: the calculation decides on the figure still in use.
   cmdCalcola->setFocusPolicy(Qt::NoFocus);
   input::statusHint(cmdCalcola, panInfo, QStringLiteral("Effettua il calcolo dei totali."));
-  connect(cmdCalcola, &QPushButton::clicked, this, [this] { cmdCalcolaClick(); });
+  connect(cmdCalcola, &QPushButton::clicked, this, [this, cmdCalcola] {
+    // Afterwards the focus is on the button, as on any button pressed, so Tab goes on from there;
+    // a figure in use that cannot be read keeps it, as the calculation stopped on it there.
+    const bool stopsInUse = unreadableInUse().has_value();
+    cmdCalcolaClick();
+    if (!stopsInUse) cmdCalcola->setFocus(Qt::MouseFocusReason);
+  });
   caption(panFondo, QStringLiteral("lblPercento"), QRect(82, 22, 20, 26), QStringLiteral("%"));
 }
 

@@ -606,6 +606,24 @@ class TestFatture : public QObject {
     QVERIFY2(scrolled.isEmpty(), qPrintable(scrolled.join(QStringLiteral("; "))));
   }
 
+  // Calcola takes the focus as a button pressed does, once the edit in use was left, so that Tab
+  // goes on from it, here to the card's first field.
+  void calcolaTakesTheFocus() {
+    openYear();
+    edit("txtQuant01")->setText(QStringLiteral("2"));
+    edit("txtPercIva")->setText(QStringLiteral("10"));
+    QLineEdit* price = edit("txtPrezzo01");
+    price->setFocus();
+    QTest::keyClicks(price, QStringLiteral("5"));
+    click("cmdCalcola");
+    QCOMPARE(text("txtTotFattura"), QStringLiteral("11,00"));
+    QCOMPARE(text("txtPrezzo01"), QStringLiteral("5,00"));
+    QCOMPARE(ed_->focusWidget(), child<QWidget>(ed_, "cmdCalcola"));
+    QTest::keyClick(ed_->focusWidget(), Qt::Key_Tab);
+    QVERIFY(ed_->focusWidget());
+    QCOMPARE(ed_->focusWidget()->objectName(), QStringLiteral("txtNumFatt"));
+  }
+
   void clearIssuerKeepsPaymentAndRate() {
     openYear();
     for (const char* n : {"txtDitta", "txtIvaDitta", "txtPagamento", "txtBanca", "txtIban", "txtPercIva"})
