@@ -121,12 +121,20 @@ QToolButton* tool(QWidget* parent, const char* name, QRect r, const QString& cap
 }
 
 void setPicture(QToolButton* b, const QIcon& icon) {
-  // Centred on a canvas of the full box: a style picture that comes smaller would lift the caption
-  // under it above its neighbours'.
   const QSize box(24, 24);
-  const QPixmap small = icon.pixmap(box);
+  QPixmap picture = icon.pixmap(box);
+  // A style picture that comes only smaller (16 x 16) is drawn at the box's size from the largest
+  // it comes in: left small, it would stand small beside its full-size neighbours.
+  if (picture.width() < box.width() && picture.height() < box.height()) {
+    QSize largest = picture.size();
+    for (const QSize s : icon.availableSizes())
+      if (s.width() * s.height() > largest.width() * largest.height()) largest = s;
+    picture = icon.pixmap(largest).scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  }
+  // Centred on a canvas of the full box: a picture narrower than the box would lift the caption
+  // under it above its neighbours'.
   b->setIcon(QIcon(drawn(box, [&](QPainter& p) {
-    p.drawPixmap((box.width() - small.width()) / 2, (box.height() - small.height()) / 2, small);
+    p.drawPixmap((box.width() - picture.width()) / 2, (box.height() - picture.height()) / 2, picture);
   })));
   b->setIconSize(box);
 }

@@ -1,6 +1,9 @@
 #include "platform/messages.h"
 
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QInputDialog>
+#include <QLayout>
 #include <QMessageBox>
 
 namespace msg {
@@ -72,6 +75,14 @@ bool inputQuery(QWidget* parent, const QString& caption, const QString& prompt, 
   dialog.setLabelText(prompt);
   dialog.setInputMode(QInputDialog::TextInput);
   dialog.setTextValue(value);
+  // The window manager cuts a caption wider than the window, and the dialog's own layout would
+  // make it only as wide as its short prompt: room for the caption beside the title bar's icon and
+  // buttons.
+  (void)dialog.sizeHint();  // which lays the dialog out: its layout exists from here
+  if (QLayout* l = dialog.layout()) l->setSizeConstraint(QLayout::SetDefaultConstraint);
+  QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+  titleFont.setBold(true);
+  dialog.setMinimumWidth(QFontMetrics(titleFont).horizontalAdvance(caption) + kTitleBarChrome);
   if (dialog.exec() != QDialog::Accepted) return false;
   value = dialog.textValue();
   return true;

@@ -28,6 +28,8 @@ void setHandler(Handler h);
 // A one-value input query: caption, prompt and an edit pre-filled with `value`, OK and Cancel. True
 // for OK, with `value` as the user left it; false for Cancel, `value` untouched.
 bool inputQuery(QWidget* parent, const QString& caption, const QString& prompt, QString& value);
+// The room the query leaves in its title bar beside the caption, for the window's icon and buttons.
+inline constexpr int kTitleBarChrome = 128;
 
 // Test double for the input query: gets caption and prompt, may change value, answers OK or Cancel.
 using QueryHandler = std::function<bool(const QString& caption, const QString& prompt, QString& value)>;

@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QToolButton>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -259,7 +260,8 @@ class Checker {
     }
   }
 
-  // A picture smaller than its box lifts the caption under it above its neighbours'.
+  // A picture smaller than its box lifts the caption under it above its neighbours'; one drawn
+  // small in the middle of its box stands small beside them.
   void pictureFills(QToolButton* t) {
     if (t->icon().isNull() || t->toolButtonStyle() != Qt::ToolButtonTextUnderIcon) return;
     const QSize have = t->icon().actualSize(t->iconSize());
@@ -267,6 +269,15 @@ class Checker {
       faults << QStringLiteral("%1: its picture is %2x%3 in a %4x%5 box")
                     .arg(where(t)).arg(have.width()).arg(have.height())
                     .arg(t->iconSize().width()).arg(t->iconSize().height());
+    const QImage picture = t->icon().pixmap(t->iconSize()).toImage();
+    QRect drawn;
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x)
+        if (qAlpha(picture.pixel(x, y)) > 16) drawn |= QRect(x, y, 1, 1);
+    const QSize box = t->iconSize();
+    if (std::max(drawn.width(), drawn.height()) * 4 <= std::max(box.width(), box.height()) * 3)
+      faults << QStringLiteral("%1: its picture fills %2x%3 of its %4x%5 box")
+                    .arg(where(t)).arg(drawn.width()).arg(drawn.height()).arg(box.width()).arg(box.height());
   }
 
   void overlaps(const QList<QWidget*>& controls) {

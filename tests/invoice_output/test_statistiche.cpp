@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPrinter>
 #include <QScrollArea>
@@ -330,6 +332,23 @@ class TestStatistiche : public QObject {
     QCOMPARE(queries.seen[0].prefilled, QStringLiteral("1"));
     QCOMPARE(seen, preset);
     QCOMPARE(messages->seen.size(), 1);  // the question only: a cancelled dialog says nothing
+  }
+
+  // The copies query is wide enough for its whole caption beside the title bar's icon and buttons.
+  void copiesQueryShowsItsCaption() {
+    open(QStringLiteral("2022"));
+    QString caption;
+    int width = 0;
+    onNextModal([&](QWidget* query) {
+      caption = query->windowTitle();
+      width = query->width();
+      query->close();
+    });
+    w->btnStampa->click();
+    QCOMPARE(caption, QStringLiteral("Numero copie da stampare"));
+    QFont title = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    title.setBold(true);
+    QVERIFY2(width >= QFontMetrics(title).horizontalAdvance(caption) + msg::kTitleBarChrome, qPrintable(QString::number(width)));
   }
 
   // No to the question, or Cancel in the query, ends the printing before the dialog.
