@@ -251,7 +251,7 @@ class TestAgenda : public QObject {
   void help() {
     QCOMPARE(helptexts::paragraphs(appointmenthelp::agenda()).size(), 6);
     QCOMPARE(helptexts::paragraphs(appointmenthelp::grids()).size(), 5);
-    onNextModal([](QWidget* w) {
+    const auto answer = onNextModal("frmGuida", [](QWidget* w) {
       QCOMPARE(child<QLabel>(w, "lblTitolo")->text(), QStringLiteral("App Agenda Impegni"));
       w->close();
     });

@@ -53,7 +53,9 @@ class TestAppointmentLists : public appointmenttest::EditorTest {
   QString pdfPath(const QString& name) { return pdfDir.filePath(name); }
   // The editor's print command, then the dialog's "Stampa".
   void printCard() {
-    onNextModal([](QWidget* m) { child<QPushButton>(m, "btnStampa")->click(); });
+    const auto answer = onNextModal("frmStampaScadenza", [](QWidget* m) {
+      child<QPushButton>(m, "btnStampa")->click();
+    });
     click("cmdStampa");
   }
 
@@ -97,7 +99,7 @@ class TestAppointmentLists : public appointmenttest::EditorTest {
     QString seenName, seenCaption, seenBanner;
     QStringList seen;
     bool tagged = true;
-    onNextModal([&](QWidget* m) {
+    const auto answer = onNextModal(qPrintable(name), [&](QWidget* m) {
       seenName = m->objectName();
       seenCaption = m->windowTitle();
       seenBanner = child<QLabel>(m, "imgLogo")->text();
@@ -189,7 +191,7 @@ class TestAppointmentLists : public appointmenttest::EditorTest {
     QString name, caption, tag, focus;
     QStringList edits, labels, highlights, chain;
     bool picture = false;
-    onNextModal([&](QWidget* m) {
+    const auto answer = onNextModal("frmTrovaScadenze", [&](QWidget* m) {
       name = m->objectName();
       picture = m->findChild<QLabel*>(QStringLiteral("imgTrova01")) && !m->findChild<QLabel*>(QStringLiteral("icoTrova01"));
       caption = m->windowTitle();
@@ -336,7 +338,7 @@ class TestAppointmentLists : public appointmenttest::EditorTest {
   void printCancelAndFailure() {
     QString name, caption;
     report::setPrintDialogForTesting([](QPrinter&) { return false; });
-    onNextModal([&](QWidget* m) {
+    const auto answer = onNextModal("frmStampaScadenza", [&](QWidget* m) {
       name = m->objectName();
       caption = m->windowTitle();
       child<QPushButton>(m, "btnStampa")->click();
@@ -389,11 +391,11 @@ class TestAppointmentLists : public appointmenttest::EditorTest {
     const QString pdf = pdfPath(QStringLiteral("preview.pdf"));
     fixture::PdfPrinter printer(pdf);
     QString dialog, caption, action, preview;
-    onNextModal([&](QWidget* m) {
+    const auto answer = onNextModal("frmStampaScadenza", [&](QWidget* m) {
       dialog = m->objectName();
       caption = m->windowTitle();
       action = child<QPushButton>(m, "btnStampa")->text();
-      onNextModal([&](QWidget* p) {
+      const auto inner = onNextModal("frmPreview", [&](QWidget* p) {
         preview = p->objectName();
         if (auto* print = p->findChild<QAction*>(QStringLiteral("actPrint"))) print->trigger();
         p->close();
@@ -412,7 +414,7 @@ class TestAppointmentLists : public appointmenttest::EditorTest {
   // An empty archive exports the header and the grid's ten empty design rows.
   void exportEmptyArchive() {
     QString name, caption;
-    onNextModal([&](QWidget* m) {
+    const auto answer = onNextModal("frmExpScadenzario", [&](QWidget* m) {
       name = m->objectName();
       caption = m->windowTitle();
       messages->answer = true;

@@ -48,7 +48,7 @@ class TestRiepCosti : public QObject {
   // Opens the summary from the criteria window and hands it to `look` before closing it.
   void openSummary(const std::function<void(TfrmRiepCosti&)>& look) {
     bool seen = false;
-    onNextModal([&](QWidget* w) {
+    const auto answer = onNextModal("the cost summary", [&](QWidget* w) {
       auto* s = qobject_cast<TfrmRiepCosti*>(w);
       QVERIFY(s);
       seen = true;
@@ -170,7 +170,7 @@ class TestRiepCosti : public QObject {
   void waitLabel() {
     choose("01", "Marzo", "31", "Marzo");
     bool shownWhileOpen = false;
-    onNextModal([&](QWidget* w) {
+    const auto answer = onNextModal("the cost summary", [&](QWidget* w) {
       shownWhileOpen = menu->lblAttendere->isVisible();
       w->close();
     });

@@ -366,7 +366,7 @@ class TestScadenze : public appointmenttest::EditorTest {
   // Backspace empties it.
   void dateField() {
     QString tag;
-    onNextModal([&](QWidget* d) {
+    const auto answer = onNextModal("frmCalendario", [&](QWidget* d) {
       tag = child<QLabel>(d, "lblMemory")->text();
       child<QCalendarWidget>(d, "calAppuntamenti")->setSelectedDate(QDate(2024, 3, 21));
       QTest::mouseClick(child<QPushButton>(d, "btnImportaData"), Qt::LeftButton);
@@ -392,7 +392,7 @@ class TestScadenze : public appointmenttest::EditorTest {
   void dateFieldKeysOpenThePicker() {
     QFETCH(int, key);
     QString opened;
-    onNextModal([&](QWidget* d) {
+    const auto answer = onNextModal("frmCalendario", [&](QWidget* d) {
       opened = d->objectName();
       QTest::mouseClick(child<QPushButton>(d, "btnAnnulla"), Qt::LeftButton);
     });
@@ -407,7 +407,8 @@ class TestScadenze : public appointmenttest::EditorTest {
   // Tab and Shift+Tab leave the date field, back and on, also once the picker opened by Enter was
   // cancelled and the focus came back: the keyboard is never held there.
   void tabLeavesTheDateField() {
-    onNextModal([](QWidget* d) { QTest::mouseClick(child<QPushButton>(d, "btnAnnulla"), Qt::LeftButton); });
+    const auto answer =
+        onNextModal("the date picker", [](QWidget* d) { QTest::mouseClick(child<QPushButton>(d, "btnAnnulla"), Qt::LeftButton); });
     e("txtData")->setFocus();
     QTest::keyClick(e("txtData"), Qt::Key_Return);
     ed->activateWindow();
@@ -435,7 +436,7 @@ class TestScadenze : public appointmenttest::EditorTest {
                                      {"Localita", "Roma"}, {"Note", "nota"}}});
     e("txtLuogo")->setText(QStringLiteral("resta"));
     QString tag;
-    onNextModal([&](QWidget* m) {
+    const auto answer = onNextModal("the client picker", [&](QWidget* m) {
       auto* picker = static_cast<SearchForm*>(m);
       tag = picker->lblMemory->text();
       QTest::mouseClick(picker->btnCerca, Qt::LeftButton);
@@ -502,7 +503,7 @@ class TestScadenze : public appointmenttest::EditorTest {
   // The help window's title and its ten paragraphs.
   void help() {
     QString title, body;
-    onNextModal([&](QWidget* h) {
+    const auto answer = onNextModal("frmGuida", [&](QWidget* h) {
       title = child<QLabel>(h, "lblTitolo")->text();
       body = ui::textOf(child<QWidget>(h, "txtGuida"));
       h->close();

@@ -128,7 +128,7 @@ class TestAnagraficaFaults : public QObject {
   // Runs `act` in the modal window that `command` opens, which it must close.
   void inModal(const char* command, const std::function<void(QWidget*)>& act) {
     bool ran = false;
-    onNextModal([&](QWidget* w) {
+    const auto answer = onNextModal((QByteArray("the dialog of ") + command).constData(), [&](QWidget* w) {
       ran = true;
       act(w);
       if (w->isVisible()) w->close();

@@ -66,7 +66,7 @@ class TestClientOutput : public QObject {
   bool inDialog(const char* command, const char* dialogName, const std::function<void(QWidget*)>& act) {
     bool closedByItself = false;
     bool found = false;
-    onNextModal([&](QWidget* w) {
+    const auto answer = onNextModal(dialogName, [&](QWidget* w) {
       found = w->objectName() == QLatin1String(dialogName);
       act(w);
       closedByItself = !w->isVisible();
@@ -251,7 +251,7 @@ class TestClientOutput : public QObject {
     QCOMPARE(child<QPushButton>(&w, "btnStampa")->text(), QStringLiteral("Mostra anteprima"));
     w.show();
     QString previewName;
-    onNextModal([&](QWidget* preview) {
+    const auto answer = onNextModal("frmPreview", [&](QWidget* preview) {
       previewName = preview->objectName();
       preview->close();
     });
@@ -279,14 +279,9 @@ class TestClientOutput : public QObject {
                                .makeTemplate = &clientcard::report,
                                .fields = {{QStringLiteral("Nome"), valueObject, source, {}}}});
     w.show();
-    bool previewOpened = false;
-    onNextModal([&](QWidget* m) {
-      previewOpened = true;
-      m->close();
-    }, 300);
+    const testing::NoModal none;
     w.btnStampaClick();
-    QTest::qWait(400);
-    QVERIFY(!previewOpened);
+    QCOMPARE(none.opened(), QStringList());
     QVERIFY(!w.isVisible());
     QCOMPARE(messages->seen.size(), 1);
     QCOMPARE(messages->seen.first().kind, msg::Kind::Warning);

@@ -173,7 +173,7 @@ class TestClientPicker : public QObject {
     fixture::writeClients(*s_.folder, {with(kClient, "Nome", "Verdi"), kClient});
     QWidget* fatture = globals::get("frmFatture");
     fatture->show();
-    testing::onNextModal([](QWidget* m) {
+    const auto answer = testing::onNextModal("frmImportaAnagrafica", [](QWidget* m) {
       QCOMPARE(m->objectName(), QStringLiteral("frmImportaAnagrafica"));
       QCOMPARE(m->windowTitle(), QStringLiteral(" Importa dati da archivio anagrafico"));
       QCOMPARE(ui::textOf(testing::child(m, "lblMemory")), QStringLiteral("fatture"));

@@ -100,7 +100,7 @@ class TestAttach : public QObject {
     QString name, caption, tag, file1, desc1;
     QWidget* owner = nullptr;
     bool modal = false, apri1 = false, apri2 = true, apri3 = false, closed = false;
-    onNextModal([&](QWidget* d) {
+    const auto answer = onNextModal("frmAllegaCartella", [&](QWidget* d) {
       name = d->objectName();
       caption = d->windowTitle();
       owner = d->parentWidget();
@@ -144,7 +144,7 @@ class TestAttach : public QObject {
     session_->startWindows();
     label("lblFile01")->setText(QStringLiteral("Vecchio.pdf"));
     const QString source = ownFile(QStringLiteral("Nuovo.pdf"), "contenuto");
-    onNextModal([&](QWidget* d) {
+    const auto answer = onNextModal("frmAllegaCartella", [&](QWidget* d) {
       QVERIFY(CopyAttachment(d, source, edit(d, "txtFile01")));
       click(d, "btnAnnulla");
     });
@@ -163,7 +163,7 @@ class TestAttach : public QObject {
     label("lblDesc02")->setText(QStringLiteral("Foto del locale"));
     bool apriBefore = false, apriAfter = true;
     QString shown;
-    onNextModal([&](QWidget* d) {
+    const auto answer = onNextModal("frmAllegaCartella", [&](QWidget* d) {
       apriBefore = child<QPushButton>(d, "btnApri02")->isEnabled();
       click(d, "imgCancella02");
       shown = edit(d, "txtFile02")->text();
@@ -205,7 +205,7 @@ class TestAttach : public QObject {
     }
     QString prefilled;
     bool openAfterApply = false;
-    onNextModal([&](QWidget* d) {
+    const auto answer = onNextModal("frmAllegaCartella", [&](QWidget* d) {
       prefilled = edit(d, "txtFile01")->text();
       QTest::keyClicks(edit(d, "txtDesc01"), QStringLiteral("scritto"));
       click(d, "btnApplica");
@@ -347,8 +347,8 @@ class TestAttach : public QObject {
     bool qtOwn = false;
     bool apri = false;
     bool offered = false;
-    onNextModal([&](QWidget* d) {
-      onNextModal([&](QWidget* f) {
+    const auto answer = onNextModal("frmAllegaCartella", [&](QWidget* d) {
+      const auto inner = onNextModal("the file chooser", [&](QWidget* f) {
         auto* fd = qobject_cast<QFileDialog*>(f);
         QVERIFY(fd);
         dialogName = fd->objectName();
@@ -422,7 +422,7 @@ class TestAttach : public QObject {
     QFETCH(QString, opens);
     session_->startWindows();
     label("lblFile01")->setText(stored);
-    onNextModal([&](QWidget* d) {
+    const auto answer = onNextModal("frmAllegaCartella", [&](QWidget* d) {
       click(d, "btnApri01");
       click(d, "btnAnnulla");
     });
@@ -455,7 +455,7 @@ class TestAttach : public QObject {
     if (kind == QLatin1String("folder")) QVERIFY(QDir(folder_->file(kFolder)).mkdir(name));
     if (kind == QLatin1String("pipe")) QCOMPARE(mkfifo(QFile::encodeName(folder_->file(attached(name))).constData(), 0600), 0);
     label("lblFile01")->setText(name);
-    onNextModal([&](QWidget* d) {
+    const auto answer = onNextModal("frmAllegaCartella", [&](QWidget* d) {
       click(d, "btnApri01");
       click(d, "btnAnnulla");
     });

@@ -103,7 +103,7 @@ class TestCheckDialogs : public QObject {
     QString opened, title, shown;
     QWidget* owner = nullptr;
     bool modal = false;
-    onNextModal([&](QWidget* d) {
+    const auto answer = onNextModal(qPrintable(dialog), [&](QWidget* d) {
       opened = d->objectName();
       title = d->windowTitle();
       owner = d->parentWidget();
@@ -182,7 +182,7 @@ class TestCheckDialogs : public QObject {
     QFETCH(bool, closes);
     bool openAfter = false, editFocused = false;
     QString kept;
-    onNextModal([&](QWidget* d) {
+    const auto answer = onNextModal("the check dialog", [&](QWidget* d) {
       auto* e = child<QLineEdit>(d, editOf(code));
       QTest::mouseClick(child<QPushButton>(d, "btnControlla"), Qt::LeftButton);
       openAfter = d->isVisible();
@@ -224,7 +224,7 @@ class TestCheckDialogs : public QObject {
     QFETCH(QString, keys);
     QFETCH(QString, shown);
     QString text;
-    onNextModal([&](QWidget* d) {
+    const auto answer = onNextModal("the check dialog", [&](QWidget* d) {
       auto* e = child<QLineEdit>(d, editOf(code));
       QTest::keyClicks(e, keys);
       text = e->text();
@@ -252,7 +252,7 @@ class TestCheckDialogs : public QObject {
     QFETCH(QString, pasted);
     QFETCH(QString, shown);
     QString text;
-    onNextModal([&](QWidget* d) {
+    const auto answer = onNextModal("the check dialog", [&](QWidget* d) {
       auto* e = child<QLineEdit>(d, editOf(code));
       e->insert(pasted);  // what the context menu's paste does
       text = e->text();
@@ -276,7 +276,7 @@ class TestCheckDialogs : public QObject {
     QFETCH(checks::Code, code);
     QFETCH(QString, prefill);
     bool editFirst = false, onControlla = false, silentAfterFirstEnter = false, closed = false;
-    onNextModal([&](QWidget* d) {
+    const auto answer = onNextModal("the check dialog", [&](QWidget* d) {
       d->activateWindow();
       auto* e = child<QLineEdit>(d, editOf(code));
       auto* controlla = child<QPushButton>(d, "btnControlla");

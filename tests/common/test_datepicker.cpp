@@ -83,7 +83,7 @@ class TestDatePicker : public QObject {
     QDate shown;
     QWidget* owner = nullptr;
     bool modal = false, closed = false;
-    onNextModal([&](QWidget* d) {
+    const auto answer = onNextModal("frmCalendario", [&](QWidget* d) {
       name = d->objectName();
       caption = d->windowTitle();
       owner = d->parentWidget();
@@ -115,7 +115,7 @@ class TestDatePicker : public QObject {
   void annullaWritesNothing() {
     session_->startWindows();
     txtData()->setText(QStringLiteral("12/12/2020"));
-    onNextModal([&](QWidget* d) {
+    const auto answer = onNextModal("frmCalendario", [&](QWidget* d) {
       child<QCalendarWidget>(d, "calAppuntamenti")->setSelectedDate(QDate(2024, 3, 1));
       QTest::mouseClick(child<QPushButton>(d, "btnAnnulla"), Qt::LeftButton);
     });
@@ -140,7 +140,7 @@ class TestDatePicker : public QObject {
     globals::add(&altri);
     globals::add(&agenda);
     bool openAfterImporta = false, closedByAnnulla = false;
-    onNextModal([&](QWidget* d) {
+    const auto answer = onNextModal("frmCalendario", [&](QWidget* d) {
       QTest::mouseClick(child<QPushButton>(d, "btnImportaData"), Qt::LeftButton);
       openAfterImporta = d->isVisible();
       QTest::mouseClick(child<QPushButton>(d, "btnAnnulla"), Qt::LeftButton);
@@ -168,7 +168,7 @@ class TestDatePicker : public QObject {
     DateWindow altri("frmAltri"), agenda("frmArchivio_Scadenze");
     globals::add(&altri);
     globals::add(&agenda);
-    onNextModal([&](QWidget* d) {
+    const auto answer = onNextModal("frmCalendario", [&](QWidget* d) {
       // Reached by Tab and pressed with Enter, as on any focused command.
       auto* importa = child<QPushButton>(d, "btnImportaData");
       importa->setFocus();

@@ -559,7 +559,7 @@ class TestExport : public QObject {
     }
 
     QString title;
-    onNextModal([&](QWidget* help) {
+    const auto answer = onNextModal("frmGuida", [&](QWidget* help) {
       title = child<QLabel>(help, "lblTitolo")->text();
       help->close();
     });

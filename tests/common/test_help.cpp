@@ -1,13 +1,11 @@
 // The help window, the about windows and the manual: what the user sees and what reaches the desktop.
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTimer>
 #include <QUrlQuery>
 #include <QtTest>
 
@@ -22,25 +20,6 @@
 #include "testsupport.h"
 
 namespace {
-
-// Arms a poll, before the action that opens a modal window, which runs `answer` on that window.
-// Gives up after five seconds so that a window that never shows cannot hang the test.
-std::shared_ptr<bool> whenModal(std::function<void(QWidget*)> answer) {
-  auto seen = std::make_shared<bool>(false);
-  auto deadline = std::make_shared<QDeadlineTimer>(5000);
-  auto* timer = new QTimer(qApp);
-  QObject::connect(timer, &QTimer::timeout, timer, [=] {
-    QWidget* w = QApplication::activeModalWidget();
-    if (!w && !deadline->hasExpired()) return;
-    timer->stop();
-    timer->deleteLater();
-    if (!w) return;
-    *seen = true;
-    answer(w);
-  });
-  timer->start(10);
-  return seen;
-}
 
 template <typename T = QWidget>
 T* child(QWidget* w, const char* name) {
@@ -104,7 +83,7 @@ class TestHelp : public QObject {
     QCOMPARE(text.count(QStringLiteral("\r\n\r\n")), 2);
     for (int run = 0; run < 2; ++run) {
       Seen s;
-      auto seen = whenModal([&](QWidget* dlg) {
+      const auto seen = testing::onNextModal("frmGuida", [&](QWidget* dlg) {
         s.window(dlg, &owner);
         s.title = child<QLabel>(dlg, "lblTitolo")->text();
         auto* memo = child<QPlainTextEdit>(dlg, "txtGuida");
@@ -115,7 +94,7 @@ class TestHelp : public QObject {
         closeWith(dlg);
       });
       ShowHelpPage(&owner, QStringLiteral("Titolo di prova"), text);
-      QVERIFY(*seen);
+      QVERIFY(seen.answered());
       QCOMPARE(s.objectName, QStringLiteral("frmGuida"));
       QCOMPARE(s.className, QStringLiteral("TfrmGuida"));
       QCOMPARE(s.caption, QStringLiteral(" Guida all'utilizzo del software"));
@@ -176,7 +155,7 @@ class TestHelp : public QObject {
   // The manual: the long text scrolls inside the memo and wraps at its width.
   void manualScrollsAndWraps() {
     Seen s;
-    auto seen = whenModal([&](QWidget* dlg) {
+    const auto seen = testing::onNextModal("frmGuida", [&](QWidget* dlg) {
       s.title = child<QLabel>(dlg, "lblTitolo")->text();
       auto* memo = child<QPlainTextEdit>(dlg, "txtGuida");
       s.text = memo->toPlainText();
@@ -185,7 +164,7 @@ class TestHelp : public QObject {
       closeWith(dlg);
     });
     ShowHelpPage(nullptr, apphelp::manual());
-    QVERIFY(*seen);
+    QVERIFY(seen.answered());
     QCOMPARE(s.title, QStringLiteral("Uno sguardo a Corvalis"));
     QCOMPARE(s.text, QString(apphelp::manual().text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     QVERIFY(s.scrolls);
@@ -202,7 +181,7 @@ class TestHelp : public QObject {
   void manualLink() {
     QFETCH(QString, source);
     Seen s;
-    auto seen = whenModal([&](QWidget* dlg) {
+    const auto seen = testing::onNextModal("frmGuida", [&](QWidget* dlg) {
       auto* link = child<QLabel>(dlg, "lnkWeb");
       auto* from = dlg->findChild<QWidget*>(source);
       QTest::mousePress(from, Qt::LeftButton);
@@ -213,7 +192,7 @@ class TestHelp : public QObject {
       closeWith(dlg);
     });
     ShowHelpPage(nullptr, QStringLiteral("Pagina"), QStringLiteral("Testo."));
-    QVERIFY(*seen);
+    QVERIFY(seen.answered());
     QCOMPARE(s.pressed, QColor(0xFF, 0xA5, 0x00));
     QCOMPARE(s.released, QColor(0x00, 0x00, 0x8B));
     QVERIFY(s.stillOpenAfterLink);
@@ -225,19 +204,19 @@ class TestHelp : public QObject {
   // Something other than a file under the manual's name (here a folder) is not handed on.
   void manualThatIsNoFileIsNotOpened() {
     QVERIFY(QDir(folder_->path()).mkdir(QStringLiteral("Guida.pdf")));
-    auto seen = whenModal([&](QWidget* dlg) {
+    const auto seen = testing::onNextModal("frmGuida", [&](QWidget* dlg) {
       QTest::mouseClick(child<QLabel>(dlg, "lnkWeb"), Qt::LeftButton);
       closeWith(dlg);
     });
     ShowHelpPage(nullptr, QStringLiteral("Pagina"), QStringLiteral("Testo."));
-    QVERIFY(*seen);
+    QVERIFY(seen.answered());
     QVERIFY(opened().isEmpty());
   }
 
   // A press that is released away from the link only restores its colour.
   void releaseAwayOpensNothing() {
     Seen s;
-    auto seen = whenModal([&](QWidget* dlg) {
+    const auto seen = testing::onNextModal("frmInfo", [&](QWidget* dlg) {
       auto* link = child<QLabel>(dlg, "lnkWeb");
       QTest::mousePress(link, Qt::LeftButton);
       QTest::mouseRelease(link, Qt::LeftButton, {}, QPoint(-10, -10));
@@ -245,7 +224,7 @@ class TestHelp : public QObject {
       closeWith(dlg);
     });
     about::showInfo(nullptr);
-    QVERIFY(*seen);
+    QVERIFY(seen.answered());
     QCOMPARE(s.released, QColor(0x00, 0x00, 0x8B));
     QVERIFY(opened().isEmpty());
   }
@@ -270,7 +249,7 @@ class TestHelp : public QObject {
     QFETCH(QString, icon);
     QWidget owner;
     Seen s;
-    auto seen = whenModal([&](QWidget* dlg) {
+    const auto seen = testing::onNextModal(qPrintable(name), [&](QWidget* dlg) {
       s.window(dlg, &owner);
       QTest::mouseClick(child<QLabel>(dlg, "lnkWeb"), Qt::LeftButton);
       QTest::mouseClick(dlg->findChild<QWidget*>(icon), Qt::LeftButton);
@@ -278,7 +257,7 @@ class TestHelp : public QObject {
     });
     if (which == 0) about::showInfo(&owner);
     else about::showSplash(&owner);
-    QVERIFY(*seen);
+    QVERIFY(seen.answered());
     QCOMPARE(s.objectName, name);
     QCOMPARE(s.className, className);
     QCOMPARE(s.caption, caption);

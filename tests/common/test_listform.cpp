@@ -56,7 +56,7 @@ class TestListForm : public QObject {
   void cleanup() { s_.stop(); }
 
   void opensFromTheEditor() {
-    testing::onNextModal([](QWidget* m) {
+    const auto answer = testing::onNextModal("frmQuestioni", [](QWidget* m) {
       QCOMPARE(m->objectName(), QStringLiteral("frmQuestioni"));
       QCOMPARE(m->windowTitle(), QStringLiteral(" Riepilogo questioni in sospeso"));
       QVERIFY(!m->findChild<QWidget*>("lblMemory"));

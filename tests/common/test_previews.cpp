@@ -12,6 +12,8 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
+#include <source_location>
 
 #include "testsupport.h"
 
@@ -65,7 +67,7 @@ class TestPreviews : public QObject {
         for (QAction* a : zoom->actions()) factors << a->text();
       available = preview->screen()->availableGeometry();
       // The window system places it as it shows (on a real display, after the dialog's own placing).
-      QTest::qWaitFor([&] { return available.contains(preview->frameGeometry()); }, 2000);
+      (void)QTest::qWaitFor([&] { return available.contains(preview->frameGeometry()); }, 2000);
       frame = preview->frameGeometry();
       // Full screen and back leave it as it opened.
       child<QAction>(preview, "actFullScreen")->trigger();
@@ -73,15 +75,16 @@ class TestPreviews : public QObject {
       maximisedAgain = preview->isMaximized() && available.contains(preview->frameGeometry());
       preview->close();
     };
+    std::optional<testing::ModalAnswer> answer;
     if (dialog.isEmpty()) {
-      testing::onNextModal(inspect);
+      answer.emplace("frmPreview", inspect, std::source_location::current());
     } else {
-      testing::onNextModal([&](QWidget* d) {
+      answer.emplace(qPrintable(dialog), [&](QWidget* d) {
         between = d->objectName();
-        testing::onNextModal(inspect);
+        const auto preview = testing::onNextModal("frmPreview", inspect);
         click(d, qPrintable(action));
         if (d->isVisible()) d->close();
-      });
+      }, std::source_location::current());
     }
     click(ed, qPrintable(command));
 

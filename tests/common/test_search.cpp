@@ -50,7 +50,7 @@ class TestSearch : public QObject {
   void cleanup() { s_.stop(); }
 
   void opensFromTheEditorWithItsTag() {
-    testing::onNextModal([](QWidget* m) {
+    const auto answer = testing::onNextModal("frmTrovaAnagrafica", [](QWidget* m) {
       QCOMPARE(m->objectName(), QStringLiteral("frmTrovaAnagrafica"));
       QCOMPARE(m->windowTitle(), QStringLiteral(" Trova clienti in archivio"));
       QCOMPARE(ui::textOf(testing::child(m, "lblMemory")), QStringLiteral("anagrafica"));

@@ -504,7 +504,7 @@ class TestCertificazioni : public QObject, EditorFixture {
 
   void helpPage() {
     QString title, body;
-    onNextModal([&](QWidget* d) {
+    const auto answer = onNextModal("frmGuida", [&](QWidget* d) {
       title = child<QLabel>(d, "lblTitolo")->text();
       body = child<QPlainTextEdit>(d, "txtGuida")->toPlainText();
       d->close();
@@ -528,7 +528,7 @@ class TestCertificazioni : public QObject, EditorFixture {
     QFETCH(QString, dialog);
     e("txtCodFisc")->setText(value);
     QString opened;
-    onNextModal([&](QWidget* d) {
+    const auto answer = onNextModal(qPrintable(dialog), [&](QWidget* d) {
       opened = d->objectName();
       d->close();
     });
@@ -547,7 +547,7 @@ class TestCertificazioni : public QObject, EditorFixture {
     folder->write(client::kFileName, client.bytes());
     click("cmdPrimo");
     QString tag;
-    onNextModal([&](QWidget* picker) {
+    const auto answer = onNextModal("the client picker", [&](QWidget* picker) {
       tag = child<QLabel>(picker, "lblMemory")->text();
       auto* s = qobject_cast<SearchForm*>(picker);
       s->btnCerca->click();

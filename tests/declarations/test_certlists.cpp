@@ -113,7 +113,7 @@ class TestCertLists : public QObject, EditorFixture {
     chk->setChecked(true);
     QStringList lines;
     QString caption;
-    onNextModal([&](QWidget* d) {
+    const auto answer = onNextModal("frmCertDaConsegnare", [&](QWidget* d) {
       caption = d->windowTitle();
       QCOMPARE(d->objectName(), QStringLiteral("frmCertDaConsegnare"));
       lines = shownLines(d);
@@ -138,7 +138,7 @@ class TestCertLists : public QObject, EditorFixture {
 
   void emptyArchiveGivesAnEmptyList() {
     int rows = -1;
-    onNextModal([&](QWidget* d) {
+    const auto answer = onNextModal("frmCertDaConsegnare", [&](QWidget* d) {
       rows = shownLines(d).size();
       d->close();
     });
@@ -171,7 +171,7 @@ class TestCertLists : public QObject, EditorFixture {
     archive({primo, secondo, bianchi});
     QStringList lines;
     QString count, caption, tag;
-    onNextModal([&](QWidget* d) {
+    const auto answer = onNextModal("the search window", [&](QWidget* d) {
       auto* s = qobject_cast<SearchForm*>(d);
       caption = d->windowTitle();
       tag = s->lblMemory->text();
@@ -195,7 +195,7 @@ class TestCertLists : public QObject, EditorFixture {
     Card b{QStringLiteral("Gialli")};
     b.consegnata = QStringLiteral("OK");
     archive({a, b});
-    onNextModal([&](QWidget* d) {
+    const auto answer = onNextModal("the search window", [&](QWidget* d) {
       qobject_cast<SearchForm*>(d)->btnCerca->click();
       handBack(d, QStringLiteral("Gialli"));
     });
@@ -222,7 +222,7 @@ class TestCertLists : public QObject, EditorFixture {
     b.num = QStringLiteral("7");
     archive({a, b});
     QStringList headers, first, second;
-    onNextModal([&](QWidget* d) {
+    const auto answer = onNextModal("frmExpCert", [&](QWidget* d) {
       auto* x = qobject_cast<ExportForm*>(d);
       QCOMPARE(d->objectName(), QStringLiteral("frmExpCert"));
       const QAbstractItemModel* m = x->grid()->model();
@@ -256,8 +256,8 @@ class TestCertLists : public QObject, EditorFixture {
 
   void exportHelpPage() {
     QString title, body;
-    onNextModal([&](QWidget* d) {
-      onNextModal([&](QWidget* help) {
+    const auto answer = onNextModal("frmExpCert", [&](QWidget* d) {
+      const auto inner = onNextModal("frmGuida", [&](QWidget* help) {
         title = child<QLabel>(help, "lblTitolo")->text();
         body = child<QPlainTextEdit>(help, "txtGuida")->toPlainText();
         help->close();
@@ -272,7 +272,7 @@ class TestCertLists : public QObject, EditorFixture {
   }
 
   void emptyArchiveExportsTenEmptyRows() {
-    onNextModal([&](QWidget* d) {
+    const auto answer = onNextModal("frmExpCert", [&](QWidget* d) {
       qobject_cast<ExportForm*>(d)->cmdEsportaClick();
       d->close();
     });

@@ -116,7 +116,7 @@ class TestDeclaration : public QObject, EditorFixture {
   // Opens the editor's command's dialog and presses its button.
   QString runDialog(const char* command, const char* button) {
     QString name;
-    onNextModal([&](QWidget* d) {
+    const auto answer = onNextModal((QByteArray("the dialog of ") + command).constData(), [&](QWidget* d) {
       name = d->objectName();
       child<QPushButton>(d, button)->click();
     });
@@ -286,10 +286,10 @@ class TestDeclaration : public QObject, EditorFixture {
     fillCard();
     QString caption, button, previewName;
     int pages = 0;
-    onNextModal([&](QWidget* d) {
+    const auto answer = onNextModal("the preview's print dialog", [&](QWidget* d) {
       caption = d->windowTitle();
       button = child<QPushButton>(d, "btnStampa")->text();
-      onNextModal([&](QWidget* preview) {
+      const auto inner = onNextModal("frmPreview", [&](QWidget* preview) {
         previewName = preview->metaObject()->className();
         if (auto* p = qobject_cast<report::PreviewDialog*>(preview)) pages = p->view()->pageCount();
         preview->close();

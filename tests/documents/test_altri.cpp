@@ -305,7 +305,7 @@ class TestAltri : public QObject {
     QFETCH(int, key);
     QFETCH(QString, to);
     edit(field)->setText(QStringLiteral("01/01/2001"));
-    testing::onNextModal([](QWidget* m) { child<QPushButton>(m, "btnAnnulla")->click(); });
+    const auto answer = testing::onNextModal("the date picker", [](QWidget* m) { child<QPushButton>(m, "btnAnnulla")->click(); });
     edit(field)->setFocus();
     QTest::keyClick(edit(field), Qt::Key_Return);
     w_->activateWindow();
@@ -422,7 +422,7 @@ class TestAltri : public QObject {
     edit(field)->setText(QStringLiteral("01/01/2001"));
     edit(other)->setText(QStringLiteral("02/02/2002"));
     QString seenTag;
-    testing::onNextModal([&](QWidget* m) {
+    const auto answer = testing::onNextModal("frmCalendario", [&](QWidget* m) {
       QCOMPARE(m->objectName(), QStringLiteral("frmCalendario"));
       QCOMPARE(m->parentWidget(), w_);
       seenTag = child<QLabel>(m, "lblMemory")->text();
@@ -438,7 +438,9 @@ class TestAltri : public QObject {
 
   void datePickerCancelled() {
     edit("DataPro")->setText(QStringLiteral("01/01/2001"));
-    testing::onNextModal([](QWidget* m) { child<QPushButton>(m, "btnAnnulla")->click(); });
+    const auto answer = testing::onNextModal("frmCalendario", [](QWidget* m) {
+      child<QPushButton>(m, "btnAnnulla")->click();
+    });
     edit("DataPro")->setFocus();
     QTest::keyClick(edit("DataPro"), Qt::Key_A);
     QCOMPARE(edit("DataPro")->text(), QStringLiteral("01/01/2001"));
@@ -456,7 +458,7 @@ class TestAltri : public QObject {
       f.write("%PDF scan");
     }
     QString title;
-    testing::onNextModal([&](QWidget* m) {
+    const auto answer = testing::onNextModal("the file chooser", [&](QWidget* m) {
       title = m->windowTitle();
       docfixture::chooseFile(m, source);
     });
@@ -482,7 +484,9 @@ class TestAltri : public QObject {
     QVERIFY(QDir(folder_->path()).mkdir(QStringLiteral("Documenti_Allegati")));
     const QString inside = folder_->file(QStringLiteral("Documenti_Allegati/contratto.pdf"));
     folder_->write(QStringLiteral("Documenti_Allegati/contratto.pdf"), "original");
-    testing::onNextModal([&](QWidget* m) { docfixture::chooseFile(m, inside); });
+    const auto answer = testing::onNextModal("the file chooser", [&](QWidget* m) {
+      docfixture::chooseFile(m, inside);
+    });
     click("btnSfoglia");
     QCOMPARE(edit("Copia")->text(), QStringLiteral("contratto.pdf"));
     QCOMPARE(folder_->bytes(QStringLiteral("Documenti_Allegati/contratto.pdf")), QByteArray("original"));
@@ -500,7 +504,9 @@ class TestAltri : public QObject {
       QVERIFY(f.open(QIODevice::WriteOnly));
     }
     edit("Copia")->setText(QStringLiteral("vecchio.pdf"));
-    testing::onNextModal([&](QWidget* m) { docfixture::chooseFile(m, source); });
+    const auto answer = testing::onNextModal("the file chooser", [&](QWidget* m) {
+      docfixture::chooseFile(m, source);
+    });
     click("btnSfoglia");
     QCOMPARE(edit("Copia")->text(), QStringLiteral("vecchio.pdf"));
     QCOMPARE(messages_->seen.size(), 1);
@@ -533,7 +539,7 @@ class TestAltri : public QObject {
   void attachFiles() {
     folder_->write(kFile, documentRecord(QStringLiteral("A")));
     click("cmdPrimo");
-    testing::onNextModal([](QWidget* m) {
+    const auto answer = testing::onNextModal("frmAllegaCartella", [](QWidget* m) {
       QCOMPARE(m->objectName(), QStringLiteral("frmAllegaCartella"));
       QCOMPARE(child<QLabel>(m, "lblMemory")->text(), QStringLiteral("altri"));
       QCOMPARE(child<QLineEdit>(m, "txtFile01")->text(), QStringLiteral("allegato_A.pdf"));
@@ -549,7 +555,7 @@ class TestAltri : public QObject {
   void help() {
     QString title;
     QStringList paragraphs;
-    testing::onNextModal([&](QWidget* m) {
+    const auto answer = testing::onNextModal("frmGuida", [&](QWidget* m) {
       QCOMPARE(m->objectName(), QStringLiteral("frmGuida"));
       title = child<QLabel>(m, "lblTitolo")->text();
       paragraphs = child<QPlainTextEdit>(m, "txtGuida")->toPlainText().split(QStringLiteral("\n\n"));

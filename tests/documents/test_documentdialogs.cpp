@@ -54,7 +54,7 @@ class TestDocumentDialogs : public QObject {
   // Opens the dialog behind the editor's command; `act` runs on it and must close it.
   void openFrom(const char* command, std::function<void(QWidget*)> act) {
     bool ran = false;
-    testing::onNextModal([&](QWidget* m) {
+    const auto answer = testing::onNextModal((QByteArray("the dialog of ") + command).constData(), [&](QWidget* m) {
       ran = true;
       act(m);
     });

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 #include "../reports/pdftext.h"
 #include "common/ui.h"
@@ -73,14 +74,15 @@ class TestEditorOutputs : public QObject {
 
     QString opened;
     QWidget* owner = nullptr;
-    onNextModal([&](QWidget* w) {
+    const auto answer = onNextModal(qPrintable(window), [&](QWidget* w) {
       opened = w->objectName();
       owner = w->parentWidget();
+      std::optional<testing::ModalAnswer> preview;
       if (window == QLatin1String("frmAnteprimaFat"))
-        onNextModal([](QWidget* preview) {
-          preview->findChild<QAction*>(QStringLiteral("actPrint"))->trigger();
-          preview->findChild<QAction*>(QStringLiteral("actClose"))->trigger();
-        });
+        preview.emplace("frmPreview", [](QWidget* p) {
+          p->findChild<QAction*>(QStringLiteral("actPrint"))->trigger();
+          p->findChild<QAction*>(QStringLiteral("actClose"))->trigger();
+        }, std::source_location::current());
       child<QAbstractButton>(w, "btnStampa")->click();
       if (w->isVisible()) child<QAbstractButton>(w, "btnAnnulla")->click();
     });

@@ -471,7 +471,7 @@ class TestInvoiceLists : public QObject {
   void summaryHelp() {
     auto a = summary<TfrmRiepAnnuale>();
     QString title, text;
-    onNextModal([&](QWidget* h) {
+    const auto answer = onNextModal("frmGuida", [&](QWidget* h) {
       for (QLabel* l : h->findChildren<QLabel*>())
         if (l->objectName() == QLatin1String("lblTitolo")) title = l->text();
       if (auto* t = h->findChild<QPlainTextEdit*>(QStringLiteral("txtGuida"))) text = t->toPlainText();
@@ -504,7 +504,7 @@ class TestInvoiceLists : public QObject {
     QFETCH(QString, control);
     QFETCH(QString, value);
     QString seen, text;
-    onNextModal([&](QWidget* w) {
+    const auto answer = onNextModal(qPrintable(window), [&](QWidget* w) {
       seen = w->objectName();
       text = ui::textOf(child(w, qPrintable(control)));
       w->close();

@@ -64,7 +64,7 @@ class TestInvoiceWindows : public QObject {
   // gone when act returned (one still open is closed, so no test can hang).
   bool inDialog(const char* name, const std::function<void(QWidget*)>& act) {
     bool found = false, closedByItself = false;
-    onNextModal([&](QWidget* w) {
+    const auto answer = onNextModal(name, [&](QWidget* w) {
       found = w->objectName() == QLatin1String(name);
       act(w);
       closedByItself = !w->isVisible();
@@ -342,7 +342,7 @@ class TestInvoiceWindows : public QObject {
     qreal zoom = 0, halfZoom = 0;
     QStringList commands;
         QVERIFY(inDialog("frmAnteprimaFat", [&](QWidget* w) {
-      onNextModal([&](QWidget* preview) {
+      const auto answer = onNextModal("frmPreview", [&](QWidget* preview) {
         auto* dialog = qobject_cast<report::PreviewDialog*>(preview);
         QVERIFY(dialog);
         maximised = dialog->windowState() & Qt::WindowMaximized;

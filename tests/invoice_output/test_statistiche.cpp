@@ -339,7 +339,7 @@ class TestStatistiche : public QObject {
     open(QStringLiteral("2022"));
     QString caption;
     int width = 0;
-    onNextModal([&](QWidget* query) {
+    const auto answer = onNextModal("the copies query", [&](QWidget* query) {
       caption = query->windowTitle();
       width = query->width();
       query->close();

@@ -28,7 +28,7 @@ struct EditorSession {
   // no window opened.
   bool onWindowOf(const char* command, const std::function<void(QWidget*)>& act) const {
     bool opened = false;
-    testing::onNextModal([&](QWidget* w) {
+    const auto answer = testing::onNextModal((QByteArray("the window of ") + command).constData(), [&](QWidget* w) {
       opened = true;
       act(w);
     });

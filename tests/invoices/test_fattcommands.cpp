@@ -159,7 +159,7 @@ class TestFattCommands : public QObject {
     menu->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(menu));
     QString fromMenu;
-    testing::onNextModal([&](QWidget* w) {
+    const auto answer = testing::onNextModal("frmGuida", [&](QWidget* w) {
       fromMenu = child<QPlainTextEdit>(w, "txtGuida")->toPlainText();
       w->close();
     });

@@ -501,7 +501,7 @@ class TestFatture : public QObject {
     for (const auto& [command, window] : commands) {
       QVERIFY2(windows::isRegistered(QLatin1String(window)), window);
       QString name;
-      testing::onNextModal([&name](QWidget* w) {
+      const auto answer = testing::onNextModal(window, [&name](QWidget* w) {
         name = w->objectName() + QLatin1Char(' ') + ui::textOf(w->findChild<QWidget*>(QStringLiteral("lblMemory")));
         w->close();
       });
@@ -554,7 +554,7 @@ class TestFatture : public QObject {
     openYear();
     QString title;
     int paragraphs = 0;
-    testing::onNextModal([&](QWidget* w) {
+    const auto answer = testing::onNextModal("frmGuida", [&](QWidget* w) {
       title = ui::textOf(child<QWidget>(w, "lblTitolo"));
       paragraphs = int(ui::textOf(child<QWidget>(w, "txtGuida")).split(QStringLiteral("\n\n")).size());
       w->close();
@@ -598,7 +598,7 @@ class TestFatture : public QObject {
     QCOMPARE(position(), QStringLiteral("1"));
     check(ed_, {QStringLiteral("txtCodFiscDitta"), QStringLiteral("txtCliente"), QStringLiteral("txtCodFiscCliente"),
                 QStringLiteral("txtDesc01"), QStringLiteral("txtNote")});
-    testing::onNextModal([&](QWidget* w) {
+    const auto answer = testing::onNextModal("the Altre informazioni window", [&](QWidget* w) {
       check(w, {QStringLiteral("txtTarga")});
       w->close();
     });

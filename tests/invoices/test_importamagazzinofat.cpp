@@ -54,7 +54,7 @@ class TestImportaMagazzinoFat : public QObject {
   // The picker as the invoice editor opens it, with `tag` in its lblMemory; `act` runs on it.
   void pick(const QString& tag, const std::function<void(RecordListDialog&)>& act) {
     bool ran = false;
-    testing::onNextModal([&](QWidget* m) {
+    const auto answer = testing::onNextModal("frmImportaMagazzinoFat", [&](QWidget* m) {
       auto* list = qobject_cast<RecordListDialog*>(m);
       QVERIFY(list);
       ran = true;

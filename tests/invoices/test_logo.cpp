@@ -85,7 +85,7 @@ class TestLogo : public QObject {
   // "Sfoglia...": `act` gets the open dialog and must close it.
   void browse(const std::function<void(QFileDialog*)>& act) {
     bool seen = false;
-    testing::onNextModal([&](QWidget* w) {
+    const auto answer = testing::onNextModal("the file chooser", [&](QWidget* w) {
       auto* fd = qobject_cast<QFileDialog*>(w);
       QVERIFY(fd);
       seen = true;
@@ -292,7 +292,7 @@ class TestLogo : public QObject {
       QVERIFY(QTest::qWaitForWindowActive(window));
       QString name;
       QWidget* owner = nullptr;
-      testing::onNextModal([&](QWidget* w) {
+      const auto answer = testing::onNextModal("frmLogo", [&](QWidget* w) {
         name = w->objectName();
         owner = w->parentWidget();
         child<QPushButton>(w, "btnAnnulla")->click();

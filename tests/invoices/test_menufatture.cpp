@@ -158,7 +158,7 @@ class TestMenuFatture : public QObject {
   void helpPage() {
     showMenu();
     QString title, text;
-    testing::onNextModal([&](QWidget* w) {
+    const auto answer = testing::onNextModal("frmGuida", [&](QWidget* w) {
       title = child<QLabel>(w, "lblTitolo")->text();
       text = child<QPlainTextEdit>(w, "txtGuida")->toPlainText();
       w->close();

@@ -99,7 +99,7 @@ class TestPracticeLists : public practicetest::EditorTest {
   void searchOpensTagged() {
     QString name, caption, tag, focus;
     QStringList edits, highlights;
-    onNextModal([&](QWidget* m) {
+    const auto answer = onNextModal("frmTrovaPratica", [&](QWidget* m) {
       name = m->objectName();
       caption = m->windowTitle();
       tag = child<QLabel>(m, "lblMemory")->text();
@@ -182,7 +182,7 @@ class TestPracticeLists : public practicetest::EditorTest {
     });
     QString name, caption;
     bool tagged = true;
-    onNextModal([&](QWidget* m) {
+    const auto answer = onNextModal("frmUrgenti", [&](QWidget* m) {
       name = m->objectName();
       caption = m->windowTitle();
       tagged = m->findChild<QWidget*>(QStringLiteral("lblMemory"));
@@ -223,7 +223,7 @@ class TestPracticeLists : public practicetest::EditorTest {
         {{"Oggetto", "Ab"}, {"Urgente", "No"}},
     });
     ExportForm* seen = nullptr;
-    onNextModal([&](QWidget* m) {
+    const auto answer = onNextModal("the export window", [&](QWidget* m) {
       seen = qobject_cast<ExportForm*>(m);
       child<QToolButton>(m, "cmdEsporta")->click();
       child<QToolButton>(m, "cmdEsci")->click();
@@ -266,7 +266,7 @@ class TestPracticeLists : public practicetest::EditorTest {
       QVERIFY(!(w.model()->flags(w.model()->index(0, ExportGridModel::columnNamed(w.model(), QLatin1String(col)))) &
                 Qt::ItemIsEditable));
     QString title, text;
-    onNextModal([&](QWidget* m) {
+    const auto answer = onNextModal("frmGuida", [&](QWidget* m) {
       title = child<QLabel>(m, "lblTitolo")->text();
       text = child<QPlainTextEdit>(m, "txtGuida")->toPlainText();
       child<QPushButton>(m, "btnChiudi")->click();
@@ -338,7 +338,7 @@ class TestPracticeLists : public practicetest::EditorTest {
     const QString pdf = pdfPath(QStringLiteral("preview.pdf"));
     fixture::PdfPrinter printer(pdf);
     QString name;
-    onNextModal([&](QWidget* m) {
+    const auto answer = onNextModal("frmPreview", [&](QWidget* m) {
       name = m->objectName();
       if (auto* print = m->findChild<QAction*>(QStringLiteral("actPrint"))) print->trigger();
       m->close();
@@ -359,13 +359,13 @@ class TestPracticeLists : public practicetest::EditorTest {
     const QString previewPdf = pdfPath(QStringLiteral("docs-preview.pdf"));
     auto printer = std::make_unique<fixture::PdfPrinter>(pdf);
     QString previewName;
-    onNextModal([&](QWidget* dlg) {
+    const auto answer = onNextModal("frmDettagli", [&](QWidget* dlg) {
       child<QLineEdit>(dlg, "txtDoc09")->setText(QStringLiteral("  Planimetria catastale "));
       child<QLineEdit>(dlg, "txtDoc32")->setText(QStringLiteral("Ultimo"));
       child<QPushButton>(dlg, "btnStampa")->click();
       printer.reset();  // before the next one: its destructor restores the real dialog
       printer = std::make_unique<fixture::PdfPrinter>(previewPdf);
-      onNextModal([&](QWidget* preview) {
+      const auto inner = onNextModal("frmPreview", [&](QWidget* preview) {
         previewName = preview->objectName();
         if (auto* print = preview->findChild<QAction*>(QStringLiteral("actPrint"))) print->trigger();
         preview->close();

@@ -320,7 +320,7 @@ class TestPratica : public practicetest::EditorTest {
     QFETCH(QString, edit);
     ed->findChild<QLineEdit*>(field)->setText(text);
     QString name, shown;
-    onNextModal([&](QWidget* m) {
+    const auto answer = onNextModal(qPrintable(dialog), [&](QWidget* m) {
       name = m->objectName();
       if (auto* e = m->findChild<QLineEdit*>(dialog == QLatin1String("frmCodFisc") ? "txtCodFisc" : "txtPartitaIva"))
         shown = e->text();
@@ -337,7 +337,7 @@ class TestPratica : public practicetest::EditorTest {
     child<QLabel>(ed, "lblFile01")->setText(QStringLiteral("atto.pdf"));
     child<QLabel>(ed, "lblDesc01")->setText(QStringLiteral("Atto notarile"));
     QString tag, file;
-    onNextModal([&](QWidget* m) {
+    const auto answer = onNextModal("frmAllegaCartella", [&](QWidget* m) {
       tag = child<QLabel>(m, "lblMemory")->text();
       file = child<QLineEdit>(m, "txtFile01")->text();
       child<QLineEdit>(m, "txtDesc02")->setText(QStringLiteral("  Visura "));
@@ -363,7 +363,7 @@ class TestPratica : public practicetest::EditorTest {
     click("cmdUltimo");
     QCOMPARE(pos(), QStringLiteral("7"));
     QString tag;
-    onNextModal([&](QWidget* m) {
+    const auto answer = onNextModal("the client picker", [&](QWidget* m) {
       auto* picker = static_cast<SearchForm*>(m);
       tag = picker->lblMemory->text();
       QTest::mouseClick(picker->btnCerca, Qt::LeftButton);
@@ -393,7 +393,7 @@ class TestPratica : public practicetest::EditorTest {
 
   void helpPage() {
     QString title, text;
-    onNextModal([&](QWidget* dlg) {
+    const auto answer = onNextModal("frmGuida", [&](QWidget* dlg) {
       title = child<QLabel>(dlg, "lblTitolo")->text();
       text = child<QPlainTextEdit>(dlg, "txtGuida")->toPlainText();
       child<QPushButton>(dlg, "btnChiudi")->click();
@@ -410,7 +410,7 @@ class TestPratica : public practicetest::EditorTest {
     QStringList prefilled;
     int length = 0;
     QString wrapped, name;
-    onNextModal([&](QWidget* dlg) {
+    const auto answer = onNextModal("frmDettagli", [&](QWidget* dlg) {
       // The focus is read through the application: wait until the dialog's window has it.
       QTRY_VERIFY(QGuiApplication::focusWindow() == dlg->windowHandle());
       name = dlg->objectName();
@@ -440,7 +440,7 @@ class TestPratica : public practicetest::EditorTest {
     QCOMPARE(label("lblDoc02"), QStringLiteral("Atto"));
     QCOMPARE(label("lblDoc05"), QStringLiteral("Visura"));
 
-    onNextModal([&](QWidget* dlg) {
+    const auto again = onNextModal("frmDettagli", [&](QWidget* dlg) {
       child<QLineEdit>(dlg, "txtDoc02")->setText(QStringLiteral("Altro"));
       child<QPushButton>(dlg, "btnAnnulla")->click();
     });
@@ -467,14 +467,9 @@ class TestPratica : public practicetest::EditorTest {
   }
 
   void folderOfANewCardWarns() {
-    bool opened = false;
-    onNextModal([&](QWidget* dlg) {
-      opened = true;
-      dlg->close();
-    }, 300);
+    const testing::NoModal none;
     click("cmdCartella");
-    QTest::qWait(400);
-    QVERIFY(!opened);
+    QCOMPARE(none.opened(), QStringList());
     QCOMPARE(messages->seen.size(), 1);
     QCOMPARE(messages->seen[0].kind, msg::Kind::Warning);
     QCOMPARE(messages->seen[0].text, kFolderOfNewCard);
@@ -492,7 +487,7 @@ class TestPratica : public practicetest::EditorTest {
     const QString path = folder->file(QStringLiteral("Pratica_12"));
     for (int run = 0; run < 2; ++run) {
       QString memory, name;
-      onNextModal([&](QWidget* dlg) {
+      const auto answer = onNextModal("frmCartella", [&](QWidget* dlg) {
         name = dlg->objectName();
         memory = child<QLabel>(dlg, "lblMemory")->text();
         child<QPushButton>(dlg, "btnApriCartella")->click();
@@ -544,7 +539,7 @@ class TestPratica : public practicetest::EditorTest {
 
     TfrmCartella closing(ed);
     closing.lblMemory->setText(QStringLiteral("8"));
-    onNextModal([](QWidget* d) { child<QPushButton>(d, "btnChiudi")->click(); });
+    const auto answer = onNextModal("frmCartella", [](QWidget* d) { child<QPushButton>(d, "btnChiudi")->click(); });
     closing.exec();
     QVERIFY(!QDir(folder->file(QStringLiteral("Pratica_8"))).exists());
   }

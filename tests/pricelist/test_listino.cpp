@@ -475,7 +475,7 @@ class TestListino : public QObject {
   // The help page: its title and seven paragraphs.
   void help() {
     QString title, text;
-    testing::onNextModal([&](QWidget* h) {
+    const auto answer = testing::onNextModal("frmGuida", [&](QWidget* h) {
       title = child<QLabel>(h, "lblTitolo")->text();
       text = child<QPlainTextEdit>(h, "txtGuida")->toPlainText();
       h->close();

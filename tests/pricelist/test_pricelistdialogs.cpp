@@ -60,7 +60,7 @@ class TestPriceListDialogs : public QObject {
   // is closed so that no test can hang; tells whether it had closed by itself.
   bool openFrom(const char* command, const char* dialogName, std::function<void(QWidget*)> act) {
     bool ran = false, closedByItself = false;
-    testing::onNextModal([&](QWidget* m) {
+    const auto answer = testing::onNextModal(dialogName, [&](QWidget* m) {
       ran = m->objectName() == QLatin1String(dialogName);
       QCOMPARE(m->parentWidget(), ed_->w);
       act(m);
@@ -493,7 +493,7 @@ class TestPriceListDialogs : public QObject {
   void exportHelp() {
     QString title, text;
     openFrom("cmdEsporta", "frmExpListino", [&](QWidget* m) {
-      testing::onNextModal([&](QWidget* help) {
+      const auto answer = testing::onNextModal("frmGuida", [&](QWidget* help) {
         title = child<QLabel>(help, "lblTitolo")->text();
         help->close();
       });

@@ -8,13 +8,13 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include "core/clock.h"
 #include "pdftext.h"
 #include "reports/listreport.h"
 #include "reports/previewdialog.h"
 #include "reports/render.h"
+#include "testsupport.h"
 
 using namespace report;
 
@@ -29,24 +29,6 @@ QRect inkBounds(const QImage& page) {
     for (int x = 0; x < page.width(); ++x)
       if (page.pixel(x, y) != qRgb(255, 255, 255)) bounds |= QRect(x, y, 1, 1);
   return bounds;
-}
-
-// Answers the next modal window the code under test opens, giving up after a few seconds.
-void answerNextModal(std::function<void(QWidget*)> answer) {
-  auto* timer = new QTimer;
-  auto started = std::make_shared<QElapsedTimer>();
-  started->start();
-  QObject::connect(timer, &QTimer::timeout, [timer, started, answer] {
-    if (QWidget* w = QApplication::activeModalWidget()) {
-      timer->deleteLater();
-      timer->stop();
-      answer(w);
-    } else if (started->elapsed() > 10000) {
-      timer->deleteLater();
-      timer->stop();
-    }
-  });
-  timer->start(50);
 }
 }  // namespace
 
@@ -255,7 +237,7 @@ class TestRender : public QObject {
 
   void realPrintDialogCancelled() {
     bool sawDialog = false;
-    answerNextModal([&](QWidget* w) {
+    const auto answer = testing::onNextModal("the print dialog", [&](QWidget* w) {
       sawDialog = w->inherits("QPrintDialog") || w->inherits("QAbstractPrintDialog");
       static_cast<QDialog*>(w)->reject();
     });
@@ -308,7 +290,7 @@ class TestRender : public QObject {
   }
 
   void showPreviewReturnsWhenClosed() {
-    answerNextModal([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+    const auto answer = testing::onNextModal("frmPreview", [](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
     QCOMPARE(showPreview(listReport(), nullptr), Outcome::Done);
   }
 

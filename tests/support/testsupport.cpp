@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QPrinter>
 #include <QTimer>
 #include <QWidget>
@@ -109,23 +110,59 @@ QByteArray archiveBytes(const RecordLayout& layout, const QList<Fields>& records
   return all;
 }
 
-void onNextModal(std::function<void(QWidget*)> act, int timeoutMs) {
-  auto* timer = new QTimer;
-  auto started = std::make_shared<qint64>(0);
+namespace {
+// Polls for the active modal dialog and hands it to `take`, until `take` says it wants no more. A
+// dialog already open when the watch starts is not the next one: an answer armed inside another's
+// action waits for the dialog that the action opens, not for the one it is answering.
+std::unique_ptr<QTimer> watchModals(std::function<bool(QWidget*)> take) {
+  auto timer = std::make_unique<QTimer>();
   timer->setInterval(20);
-  QObject::connect(timer, &QTimer::timeout, [timer, act, started, timeoutMs] {
-    *started += 20;
-    if (QWidget* m = QApplication::activeModalWidget()) {
-      timer->stop();
-      timer->deleteLater();
-      act(m);
-    } else if (*started > timeoutMs) {
-      timer->stop();
-      timer->deleteLater();
-      qWarning("no modal dialog opened");
-    }
-  });
+  QObject::connect(timer.get(), &QTimer::timeout,
+                   [t = timer.get(), take = std::move(take), before = QPointer<QWidget>(QApplication::activeModalWidget())] {
+                     QWidget* m = QApplication::activeModalWidget();
+                     if (m && m != before && !take(m)) t->stop();
+                   });
   timer->start();
+  return timer;
+}
+}  // namespace
+
+ModalAnswer::ModalAnswer(const char* awaited, std::function<void(QWidget*)> act, const std::source_location& where)
+    : awaited_(awaited), where_(where) {
+  watch_ = watchModals([this, act = std::move(act)](QWidget* m) {
+    answered_ = true;
+    watch_->stop();  // before `act`: a dialog that `act` opens in turn is another answer's
+    act(m);
+    return false;
+  });
+}
+
+ModalAnswer::~ModalAnswer() {
+  watch_.reset();
+  if (answered_) return;
+  const QByteArray what = "no modal dialog came: awaited " + awaited_;
+  // A test that failed already keeps its first failure; the line below it says why.
+  if (QTest::currentTestFailed())
+    qWarning("%s (%s:%u)", what.constData(), where_.file_name(), unsigned(where_.line()));
+  else
+    QTest::qFail(what.constData(), where_.file_name(), int(where_.line()));
+}
+
+ModalAnswer onNextModal(const char* awaited, std::function<void(QWidget*)> act, const std::source_location& where) {
+  return ModalAnswer(awaited, std::move(act), where);
+}
+
+NoModal::NoModal()
+    : watch_(watchModals([this](QWidget* m) {
+        opened_.append(m->objectName());
+        m->close();
+        return true;
+      })) {}
+NoModal::~NoModal() = default;
+
+QStringList NoModal::opened() const {
+  QCoreApplication::processEvents();
+  return opened_;
 }
 
 QStringList enterChain(QWidget* first, int steps) {

@@ -9,11 +9,14 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <source_location>
 
 #include "platform/messages.h"
 
 class ArchiveEditorForm;
+class QTimer;
 class QWidget;
 class RecordLayout;
 
@@ -124,9 +127,42 @@ QByteArray recordBytes(const RecordLayout& layout, const Fields& fields);
 // The records one after another, as their archive holds them.
 QByteArray archiveBytes(const RecordLayout& layout, const QList<Fields>& records);
 
-// Runs `act` on the next modal dialog that opens (polling, up to timeoutMs) — arm it before the
-// action that opens the dialog. `act` must close the dialog.
-void onNextModal(std::function<void(QWidget*)> act, int timeoutMs = 5000);
+// Runs `act` on the next modal dialog that opens, for as long as it lives: arm it before the action
+// that opens the dialog and keep it (`const auto answer = onNextModal(...)`) until that action has
+// returned; `act` must close the dialog. Its end stops the watch, so that no answer outlives its test
+// and runs on a stack that is gone; a dialog that never came fails the test, naming `awaited`.
+class [[nodiscard]] ModalAnswer {
+ public:
+  ModalAnswer(const char* awaited, std::function<void(QWidget*)> act, const std::source_location& where);
+  ~ModalAnswer();
+  ModalAnswer(const ModalAnswer&) = delete;
+  ModalAnswer& operator=(const ModalAnswer&) = delete;
+  bool answered() const { return answered_; }
+
+ private:
+  QByteArray awaited_;  // a dialog's name or a few words
+  std::source_location where_;
+  bool answered_ = false;
+  std::unique_ptr<QTimer> watch_;
+};
+[[nodiscard]] ModalAnswer onNextModal(const char* awaited, std::function<void(QWidget*)> act,
+                                      const std::source_location& where = std::source_location::current());
+
+// For an action that must open no modal dialog: while it lives, closes every one that opens and
+// keeps its name, so that the test reads what came instead of hanging in it.
+class [[nodiscard]] NoModal {
+ public:
+  NoModal();
+  ~NoModal();
+  NoModal(const NoModal&) = delete;
+  NoModal& operator=(const NoModal&) = delete;
+  // The names of the dialogs that came, once the events already posted have run.
+  QStringList opened() const;
+
+ private:
+  QStringList opened_;
+  std::unique_ptr<QTimer> watch_;
+};
 
 // The names of the controls that take the focus pressing Enter from `first`, `steps` times (first
 // included): the card's Enter chain as a user walks it.
