@@ -1,11 +1,9 @@
 // The invoice editor's commands that open other windows or act on its blocks: the check routing,
-// clearing the issuer, the hand-offs to the summaries and the numbering dialog, help, exit and the
-// hints.
-#include <QCheckBox>
+// clearing the issuer, the hand-offs to the summaries and the numbering dialog, help and exit (the
+// hints are test_fatturehints.cpp).
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QScrollArea>
 #include <QtTest>
 
 #include <memory>
@@ -171,48 +169,6 @@ class TestFattCommands : public QObject {
     s_->edit("txtNumFatt")->setText(QStringLiteral("  12/2025 "));
     s_->ed->btnFocus->click();
     QCOMPARE(s_->text("txtNumFatt"), QStringLiteral("12/2025"));
-  }
-
-  void hints_data() {
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("hint");
-    const QList<std::pair<const char*, const char*>> hints{
-        {"btnCancDitta", "Cancella i dati della Ditta emittente."},
-        {"btnLogo", "Carica il logo della Ditta emittente."},
-        {"btnIvaDitta", "Controlla il numero di partita IVA."},
-        {"btnIvaCliente", "Controlla il numero di partita IVA."},
-        {"btnCodFiscDitta", "Controlla il codice fiscale."},
-        {"btnCodFiscCliente", "Controlla il codice fiscale."},
-        {"cmdDatiComputer", "Apri la finestra per l'inserimento di ulteriori informazioni."},
-        {"cmdAnteprima", "Visualizza l'anteprima di stampa della fattura proforma corrente."},
-        {"cmdPDF", "Esporta la fattura proforma corrente in formato PDF."},
-        {"cmdNumerazione", "Imposta il numero iniziale per la numerazione delle fatture proforma."},
-        {"cmdEsporta", "Esporta le fatture proforma in archivio in un file di Microsoft Excel."},
-        {"cmdRiepMensile", "Visualizza il riepilogo mensile delle fatture proforma emesse."},
-        {"cmdRiepTrimestrale", "Visualizza il riepilogo trimestrale delle fatture proforma emesse."},
-        {"cmdRiepAnnuale", "Visualizza il riepilogo annuale delle fatture proforma emesse."},
-        {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
-        {"cmdEsci", "Esci da questa schermata di lavoro."},
-        {"chkSaldata", "Contrassegna come fattura saldata."},
-    };
-    for (const auto& [control, hint] : hints) QTest::newRow(control) << QString::fromLatin1(control) << QString::fromUtf8(hint);
-    for (int n = 1; n <= 30; ++n)
-      QTest::newRow(qPrintable(ui::numbered(QStringLiteral("chkEs"), n)))
-          << ui::numbered(QStringLiteral("chkEs"), n) << QStringLiteral("Contrassegna come articolo esente da IVA.");
-  }
-  void hints() {
-    QFETCH(QString, control);
-    QFETCH(QString, hint);
-    if (control.startsWith(QLatin1String("chkEs"))) s_->ed->showPage((control.mid(5).toInt() - 1) / 5 + 1);
-    QWidget* w = child<QWidget>(s_->ed, qPrintable(control));
-    QVERIFY(w && w->isVisible());
-    // The card is larger than the offscreen screen: scrolled to, as a user would.
-    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
-      if (auto* area = qobject_cast<QScrollArea*>(p)) area->ensureWidgetVisible(w);
-    QTest::mouseMove(s_->ed, QPoint(1, 1));
-    s_->ed->panInfo->clear();
-    QTest::mouseMove(w);
-    QCOMPARE(s_->ed->panInfo->text(), hint);
   }
 };
 
