@@ -26,6 +26,7 @@
 #include "platform/shell.h"
 #include "records/listlines.h"
 #include "records/scan.h"
+#include "records/workers.h"
 
 const QString ExportForm::kAskExport = QStringLiteral(
     "L'esportazione dei dati in Excel pu\u00f2 richiedere diversi minuti a seconda del numero di schede presenti in "
@@ -130,6 +131,13 @@ bool ExportGridModel::appendRowBytes(const QByteArrayView* cells) {
 }
 
 void ExportGridModel::commitRows() { endResetModel(); }
+
+void ExportGridModel::reserveRows(qsizetype rows, qsizetype bytes) {
+  bounds_.reserve((rows_ + rows) * stride_);
+  bytes_.reserve(bytes_.size() + bytes);
+  records::preferHugePages(bounds_.constData(), std::size_t(bounds_.capacity()) * sizeof(quint32));
+  records::preferHugePages(bytes_.constData(), std::size_t(bytes_.capacity()));
+}
 
 void ExportGridModel::setCellText(int row, int column, const QString& text) {
   texts_.insert(key(slotOf(row), column), text);
@@ -303,6 +311,7 @@ struct GridFields {
   const RecordLayout* layout = nullptr;
   QList<QList<int>> fieldAt;
   QList<QByteArray> joiners;
+  qsizetype rowBytes = 0;  // the most a row's cells take
 };
 
 GridFields gridFields(const QList<xlsexport::ExportColumn>& columns, const RecordLayout& layout) {
@@ -313,6 +322,7 @@ GridFields gridFields(const QList<xlsexport::ExportColumn>& columns, const Recor
     for (const QString& name : c.fields) at.append(layout.indexOf(name));
     f.fieldAt.append(at);
     f.joiners.append(text::toCp1252(c.joiner));
+    for (const int i : at) f.rowBytes += (i < 0 ? 0 : layout.field(i).width + 1) + f.joiners.last().size();
   }
   return f;
 }
@@ -334,9 +344,10 @@ QByteArrayView cellOf(const GridFields& f, const Record& rec, qsizetype column, 
 // What a chunk of the grid's fill kept, in file order: each row's cells (1 to N) as bytes, and the
 // computed ones the code page cannot hold.
 struct GridChunk {
+  qint64 records = 0;  // how many the chunk reads
   QByteArray bytes;
   std::vector<quint32> ends;  // each row's N cell ends in `bytes`
-  std::vector<qint64> records;
+  std::vector<qint64> numbers;
   QList<std::tuple<qsizetype, int, QString>> aside;  // row in the chunk, column, text
   bool stopped = false;  // a choice ended the fill here
 };
@@ -358,7 +369,15 @@ bool keepRow(const Record& rec, const GridValues& v, qint64 n, GridChunk& chunk)
     if (pick == ExportForm::Pick::Skip) return true;
   }
   thread_local QByteArray scratch;
-  const qsizetype row = qsizetype(chunk.records.size());
+  if (chunk.ends.capacity() == 0) {
+    // Room for every record of the chunk, made once: only what is written is ever touched.
+    chunk.ends.reserve(std::size_t(chunk.records) * std::size_t(v.fields.fieldAt.size()));
+    chunk.bytes.reserve(chunk.records * v.fields.rowBytes);
+    chunk.numbers.reserve(std::size_t(chunk.records));
+    records::preferHugePages(chunk.ends.data(), chunk.ends.capacity() * sizeof(quint32));
+    records::preferHugePages(chunk.bytes.constData(), std::size_t(chunk.bytes.capacity()));
+  }
+  const qsizetype row = qsizetype(chunk.numbers.size());
   for (qsizetype c = 1; c <= v.fields.fieldAt.size(); ++c) {
     const qsizetype k = v.computed.indexOf(int(c));
     if (k < 0) {
@@ -370,9 +389,11 @@ bool keepRow(const Record& rec, const GridValues& v, qint64 n, GridChunk& chunk)
     }
     chunk.ends.push_back(quint32(chunk.bytes.size()));
   }
-  chunk.records.push_back(n);
+  chunk.numbers.push_back(n);
   return true;
 }
+
+void beginGridChunk(GridChunk& chunk, qint64 records) { chunk.records = records; }
 
 }  // namespace
 
@@ -430,14 +451,21 @@ ListRead ExportForm::readRows(const QString& path, qint64 count, bool& stopped) 
     if (p.columns[c].fields.isEmpty()) values.computed.append(int(c) + 1);
   const qsizetype n = p.columns.size();
   std::vector<GridChunk> chunks;
-  const ListRead read = scanChunks<GridChunk>(path, *p.layout, count, ChunkVisit<GridChunk>(&keepRow, values), chunks);
+  const ListRead read =
+      scanChunks<GridChunk>(path, *p.layout, count, ChunkVisit<GridChunk>(&keepRow, values), chunks, nullptr, &beginGridChunk);
+  qsizetype bytes = 0, rows = 0;
+  for (const GridChunk& chunk : chunks) {
+    bytes += chunk.bytes.size();
+    rows += qsizetype(chunk.numbers.size());
+  }
+  model_->reserveRows(rows, bytes + rows * 8);
   // Every record is numbered by its place in the archive, a chosen one by its place among those kept.
   qint64 kept = 0;
   QVarLengthArray<QByteArrayView, 32> cells(n + 1);
   char number[24];
   for (const GridChunk& chunk : chunks) {
-    for (std::size_t r = 0; r < chunk.records.size(); ++r) {
-      const qint64 shown = p.choose ? ++kept : chunk.records[r];
+    for (std::size_t r = 0; r < chunk.numbers.size(); ++r) {
+      const qint64 shown = p.choose ? ++kept : chunk.numbers[r];
       cells[0] = QByteArrayView(number, std::to_chars(number, number + sizeof number, shown).ptr - number);
       quint32 from = r == 0 ? 0 : chunk.ends[r * std::size_t(n) - 1];
       for (qsizetype c = 0; c < n; ++c) {
@@ -451,7 +479,7 @@ ListRead ExportForm::readRows(const QString& path, qint64 count, bool& stopped) 
       }
     }
     for (const auto& [row, column, text] : chunk.aside)
-      model_->setCellText(model_->rowCount() - int(chunk.records.size()) + int(row), column, text);
+      model_->setCellText(model_->rowCount() - int(chunk.numbers.size()) + int(row), column, text);
   }
   stopped = !chunks.empty() && chunks.back().stopped;
   return read;

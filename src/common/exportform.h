@@ -48,6 +48,8 @@ class ExportGridModel : public QAbstractTableModel {
   bool appendRow(const QStringList& cells);
   bool appendRowBytes(const QByteArrayView* cells);
   void commitRows();
+  // Room for `rows` more rows of `bytes` in all, made once.
+  void reserveRows(qsizetype rows, qsizetype bytes);
   // A cell of the last row appended kept as text: one the code page cannot hold.
   void setCellText(int row, int column, const QString& text);
 

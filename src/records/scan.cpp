@@ -37,11 +37,13 @@ namespace records {
 
 std::vector<ListRead> readChunks(const QString& path, const RecordLayout& layout, qint64 count, int chunks,
                                  const std::function<bool(int, const Record&, qint64)>& visit,
-                                 const std::function<void(int)>& ended) {
+                                 const std::function<void(int)>& ended,
+                                 const std::function<void(int, qint64)>& begin) {
   std::vector<ListRead> ends(std::size_t(std::max(chunks, 1)), ListRead::Done);
   const auto n = qint64(ends.size());
   runInParallel(int(n), [&](int k) {
     const qint64 first = count * k / n + 1, last = count * (k + 1) / n;
+    if (begin) begin(k, last - first + 1);
     ArchiveFile own;
     ends[std::size_t(k)] =
         own.openPath(path, layout.size())

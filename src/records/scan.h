@@ -35,18 +35,21 @@ inline constexpr qint64 kChunkBytes = 4 << 20;
 // The untyped core of scanChunks: how each chunk ended, in order.
 std::vector<ListRead> readChunks(const QString& path, const RecordLayout& layout, qint64 count, int chunks,
                                  const std::function<bool(int chunk, const Record&, qint64 number)>& visit,
-                                 const std::function<void(int chunk)>& ended);
+                                 const std::function<void(int chunk)>& ended,
+                                 const std::function<void(int chunk, qint64 records)>& begin = {});
 }  // namespace records
 
 // Records 1 to `count` of the archive at `path` (the count read by the caller as the read starts),
 // in chunks at once, each opened on its own and closed at its end. Each chunk fills a Chunk of its
-// own; `ended`, when given, runs on the same thread once its chunk is read (work on what it
-// gathered while it is near). `chunks` comes back in file order, up to and with the first chunk
+// own; `begin`, when given, runs on the chunk's thread before its first record with how many it
+// holds (room made once, not grown), and `ended` once its chunk is read (work on what it gathered
+// while it is near). `chunks` comes back in file order, up to and with the first chunk
 // that ended the scan or failed. ReadFailed when a chunk taken failed, or found the archive
 // shorter than `count`: never a read reported whole that is not.
 template <typename Chunk>
 ListRead scanChunks(const QString& path, const RecordLayout& layout, qint64 count, const ChunkVisit<Chunk>& visit,
-                    std::vector<Chunk>& chunks, void (*ended)(Chunk&) = nullptr) {
+                    std::vector<Chunk>& chunks, void (*ended)(Chunk&) = nullptr,
+                    void (*begin)(Chunk&, qint64 records) = nullptr) {
   chunks.clear();
   if (count <= 0) return ListRead::Done;
   // Each chunk on cache lines of its own: chunks written record by record side by side would make
@@ -66,6 +69,9 @@ ListRead scanChunks(const QString& path, const RecordLayout& layout, qint64 coun
       },
       [&own, ended](int k) {
         if (ended) ended(own[std::size_t(k)].chunk);
+      },
+      [&own, begin](int k, qint64 records) {
+        if (begin) begin(own[std::size_t(k)].chunk, records);
       });
   chunks.reserve(own.size());
   for (std::size_t k = 0; k < own.size(); ++k) {

@@ -4,9 +4,11 @@
 #include <QThreadPool>
 
 #include <sched.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 
 namespace records {
 
@@ -49,6 +51,13 @@ void runInParallel(int parts, const std::function<void(int part)>& work) {
     ++helpers;
   takeParts();
   ended.acquire(helpers);
+}
+
+void preferHugePages(const void* data, std::size_t bytes) {
+  constexpr std::uintptr_t kHuge = 2 << 20;
+  const auto from = (reinterpret_cast<std::uintptr_t>(data) + kHuge - 1) & ~(kHuge - 1);
+  const auto to = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(kHuge - 1);
+  if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
 }
 
 int chunkCount(qint64 items, qint64 perChunk) {

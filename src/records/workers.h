@@ -4,6 +4,7 @@
 // pool thread is a RecordFunction, which cannot reach a window.
 #include <QtGlobal>
 
+#include <cstddef>
 #include <functional>
 
 namespace records {
@@ -14,6 +15,11 @@ int processorCount();
 // Runs work(0) .. work(parts - 1), each once, on the caller's thread and the pool's free threads,
 // each thread taking the next part not yet taken; returns when all have ended.
 void runInParallel(int parts, const std::function<void(int part)>& work);
+
+// Asks for the memory from `data` on, `bytes` of it, in huge pages where it holds whole ones: a
+// fresh page costs more here than the work that fills it, and one huge page is one fault where
+// small pages would be 512. Only for memory not yet touched; a hint, which may go unheeded.
+void preferHugePages(const void* data, std::size_t bytes);
 
 // How many chunks `items` make at `perChunk` each: one at least, and at most four per processor (a
 // thread the system wakes late then leaves its share to the others) and 32; one on one processor.
