@@ -25,21 +25,13 @@
 #include "core/layouts/appointment.h"
 #include "core/layouts/client.h"
 #include "core/programfolder.h"
+#include "descriptors.h"
 #include "exportfile.h"
 #include "testsupport.h"
 
 using namespace testing;
 
 namespace {
-
-// The descriptors of this process open on `path`.
-int descriptorsOn(const QString& path) {
-  int n = 0;
-  const QString target = QFileInfo(path).canonicalFilePath();
-  for (const QFileInfo& fd : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::System | QDir::Files))
-    if (fd.symLinkTarget() == target) ++n;
-  return n;
-}
 
 Fields clientFields(int i) {
   const QString name = QStringLiteral("Cliente %1").arg((i * 37) % 60, 2, 10, QLatin1Char('0'));
@@ -130,7 +122,7 @@ class TestSnapshot : public QObject {
     // `selected` gives the row the find selected, for a window with find.
     const auto check = [&](const std::function<Shown()>& shown, QLineEdit* find, QPushButton* trova, QWidget* w,
                            const std::function<int()>& selected = {}) {
-      QCOMPARE(descriptorsOn(programfolder::file(file)), 0);
+      QCOMPARE(descriptors::openOn(programfolder::file(file)), 0);
       const Shown before = shown();
       QVERIFY(before.painted.size() > 10);
       changeBehind(file, layout, renamed);
@@ -145,7 +137,7 @@ class TestSnapshot : public QObject {
         trova->click();
         QCOMPARE(selected(), int(before.printed.size()) - 1);
       }
-      QCOMPARE(descriptorsOn(programfolder::file(file)), 0);
+      QCOMPARE(descriptors::openOn(programfolder::file(file)), 0);
     };
 
     if (kind == QLatin1String("client search")) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "core/archive.h"
+#include "../support/descriptors.h"
 #include "core/text.h"
 #include "records/listrows.h"
 #include "records/recordlist.h"
@@ -46,15 +47,6 @@ RowStep pickAmount(const Record& rec, RowValues& values) {
 struct Fields {
   QString a, b, c, d;
 };
-
-// The descriptors of this process open on `path`.
-int descriptorsOn(const QString& path) {
-  int n = 0;
-  const QString target = QFileInfo(path).canonicalFilePath();
-  for (const QFileInfo& fd : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::System | QDir::Files))
-    if (fd.symLinkTarget() == target) ++n;
-  return n;
-}
 
 }  // namespace
 
@@ -200,7 +192,7 @@ class TestListRows : public QObject {
     for (const bool sorted : {true, false}) {
       ListRows rows;
       QCOMPARE(readListRows(list(sorted), RecordTest(), rows), ListRead::Done);
-      QCOMPARE(descriptorsOn(path_), 0);
+      QCOMPARE(descriptors::openOn(path_), 0);
       QStringList before;
       for (qsizetype r = 0; r < rows.size(); ++r) before << rows.line(r);
       {
