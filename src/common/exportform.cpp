@@ -84,10 +84,10 @@ void ExportGridModel::beginRows(qsizetype reserve) {
   beginResetModel();
   rows_ = 0;
   order_.clear();
-  bytes_.clear();
-  bounds_.clear();
+  blocks_.clear();
   texts_.clear();
-  bounds_.reserve(reserve * stride_);
+  blocks_.push_back({});
+  blocks_.back().bounds.reserve(std::size_t(reserve * stride_));
 }
 
 bool ExportGridModel::appendRow(const QStringList& cells) {
@@ -109,35 +109,36 @@ bool ExportGridModel::appendRow(const QStringList& cells) {
 
 bool ExportGridModel::appendRowBytes(const QByteArrayView* cells) {
   if (rows_ == std::numeric_limits<int>::max()) return false;
+  if (blocks_.empty() || blocks_.back().numbered) blocks_.push_back({rows_, {}, {}, false});
+  Block& block = blocks_.back();
   qsizetype size = 0;
   for (qsizetype c = 0; c < columnCount_; ++c) size += cells[c].size();
-  const qsizetype at = bytes_.size();
+  const qsizetype at = block.bytes.size();
   if (at + size > qsizetype(std::numeric_limits<quint32>::max())) return false;
   // Grown by resize(), which grows the block geometrically; appending piece by piece would copy it
   // again and again.
-  bytes_.resize(at + size);
-  bounds_.resize((rows_ + 1) * stride_);
-  char* const base = bytes_.data();
+  block.bytes.resize(at + size);
+  char* const base = block.bytes.data();
   char* d = base + at;
-  quint32* b = bounds_.data() + rows_ * stride_;
-  *b++ = quint32(at);
+  block.bounds.push_back(quint32(at));
   for (qsizetype c = 0; c < columnCount_; ++c) {
     if (!cells[c].isEmpty()) std::memcpy(d, cells[c].data(), std::size_t(cells[c].size()));
     d += cells[c].size();
-    *b++ = quint32(d - base);
+    block.bounds.push_back(quint32(d - base));
   }
   ++rows_;
   return true;
 }
 
-void ExportGridModel::commitRows() { endResetModel(); }
-
-void ExportGridModel::reserveRows(qsizetype rows, qsizetype bytes) {
-  bounds_.reserve((rows_ + rows) * stride_);
-  bytes_.reserve(bytes_.size() + bytes);
-  records::preferHugePages(bounds_.constData(), std::size_t(bounds_.capacity()) * sizeof(quint32));
-  records::preferHugePages(bytes_.constData(), std::size_t(bytes_.capacity()));
+bool ExportGridModel::adoptRows(QByteArray bytes, std::vector<quint32> bounds) {
+  const auto rows = qsizetype(bounds.size()) / stride_;
+  if (rows_ + rows > std::numeric_limits<int>::max()) return false;
+  blocks_.push_back({rows_, std::move(bytes), std::move(bounds), true});
+  rows_ += rows;
+  return true;
 }
+
+void ExportGridModel::commitRows() { endResetModel(); }
 
 void ExportGridModel::setCellText(int row, int column, const QString& text) {
   texts_.insert(key(slotOf(row), column), text);
@@ -161,9 +162,18 @@ QList<QStringList> ExportGridModel::rows() const {
   return out;
 }
 
+const ExportGridModel::Block& ExportGridModel::blockOf(qsizetype slot) const {
+  const auto after = std::upper_bound(blocks_.begin(), blocks_.end(), slot,
+                                      [](qsizetype s, const Block& b) { return s < b.firstRow; });
+  return *(after - 1);
+}
+
 QByteArrayView ExportGridModel::bytesOf(qsizetype slot, qsizetype column) const {
-  const quint32* b = bounds_.constData() + slot * stride_;
-  return QByteArrayView(bytes_.constData() + b[column], b[column + 1] - b[column]);
+  const Block& block = blockOf(slot);
+  if (block.numbered && column == 0)
+    return QByteArrayView(number_, std::to_chars(number_, number_ + sizeof number_, slot + 1).ptr - number_);
+  const quint32* b = block.bounds.data() + (slot - block.firstRow) * stride_;
+  return QByteArrayView(block.bytes.constData() + b[column], b[column + 1] - b[column]);
 }
 
 xlsexport::Cell ExportGridModel::cell(qsizetype row, qsizetype column) const {
@@ -346,8 +356,8 @@ QByteArrayView cellOf(const GridFields& f, const Record& rec, qsizetype column, 
 struct GridChunk {
   qint64 records = 0;  // how many the chunk reads
   QByteArray bytes;
-  std::vector<quint32> ends;  // each row's N cell ends in `bytes`
-  std::vector<qint64> numbers;
+  std::vector<quint32> bounds;  // each row's start, then its cells' ends (column 0 empty)
+  qsizetype rows = 0;
   QList<std::tuple<qsizetype, int, QString>> aside;  // row in the chunk, column, text
   bool stopped = false;  // a choice ended the fill here
 };
@@ -358,7 +368,7 @@ struct GridValues {
   QList<int> computed;        // the columns given no fields, which a choice sets
 };
 
-bool keepRow(const Record& rec, const GridValues& v, qint64 n, GridChunk& chunk) {
+bool keepRow(const Record& rec, const GridValues& v, qint64, GridChunk& chunk) {
   QStringList computed(v.computed.size());
   if (v.choice) {
     const ExportForm::Pick pick = v.choice(rec, computed);
@@ -369,15 +379,17 @@ bool keepRow(const Record& rec, const GridValues& v, qint64 n, GridChunk& chunk)
     if (pick == ExportForm::Pick::Skip) return true;
   }
   thread_local QByteArray scratch;
-  if (chunk.ends.capacity() == 0) {
+  const std::size_t columns = std::size_t(v.fields.fieldAt.size());
+  if (chunk.bounds.capacity() == 0) {
     // Room for every record of the chunk, made once: only what is written is ever touched.
-    chunk.ends.reserve(std::size_t(chunk.records) * std::size_t(v.fields.fieldAt.size()));
+    chunk.bounds.reserve(std::size_t(chunk.records) * (columns + 2));
     chunk.bytes.reserve(chunk.records * v.fields.rowBytes);
-    chunk.numbers.reserve(std::size_t(chunk.records));
-    records::preferHugePages(chunk.ends.data(), chunk.ends.capacity() * sizeof(quint32));
+    records::preferHugePages(chunk.bounds.data(), chunk.bounds.capacity() * sizeof(quint32));
     records::preferHugePages(chunk.bytes.constData(), std::size_t(chunk.bytes.capacity()));
   }
-  const qsizetype row = qsizetype(chunk.numbers.size());
+  const qsizetype row = chunk.rows++;
+  chunk.bounds.push_back(quint32(chunk.bytes.size()));
+  chunk.bounds.push_back(quint32(chunk.bytes.size()));
   for (qsizetype c = 1; c <= v.fields.fieldAt.size(); ++c) {
     const qsizetype k = v.computed.indexOf(int(c));
     if (k < 0) {
@@ -387,9 +399,8 @@ bool keepRow(const Record& rec, const GridValues& v, qint64 n, GridChunk& chunk)
     } else {
       chunk.aside.append({row, int(c), computed[k]});
     }
-    chunk.ends.push_back(quint32(chunk.bytes.size()));
+    chunk.bounds.push_back(quint32(chunk.bytes.size()));
   }
-  chunk.numbers.push_back(n);
   return true;
 }
 
@@ -449,37 +460,18 @@ ListRead ExportForm::readRows(const QString& path, qint64 count, bool& stopped) 
   GridValues values{gridFields(p.columns, *p.layout), p.choose ? p.choose() : Choice(), {}};
   for (qsizetype c = 0; c < p.columns.size(); ++c)
     if (p.columns[c].fields.isEmpty()) values.computed.append(int(c) + 1);
-  const qsizetype n = p.columns.size();
   std::vector<GridChunk> chunks;
   const ListRead read =
       scanChunks<GridChunk>(path, *p.layout, count, ChunkVisit<GridChunk>(&keepRow, values), chunks, nullptr, &beginGridChunk);
-  qsizetype bytes = 0, rows = 0;
-  for (const GridChunk& chunk : chunks) {
-    bytes += chunk.bytes.size();
-    rows += qsizetype(chunk.numbers.size());
-  }
-  model_->reserveRows(rows, bytes + rows * 8);
-  // Every record is numbered by its place in the archive, a chosen one by its place among those kept.
-  qint64 kept = 0;
-  QVarLengthArray<QByteArrayView, 32> cells(n + 1);
-  char number[24];
-  for (const GridChunk& chunk : chunks) {
-    for (std::size_t r = 0; r < chunk.numbers.size(); ++r) {
-      const qint64 shown = p.choose ? ++kept : chunk.numbers[r];
-      cells[0] = QByteArrayView(number, std::to_chars(number, number + sizeof number, shown).ptr - number);
-      quint32 from = r == 0 ? 0 : chunk.ends[r * std::size_t(n) - 1];
-      for (qsizetype c = 0; c < n; ++c) {
-        const quint32 to = chunk.ends[r * std::size_t(n) + std::size_t(c)];
-        cells[c + 1] = QByteArrayView(chunk.bytes.constData() + from, to - from);
-        from = to;
-      }
-      if (!model_->appendRowBytes(cells.constData())) {
-        stopped = true;
-        return read;
-      }
+  // Every record is numbered by its place in the archive, a chosen one by its place among those
+  // kept: either is the row's place among those added.
+  for (GridChunk& chunk : chunks) {
+    const qsizetype first = model_->rowCount();
+    if (!model_->adoptRows(std::move(chunk.bytes), std::move(chunk.bounds))) {
+      stopped = true;
+      return read;
     }
-    for (const auto& [row, column, text] : chunk.aside)
-      model_->setCellText(model_->rowCount() - int(chunk.numbers.size()) + int(row), column, text);
+    for (const auto& [row, column, text] : chunk.aside) model_->setCellText(int(first + row), column, text);
   }
   stopped = !chunks.empty() && chunks.back().stopped;
   return read;

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 #include "common/forms.h"
 #include "common/helptexts.h"
@@ -48,8 +49,9 @@ class ExportGridModel : public QAbstractTableModel {
   bool appendRow(const QStringList& cells);
   bool appendRowBytes(const QByteArrayView* cells);
   void commitRows();
-  // Room for `rows` more rows of `bytes` in all, made once.
-  void reserveRows(qsizetype rows, qsizetype bytes);
+  // Rows a fill read, taken over whole: their cells' bytes and each row's bounds in them (its
+  // start, then each cell's end; column 0 empty: it shows the row's place among those added).
+  bool adoptRows(QByteArray bytes, std::vector<quint32> bounds);
   // A cell of the last row appended kept as text: one the code page cannot hold.
   void setCellText(int row, int column, const QString& text);
 
@@ -64,10 +66,17 @@ class ExportGridModel : public QAbstractTableModel {
   static int columnNamed(const QAbstractItemModel* model, const QString& name);
 
  private:
-  // Every row's cells are kept as Windows-1252 bytes, one after another in one block: a row is
-  // where its cells begin and end in it (stride_ bounds a row: its start, then each cell's end). A
-  // sort orders the rows over them (order_). A typed cell, or one that Windows-1252 cannot hold,
-  // is kept aside as text, by the row it was added as.
+  // Every row's cells are kept as Windows-1252 bytes, rows one after another in blocks: a row is
+  // where its cells begin and end in its block (stride_ bounds a row: its start, then each cell's
+  // end). A sort orders the rows over them (order_). A typed cell, or one that Windows-1252 cannot
+  // hold, is kept aside as text, by the row it was added as.
+  struct Block {
+    qsizetype firstRow = 0;
+    QByteArray bytes;
+    std::vector<quint32> bounds;
+    bool numbered = false;  // a fill's rows: column 0 is the row's place
+  };
+  const Block& blockOf(qsizetype slot) const;
   quint64 key(qsizetype slot, qsizetype column) const { return quint64(slot) * quint64(columnCount_) + quint64(column); }
   qsizetype slotOf(qsizetype row) const { return order_.isEmpty() ? row : order_[row]; }
   QByteArrayView bytesOf(qsizetype slot, qsizetype column) const;
@@ -78,9 +87,9 @@ class ExportGridModel : public QAbstractTableModel {
   qsizetype stride_;
   qsizetype rows_ = 0;
   QList<qsizetype> order_;  // row r shows the row added as order_[r]; empty: as added
-  QByteArray bytes_;
-  QList<quint32> bounds_;
+  std::vector<Block> blocks_;
   QHash<quint64, QString> texts_;
+  mutable char number_[24];
 };
 
 class ExportForm : public FormDialog {
