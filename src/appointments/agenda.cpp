@@ -214,7 +214,7 @@ ListRead TfrmAgenda::loadList() {
 }
 
 void TfrmAgenda::btnCaricaListaClick() {
-  if (loadList() == ListRead::NoAccess) msg::plain(this, msg::kAccessError);
+  if (loadList() != ListRead::Done) msg::plain(this, msg::kAccessError);
 }
 
 void TfrmAgenda::showState(bool present) {
@@ -225,7 +225,8 @@ void TfrmAgenda::showState(bool present) {
 }
 
 void TfrmAgenda::formShow() {
-  if (loadList() == ListRead::NoAccess) {
+  // A read that broke off shows what it read, and says so.
+  if (loadList() != ListRead::Done) {
     msg::plain(this, msg::kAccessError);
     return;
   }

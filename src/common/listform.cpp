@@ -138,7 +138,8 @@ void FilteredListForm::formShow() {
 void FilteredListForm::FillFilteredList() {
   resetFind();
   ListRows rows;
-  unreadable_ = readListRows(recordList(), filter_, rows) == ListRead::NoAccess;
+  // A read that broke off is not the archive either.
+  unreadable_ = readListRows(recordList(), filter_, rows) != ListRead::Done;
   showRows(std::move(rows));
   txtTrova->setFocus();
 }

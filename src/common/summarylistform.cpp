@@ -150,8 +150,9 @@ SummaryListForm::Build SummaryListForm::BuildSummary() {
   RowSums sums;
   sums.count = int(p.totals.size());
   const ListRead end = readListRows(list, pick, rows, sums);
-  if (end == ListRead::NoAccess) return noAccess();
-  const bool stopped = sums.stopped || end != ListRead::Done;
+  // A read that broke off is not the archive: its rows and totals would pass for the whole.
+  if (end != ListRead::Done) return noAccess();
+  const bool stopped = sums.stopped;
   const bool marked = sums.marked;
   if (p.afterScan) p.afterScan(marked);
   if (stopped) {
