@@ -30,7 +30,9 @@ using ChunkVisit = RecordFunction<bool(const Record&, qint64 number, Chunk& chun
 
 namespace records {
 // One chunk per 4 MB of archive: fewer leave processors idle on a small archive, more cost more
-// opens and merges than they save.
+// opens and merges than they save. Not a sharp choice: the appointment search over 100,000
+// records (126 MB) took 61 ms with 1 MB, 56-63 ms with 4 MB, 67 ms with 16 MB (8 cores, medians
+// of 9), and the same within noise on 2 CPUs, where the chunk count is capped first.
 inline constexpr qint64 kChunkBytes = 4 << 20;
 // The untyped core of scanChunks: how each chunk ended, in order.
 std::vector<ListRead> readChunks(const QString& path, const RecordLayout& layout, qint64 count, int chunks,
