@@ -318,7 +318,6 @@ namespace {
 
 // Where each exported column (1 to N) reads its fields, and what joins them.
 struct GridFields {
-  const RecordLayout* layout = nullptr;
   QList<QList<int>> fieldAt;
   QList<QByteArray> joiners;
   qsizetype rowBytes = 0;  // the most a row's cells take
@@ -326,7 +325,6 @@ struct GridFields {
 
 GridFields gridFields(const QList<xlsexport::ExportColumn>& columns, const RecordLayout& layout) {
   GridFields f;
-  f.layout = &layout;
   for (const xlsexport::ExportColumn& c : columns) {
     QList<int> at;
     for (const QString& name : c.fields) at.append(layout.indexOf(name));
@@ -357,7 +355,6 @@ struct GridChunk {
   qint64 records = 0;  // how many the chunk reads
   QByteArray bytes;
   std::vector<quint32> bounds;  // each row's start, then its cells' ends (column 0 empty)
-  qsizetype rows = 0;
   QList<std::tuple<qsizetype, int, QString>> aside;  // row in the chunk, column, text
   bool stopped = false;  // a choice ended the fill here
 };
@@ -379,15 +376,10 @@ bool keepRow(const Record& rec, const GridValues& v, qint64, GridChunk& chunk) {
     if (pick == ExportForm::Pick::Skip) return true;
   }
   thread_local QByteArray scratch;
-  const std::size_t columns = std::size_t(v.fields.fieldAt.size());
-  if (chunk.bounds.capacity() == 0) {
-    // Room for every record of the chunk, made once: only what is written is ever touched.
-    chunk.bounds.reserve(std::size_t(chunk.records) * (columns + 2));
-    chunk.bytes.reserve(chunk.records * v.fields.rowBytes);
-    records::preferHugePages(chunk.bounds.data(), chunk.bounds.capacity() * sizeof(quint32));
-    records::preferHugePages(chunk.bytes.constData(), std::size_t(chunk.bytes.capacity()));
-  }
-  const qsizetype row = chunk.rows++;
+  const std::size_t stride = std::size_t(v.fields.fieldAt.size()) + 2;
+  records::reserveOnce(chunk.bounds, std::size_t(chunk.records) * stride);
+  records::reserveOnce(chunk.bytes, std::size_t(chunk.records * v.fields.rowBytes));
+  const auto row = qsizetype(chunk.bounds.size() / stride);
   chunk.bounds.push_back(quint32(chunk.bytes.size()));
   chunk.bounds.push_back(quint32(chunk.bytes.size()));
   for (qsizetype c = 1; c <= v.fields.fieldAt.size(); ++c) {

@@ -43,16 +43,15 @@ class ExportGridModel : public QAbstractTableModel {
   void sortByColumn(int column);
 
   // A fill: beginRows(), then rows added, then commitRows() shows them. appendRow() adds a row from
-  // the texts of its cells, appendRowBytes() from their bytes in the code page (column 0 first);
-  // either refuses it, false, once the cells would pass the 4 GiB that the grid holds.
+  // the texts of its cells, and refuses it, false, once the cells would pass the 4 GiB that a block
+  // of the grid holds.
   void beginRows(qsizetype reserve = 0);
   bool appendRow(const QStringList& cells);
-  bool appendRowBytes(const QByteArrayView* cells);
-  void commitRows();
   // Rows a fill read, taken over whole: their cells' bytes and each row's bounds in them (its
   // start, then each cell's end; column 0 empty: it shows the row's place among those added).
   bool adoptRows(QByteArray bytes, std::vector<quint32> bounds);
-  // A cell of the last row appended kept as text: one the code page cannot hold.
+  void commitRows();
+  // A cell of a row kept as text: one the code page cannot hold.
   void setCellText(int row, int column, const QString& text);
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -77,6 +76,8 @@ class ExportGridModel : public QAbstractTableModel {
     bool numbered = false;  // a fill's rows: column 0 is the row's place
   };
   const Block& blockOf(qsizetype slot) const;
+  // A row from its cells' bytes in the code page, column 0 first.
+  bool appendRowBytes(const QByteArrayView* cells);
   quint64 key(qsizetype slot, qsizetype column) const { return quint64(slot) * quint64(columnCount_) + quint64(column); }
   qsizetype slotOf(qsizetype row) const { return order_.isEmpty() ? row : order_[row]; }
   QByteArrayView bytesOf(qsizetype slot, qsizetype column) const;

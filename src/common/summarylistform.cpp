@@ -152,10 +152,8 @@ SummaryListForm::Build SummaryListForm::BuildSummary() {
   const ListRead end = readListRows(list, pick, rows, sums);
   // A read that broke off is not the archive: its rows and totals would pass for the whole.
   if (end != ListRead::Done) return noAccess();
-  const bool stopped = sums.stopped;
-  const bool marked = sums.marked;
-  if (p.afterScan) p.afterScan(marked);
-  if (stopped) {
+  if (p.afterScan) p.afterScan(sums.marked);
+  if (sums.stopped) {
     model_->setRows(std::move(rows));
     for (qsizetype t = 0; t < totalLabels.size(); ++t)
       totalLabels[t]->setText(p.stoppedKeepsSums && sums.added[std::size_t(t)] ? amounts::write(sums.sums[std::size_t(t)]) : kZero);

@@ -15,15 +15,15 @@ struct ListRows::Kept {
   std::vector<std::vector<char>> blocks;  // one per chunk of the fill
 
   // The most a record's kept fields take.
-  static std::size_t most(const RecordLayout& layout, const QList<int>& fields) {
+  std::size_t most() const {
     std::size_t n = 0;
-    for (const int f : fields) n += sizeof(quint16) + std::size_t(f < 0 ? 0 : layout.field(f).width + 1);
+    for (const int f : fields) n += sizeof(quint16) + std::size_t(f < 0 ? 0 : layout->field(f).width + 1);
     return n;
   }
   // The fields of `rec` the line reads, as stored: each one's size, then its bytes.
-  static void keep(const RecordLayout& layout, const QList<int>& fields, const Record& rec, std::vector<char>& block) {
+  void keep(const Record& rec, std::vector<char>& block) const {
     for (const int f : fields) {
-      const QByteArrayView b = field::storedBytes(layout, rec.bytes().constData(), f);
+      const QByteArrayView b = rec.storedBytes(f);
       const auto size = quint16(b.size());
       const char* s = reinterpret_cast<const char*>(&size);
       block.insert(block.end(), s, s + sizeof size);
@@ -129,24 +129,23 @@ struct Chunk {
   bool marked = false;
 };
 
-// What a fill's visit needs, copied to it.
+// What a fill's visit needs, copied to it: what it keeps of a record (its blocks still empty, and
+// written by nobody while the fill runs), and how it decides.
 struct FillValues {
-  const RecordLayout* layout = nullptr;
-  QList<int> fields;
-  ListLine line = nullptr;
+  std::shared_ptr<const ListRows::Kept> kept;
   bool sorted = true;
-  RecordTest accept;
   RowPick pick;
   int sums = 0;
 };
 
+// A test as a pick: the record listed or left out.
+RowStep acceptRow(const Record& rec, const RecordTest& accept, RowValues&) {
+  return !accept || accept(rec) ? RowStep::Keep : RowStep::Skip;
+}
+
 bool visitRecord(const Record& rec, const FillValues& v, qint64 number, Chunk& chunk) {
   RowValues values;
-  RowStep step = RowStep::Keep;
-  if (v.pick)
-    step = v.pick(rec, values);
-  else if (v.accept && !v.accept(rec))
-    step = RowStep::Skip;
+  const RowStep step = v.pick(rec, values);
   chunk.marked = chunk.marked || values.marked;
   if (step == RowStep::Stop) {
     chunk.stopped = true;
@@ -159,23 +158,18 @@ bool visitRecord(const Record& rec, const FillValues& v, qint64 number, Chunk& c
     if (!a) return true;
     amounts[t] = *a;
   }
-  if (chunk.rows.capacity() == 0) {
-    // Room for every record of the chunk, made once: only what is written is ever touched.
-    chunk.rows.reserve(std::size_t(chunk.records));
-    chunk.kept.reserve(std::size_t(chunk.records) * ListRows::Kept::most(*v.layout, v.fields));
-    records::preferHugePages(chunk.rows.data(), chunk.rows.capacity() * sizeof(Entry));
-    records::preferHugePages(chunk.kept.data(), chunk.kept.capacity());
-  }
+  records::reserveOnce(chunk.rows, std::size_t(chunk.records));
+  records::reserveOnce(chunk.kept, std::size_t(chunk.records) * v.kept->most());
   chunk.amounts.insert(chunk.amounts.end(), amounts, amounts + v.sums);
   Entry e{};
   e.row.number = number;
   e.row.at = quint32(chunk.kept.size());
-  ListRows::Kept::keep(*v.layout, v.fields, rec, chunk.kept);
+  v.kept->keep(rec, chunk.kept);
   if (v.sorted) {
     // The line is written whole for its key, in this thread's own room, and not kept.
     thread_local text::CodePageLine line;
     line.clear();
-    v.line(rec, line);
+    v.kept->line(rec, line);
     setKey(e, line.view());
     chunk.sorted = true;
   }
@@ -214,7 +208,7 @@ void mergeRuns(std::vector<Entry>& entries, std::vector<std::size_t> cuts) {
   if (from != entries.data()) std::copy(from, from + entries.size(), entries.data());
 }
 
-// Runs of rows alike in their 32 first characters, and longer: put in order by their lines whole.
+// Runs of rows alike in all the key's characters, and longer: put in order by their lines whole.
 void settleTies(std::vector<Entry>& entries, const ListRows::Kept& kept) {
   std::vector<std::pair<std::size_t, std::size_t>> runs;
   for (std::size_t i = 0; i < entries.size();) {
@@ -253,19 +247,17 @@ struct ListFill {
     if (!list.layout || !list.open(f)) return ListRead::NoAccess;
     const qint64 count = f.count();
     f.close();
-    values.layout = list.layout;
-    values.fields = list.fields;
-    values.line = list.line;
+    auto kept = std::make_shared<ListRows::Kept>();
+    kept->layout = list.layout;
+    kept->fields = list.fields;
+    kept->line = list.line;
+    values.kept = kept;
     values.sorted = list.sorted && list.line;
     std::vector<Chunk> chunks;
     const ListRead read = scanChunks<Chunk>(list.path(), *list.layout, count,
                                             ChunkVisit<Chunk>(&visitRecord, std::move(values)), chunks, &sortChunk,
                                             &beginChunk);
 
-    auto kept = std::make_shared<ListRows::Kept>();
-    kept->layout = list.layout;
-    kept->fields = list.fields;
-    kept->line = list.line;
     std::size_t total = 0;
     for (const Chunk& c : chunks) total += c.rows.size();
     std::vector<Entry> entries;
@@ -336,7 +328,7 @@ const ListLines& ListRows::lines() const {
 
 ListRead readListRows(const RecordList& list, const RecordTest& accept, ListRows& rows) {
   FillValues values;
-  values.accept = accept;
+  values.pick = RowPick(&acceptRow, accept);
   RowSums none;
   return ListFill::read(list, std::move(values), rows, none);
 }

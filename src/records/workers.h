@@ -21,6 +21,15 @@ void runInParallel(int parts, const std::function<void(int part)>& work);
 // small pages would be 512. Only for memory not yet touched; a hint, which may go unheeded.
 void preferHugePages(const void* data, std::size_t bytes);
 
+// Room for `n` items made once, on a chunk's first row, for every record the chunk reads: only
+// what is written is ever touched, and nothing is copied as the chunk grows.
+template <typename Buffer>
+void reserveOnce(Buffer& b, std::size_t n) {
+  if (b.capacity() != 0 || n == 0) return;
+  b.reserve(decltype(b.capacity())(n));
+  preferHugePages(b.data(), std::size_t(b.capacity()) * sizeof(*b.data()));
+}
+
 // How many chunks `items` make at `perChunk` each: one at least, and at most four per processor (a
 // thread the system wakes late then leaves its share to the others) and 32; one on one processor.
 int chunkCount(qint64 items, qint64 perChunk);
