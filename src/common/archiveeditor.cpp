@@ -167,10 +167,12 @@ void ArchiveEditorForm::cmdSalvaClick() {
   // A card whose record is no longer in the file (the file was replaced) would pad the file with
   // an empty gap: the archive is not the one the card came from.
   if (p > f.count()) return saveError();
-  const qint64 n = p > 0 ? p : f.count() + 1;
   Record rec(*params_.layout);
   CardToRecord(rec);
-  if (!f.write(n, rec.bytes())) return saveError();
+  // A new card goes after the last record as the archive is at the write, which another
+  // workstation may have added to since the count above.
+  const qint64 n = p > 0 ? (f.write(p, rec.bytes()) ? p : 0) : f.append(rec.bytes());
+  if (n == 0) return saveError();
   f.close();
   lblPosizione->setText(QString::number(n));
   msg::information(this, p > 0 ? msg::kSaved : msg::kInserted);

@@ -7,9 +7,48 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <optional>
+#include <thread>
 
 #include "core/fileaccess.h"
 #include "core/programfolder.h"
+
+// Saves share the program folder with other workstations and must survive a crash at any point.
+//
+// Every save holds the archive's lock (flock on the archive itself) from its count to its end, so
+// two workstations never write at once; one that cannot get it within kLockWaitMs fails.
+//
+// An append:
+//  1. takes the count from the archive's size under the lock and writes the record there (over a
+//     part record a crash left at the end, which was never counted);
+//  2. syncs it, and only then says where it went;
+//  3. on a failed write or sync, truncates the file to its old size first and then puts back the
+//     part record's bytes, so that no moment holds a counted record made of two. Where the truncate
+//     fails, a record written whole stays, and the append says so.
+//
+// An overwrite keeps the record's old bytes in the archive's one journal, `<archive>.~journal`:
+//  1. the journal is created with the archive's own permission bits, so that whoever may save into
+//     the archive may also replay it, and held with its own flock;
+//  2. it holds a mark, the record's offset and size, the archive's file name, the record's old and
+//     new bytes, and a checksum of all that;
+//  3. it is synced, with its folder, before the record is touched;
+//  4. the record is written and synced; a failure puts the old bytes back and retires the journal
+//     only once they are synced;
+//  5. the journal is retired: removed, or where it cannot be, emptied. A journal that can be neither
+//     stays whole, the old bytes go back at once, and the overwrite fails: its result is what the
+//     archive holds.
+//
+// An open that finds a journal, whoever left it:
+//  1. takes the archive's lock (shared when it may only read) and reads the journal through a
+//     descriptor opened for reading;
+//  2. applies it only when it is whole and names this archive: mark, checksum, record size, file
+//     name, a record within the archive, and every byte of that record its old or its new one (else
+//     it is another file of that name, a backup restored over the crashed archive). A journal not
+//     applied is removed;
+//  3. puts the old bytes back (unless the record already holds them), syncs, retires the journal;
+//  4. where the record is torn and cannot be put back (the archive or its folder read-only to this
+//     user), the archive does not open, for reading either: a torn record is never shown.
 
 namespace {
 
@@ -37,10 +76,46 @@ struct Handle {
   }
 };
 
-// The journal holds a mark, the record's offset and size, its old bytes and a checksum of all that.
-// Anything else is no journal: a crash cut it short before the archive was touched.
-constexpr char kMark[8] = {'C', 'V', 'J', 'O', 'U', 'R', 'N', '1'};
-constexpr qint64 kHead = 24;
+bool fails(ArchiveFile::Call c) { return ArchiveFile::failForTesting && ArchiveFile::failForTesting(c); }
+
+void step(ArchiveFile::Step s) {
+  if (ArchiveFile::stepForTesting) ArchiveFile::stepForTesting(s);
+}
+
+bool syncData(int fd, ArchiveFile::Call call) { return !fails(call) && ::fdatasync(fd) == 0; }
+
+bool truncateTo(int fd, qint64 size) {
+  int r;
+  do r = ::ftruncate(fd, off_t(size));
+  while (r != 0 && errno == EINTR);
+  return r == 0;
+}
+
+// Takes the lock within kLockWaitMs; false when another holds it all that time, or the file system
+// offers no locks.
+bool lockWithin(int fd, int kind) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ArchiveFile::kLockWaitMs);
+  for (;;) {
+    if (::flock(fd, kind | LOCK_NB) == 0) return true;
+    if (errno != EWOULDBLOCK && errno != EINTR) return false;
+    if (std::chrono::steady_clock::now() >= until) return false;
+    step(ArchiveFile::Step::LockBusy);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
+// The archive held for the length of one save; the lock goes with the scope, the file stays open.
+struct Held {
+  int fd;
+  bool held;
+  Held(int f, int kind) : fd(f), held(lockWithin(f, kind)) {}
+  ~Held() {
+    if (held) ::flock(fd, LOCK_UN);
+  }
+};
+
+constexpr char kMark[8] = {'C', 'V', 'J', 'O', 'U', 'R', 'N', '2'};
+constexpr qint64 kHead = 32;  // mark, offset, record size, name size
 
 quint64 checksum(QByteArrayView bytes) {  // FNV-1a
   quint64 h = 14695981039346656037ULL;
@@ -58,65 +133,123 @@ quint64 numberAt(QByteArrayView bytes, qsizetype at) {
   return v;
 }
 
-QByteArray journalOf(qint64 offset, const QByteArray& old) {
+QByteArray nameOf(const QString& archivePath) { return QFile::encodeName(archivePath.section(QLatin1Char('/'), -1)); }
+
+QByteArray journalOf(const QString& archivePath, qint64 offset, const QByteArray& old, const QByteArray& fresh) {
+  const QByteArray name = nameOf(archivePath);
   QByteArray j(kMark, sizeof kMark);
   appendNumber(j, quint64(offset));
   appendNumber(j, quint64(old.size()));
+  appendNumber(j, quint64(name.size()));
+  j += name;
   j += old;
+  j += fresh;
   appendNumber(j, checksum(j));
   return j;
 }
 
-// Writes back the record the journal at `journal` keeps, if it is whole and names a record of
-// `archive`, and syncs it; false when that write fails.
-bool putBack(int journal, int archive, qint64 recordSize) {
+// A journal read whole and found to name a record of this archive.
+struct Entry {
+  qint64 offset = -1;
+  QByteArray old, fresh;
+};
+
+// The journal open as `journal`, when it is whole and names a record of the archive open as
+// `archive` (at `archivePath`) whose every byte is its old or new one; nullopt otherwise. `current`
+// gets that record's bytes as they are now.
+std::optional<Entry> entryFor(int journal, int archive, const QString& archivePath, qint64 recordSize, QByteArray& current) {
   struct stat js {}, as {};
-  if (::fstat(journal, &js) != 0 || ::fstat(archive, &as) != 0) return false;
-  if (js.st_size != kHead + recordSize + 8) return true;
+  if (::fstat(journal, &js) != 0 || ::fstat(archive, &as) != 0) return std::nullopt;
+  const QByteArray name = nameOf(archivePath);
+  if (js.st_size != kHead + name.size() + 2 * recordSize + 8) return std::nullopt;
   QByteArray j(js.st_size, '\0');
-  if (getAt(journal, j.data(), j.size(), 0) != j.size()) return false;
-  const qint64 offset = qint64(numberAt(j, 8));
+  if (getAt(journal, j.data(), j.size(), 0) != j.size()) return std::nullopt;
+  Entry e;
+  e.offset = qint64(numberAt(j, 8));
   if (!j.startsWith(QByteArrayView(kMark, sizeof kMark)) || numberAt(j, 16) != quint64(recordSize) ||
-      numberAt(j, j.size() - 8) != checksum(QByteArrayView(j).first(j.size() - 8)) || offset < 0 ||
-      offset % recordSize != 0 || offset + recordSize > as.st_size)
-    return true;
-  return putAt(archive, j.constData() + kHead, recordSize, offset) == recordSize && ::fdatasync(archive) == 0;
+      numberAt(j, 24) != quint64(name.size()) || QByteArrayView(j).sliced(kHead, name.size()) != name ||
+      numberAt(j, j.size() - 8) != checksum(QByteArrayView(j).first(j.size() - 8)) || e.offset < 0 ||
+      e.offset % recordSize != 0 || e.offset + recordSize > as.st_size)
+    return std::nullopt;
+  e.old = j.mid(kHead + name.size(), recordSize);
+  e.fresh = j.mid(kHead + name.size() + recordSize, recordSize);
+  current.resize(recordSize);
+  if (getAt(archive, current.data(), recordSize, e.offset) != recordSize) return std::nullopt;
+  for (qint64 i = 0; i < recordSize; ++i)
+    if (current[i] != e.old[i] && current[i] != e.fresh[i]) return std::nullopt;
+  return e;
 }
 
-// Once removed (or, where it cannot be, emptied) a journal puts nothing back at the next open.
-bool retire(int journal, const QByteArray& name) {
-  if (::unlink(name.constData()) == 0) {
+// Once removed, or where it cannot be, emptied, a journal puts nothing back. `writable` is a
+// descriptor of the journal open for writing, or -1 to open one.
+bool retire(const QByteArray& name, int writable) {
+  if (!fails(ArchiveFile::Call::RemoveJournal) && ::unlink(name.constData()) == 0) {
     fileaccess::syncFolderOf(name);
     return true;
   }
-  return ::ftruncate(journal, 0) == 0 && ::fdatasync(journal) == 0;
+  const Handle own{writable >= 0 ? -1 : ::open(name.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
+  const int fd = writable >= 0 ? writable : own.fd;
+  if (fd < 0 || fails(ArchiveFile::Call::EmptyJournal) || !truncateTo(fd, 0)) return false;
+  ::fdatasync(fd);
+  return true;
 }
 
-// Opens the archive's journal and holds it (another instance of the program may be saving into the
-// same archive, and its journal is not a leftover); -1 when it is missing, held, or not a regular file.
-int holdJournal(const QByteArray& name, int flags) {
-  const int fd = ::open(name.constData(), flags | O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+// What a journal left beside an archive means for the archive's open.
+enum class Leftover {
+  None,   // no journal, or one that puts nothing back (any longer)
+  Stuck,  // one that cannot be looked at or settled now: a reader reads on, a save does not start
+  Torn    // a record half written that cannot be put back: nobody opens the archive
+};
+
+// Looks for a journal a crash left beside the archive and puts its record back.
+Leftover recover(const QString& archivePath, int recordSize) {
+  const QByteArray name = QFile::encodeName(ArchiveFile::journalPath(archivePath));
+  struct stat st {};
+  if (::lstat(name.constData(), &st) != 0) return errno == ENOENT ? Leftover::None : Leftover::Stuck;
+  const QByteArray archiveName = QFile::encodeName(archivePath);
+  Handle archive{::open(archiveName.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
+  const bool mayWrite = archive.fd >= 0;
+  if (!mayWrite) archive.fd = ::open(archiveName.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (archive.fd < 0) return Leftover::Stuck;  // the open that follows fails as well
+  const Held held(archive.fd, mayWrite ? LOCK_EX : LOCK_SH);
+  // Under the lock, a save in progress has ended and taken its journal with it.
+  const Handle journal{::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
+  if (journal.fd < 0) {
+    if (errno == ENOENT) return Leftover::None;
+    return errno == ELOOP ? Leftover::Stuck : Leftover::Torn;  // a link is no journal; one unread may be
+  }
+  if (::fstat(journal.fd, &st) != 0 || !S_ISREG(st.st_mode)) return Leftover::Stuck;
+  QByteArray current;
+  const std::optional<Entry> e = entryFor(journal.fd, archive.fd, archivePath, recordSize, current);
+  if (!e) {
+    if (held.held) retire(name, -1);
+    return Leftover::None;
+  }
+  if (current == e->old) {
+    if (held.held) retire(name, -1);
+    return Leftover::None;
+  }
+  if (!held.held || !mayWrite) return Leftover::Torn;
+  if (putAt(archive.fd, e->old.constData(), recordSize, e->offset) != recordSize || ::fdatasync(archive.fd) != 0)
+    return Leftover::Torn;
+  // Put back: a journal that stays puts the same bytes back again, and a save cannot use it.
+  retire(name, -1);
+  return Leftover::None;
+}
+
+// Opens the archive's journal for a save, created with the archive's permission bits, and holds it;
+// -1 when it cannot be made, opened or held, or is not a regular file.
+int holdJournal(const QByteArray& name, mode_t archiveMode) {
+  const int flags = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+  int fd = ::open(name.constData(), flags | O_CREAT | O_EXCL, archiveMode & 0777);
+  // The umask must not keep another user of the archive from replaying it.
+  if (fd >= 0) ::fchmod(fd, archiveMode & 0777);
+  else if (errno == EEXIST) fd = ::open(name.constData(), flags);
   if (fd < 0) return -1;
   struct stat st {};
   if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink > 0) return fd;
   ::close(fd);
   return -1;
-}
-
-// A journal a crash left behind puts its record back: the record is then entirely old. False when
-// one is there and could not be put back.
-bool recover(const QString& archivePath, int recordSize) {
-  const QByteArray name = QFile::encodeName(ArchiveFile::journalPath(archivePath));
-  struct stat st {};
-  if (::lstat(name.constData(), &st) != 0) return errno == ENOENT;
-  const Handle journal{holdJournal(name, 0)};
-  if (journal.fd < 0) return false;
-  const Handle archive{::open(QFile::encodeName(archivePath).constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC)};
-  return archive.fd >= 0 && putBack(journal.fd, archive.fd, recordSize) && retire(journal.fd, name);
-}
-
-void step(ArchiveFile::Step s) {
-  if (ArchiveFile::stepForTesting) ArchiveFile::stepForTesting(s);
 }
 
 }  // namespace
@@ -138,9 +271,10 @@ bool ArchiveFile::openPath(const QString& path, int recordSize, Access access) {
     if (created.open(QIODevice::WriteOnly | QIODevice::NewOnly)) created.close();
   }
   if (fileaccess::kindOfOwn(path) != fileaccess::Kind::Regular) return false;
-  // A reader of an archive it cannot mend still reads it; a save never writes over a record a
-  // crash left half written.
-  if (!recover(path, recordSize) && access == Access::ReadWrite) return false;
+  // A reader of an archive it cannot settle still reads it, unless a record there is torn; a save
+  // never writes beside a journal it could not settle.
+  const Leftover leftover = recover(path, recordSize);
+  if (leftover == Leftover::Torn || (leftover == Leftover::Stuck && access == Access::ReadWrite)) return false;
   // Never through a link, nor a pipe put in the file's place meanwhile (which would block).
   const int fd = ::open(QFile::encodeName(path).constData(),
                         (access == Access::Read ? O_RDONLY : O_RDWR) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -150,12 +284,14 @@ bool ArchiveFile::openPath(const QString& path, int recordSize, Access access) {
     ::close(fd);
     return false;
   }
-  // Reads and writes go straight to the file: a record read on its own (a painted line, a sample)
+  // Reads and writes go straight to the file: a record read on its own (the one a list hands back)
   // would otherwise fill a 16 KB buffer for one record, a block of records is copied only once, and
   // the part of a record a full disk refused never stays behind to be written later elsewhere.
   if (file_.open(fd, (access == Access::Read ? QIODevice::ReadOnly : QIODevice::ReadWrite) | QIODevice::Unbuffered,
-                 QFileDevice::AutoCloseHandle))
+                 QFileDevice::AutoCloseHandle)) {
+    step(Step::Opened);
     return true;
+  }
   ::close(fd);
   return false;
 }
@@ -166,14 +302,12 @@ qint64 ArchiveFile::count() const {
 }
 
 qint64 ArchiveFile::readAt(qint64 offset, char* to, qint64 size) {
-  // One call that says where, rather than a seek and a read: a list reads its painted lines one
-  // record at a time. Writes go straight to the file, so the file holds what a read expects.
+  // One call that says where, rather than a seek and a read.
   return getAt(file_.handle(), to, size, offset);
 }
 
 bool ArchiveFile::read(qint64 n, QByteArray& out) {
   // The file's size is not asked first (a call of its own): a record past the end reads short.
-  // A list reads its painted lines one record at a time.
   if (!file_.isOpen() || n < 1 || recordSize_ <= 0) return false;
   out.resize(recordSize_);
   if (readAt((n - 1) * recordSize_, out.data(), recordSize_) == recordSize_) return true;
@@ -193,40 +327,58 @@ int ArchiveFile::readMany(qint64 first, int max, QByteArray& out) {
 
 bool ArchiveFile::write(qint64 n, const QByteArray& record) {
   if (!file_.isOpen() || !file_.isWritable() || n < 1 || record.size() != recordSize_) return false;
-  const qint64 offset = (n - 1) * recordSize_;
-  return n <= count() ? overwrite(offset, record) : append(offset, record);
+  const Held held(file_.handle(), LOCK_EX);
+  if (!held.held || n > count()) return false;
+  return overwrite((n - 1) * recordSize_, record);
 }
 
-bool ArchiveFile::append(qint64 offset, const QByteArray& record) {
+qint64 ArchiveFile::append(const QByteArray& record) {
+  if (!file_.isOpen() || !file_.isWritable() || record.size() != recordSize_) return 0;
   const int fd = file_.handle();
+  const Held held(fd, LOCK_EX);
   struct stat st {};
-  if (::fstat(fd, &st) != 0) return false;
+  if (!held.held || ::fstat(fd, &st) != 0) return 0;
+  const qint64 n = st.st_size / recordSize_ + 1;
+  const qint64 offset = (n - 1) * recordSize_;
+  step(Step::AppendCounted);
   // A part record at the end (never counted) is written over; it goes back with the old size.
-  QByteArray tail(std::max<qint64>(0, st.st_size - offset), '\0');
-  if (getAt(fd, tail.data(), tail.size(), offset) != tail.size()) return false;
-  if (putAt(fd, record.constData(), recordSize_, offset) == recordSize_ && ::fdatasync(fd) == 0) return true;
+  QByteArray tail(st.st_size - offset, '\0');
+  if (getAt(fd, tail.data(), tail.size(), offset) != tail.size()) return 0;
+  const qint64 put = putAt(fd, record.constData(), recordSize_, offset);
+  if (put == recordSize_ && syncData(fd, Call::SyncRecord)) return n;
+  if (fails(Call::Truncate) || !truncateTo(fd, st.st_size)) {
+    // What was written stays: a record written whole is in the archive, whatever the sync said.
+    return put == recordSize_ ? n : 0;
+  }
+  step(Step::AppendCut);
   putAt(fd, tail.constData(), tail.size(), offset);
-  static_cast<void>(::ftruncate(fd, st.st_size));
-  return false;
+  ::fdatasync(fd);
+  return 0;
 }
 
 bool ArchiveFile::overwrite(qint64 offset, const QByteArray& record) {
   const int fd = file_.handle();
   const QByteArray name = QFile::encodeName(journalPath(path_));
-  const Handle journal{holdJournal(name, O_CREAT)};
+  struct stat as {};
+  if (::fstat(fd, &as) != 0) return false;
+  const Handle journal{holdJournal(name, as.st_mode)};
   if (journal.fd < 0) return false;
   // A journal a crash left since the archive was opened goes back before it is used again.
-  if (!putBack(journal.fd, fd, recordSize_)) return false;
-  QByteArray old(recordSize_, '\0');
+  QByteArray old;
+  if (const std::optional<Entry> left = entryFor(journal.fd, fd, path_, recordSize_, old); left && old != left->old) {
+    if (putAt(fd, left->old.constData(), recordSize_, left->offset) != recordSize_ || ::fdatasync(fd) != 0) return false;
+  }
+  old.resize(recordSize_);
   if (getAt(fd, old.data(), recordSize_, offset) != recordSize_) return false;
-  const QByteArray entry = journalOf(offset, old);
-  if (::ftruncate(journal.fd, 0) != 0 || putAt(journal.fd, entry.constData(), entry.size(), 0) != entry.size()) {
-    retire(journal.fd, name);
+  const QByteArray entry = journalOf(path_, offset, old, record);
+  if (!truncateTo(journal.fd, 0) ||
+      putAt(journal.fd, entry.constData(), entry.size(), 0) != entry.size()) {
+    retire(name, journal.fd);
     return false;
   }
   step(Step::JournalWritten);
   if (::fdatasync(journal.fd) != 0) {
-    retire(journal.fd, name);
+    retire(name, journal.fd);
     return false;
   }
   fileaccess::syncFolderOf(name);
@@ -238,12 +390,15 @@ bool ArchiveFile::overwrite(qint64 offset, const QByteArray& record) {
     step(Step::RecordHalfWritten);
     put += putAt(fd, record.constData() + first, recordSize_ - first, offset + first);
   }
-  if (put != recordSize_ || ::fdatasync(fd) != 0) {
+  if (put != recordSize_ || !syncData(fd, Call::SyncRecord)) {
     // The old bytes go back where new ones may have reached; when they cannot, the journal stays
     // and the next open puts them back.
-    if (putAt(fd, old.constData(), put, offset) == put && ::fdatasync(fd) == 0) retire(journal.fd, name);
+    if (putAt(fd, old.constData(), put, offset) == put && ::fdatasync(fd) == 0) retire(name, journal.fd);
     return false;
   }
   step(Step::RecordSynced);
-  return retire(journal.fd, name);
+  if (retire(name, journal.fd)) return true;
+  // The journal stays whole, and puts the old record back at the next open: so now as well.
+  if (putAt(fd, old.constData(), recordSize_, offset) == recordSize_) ::fdatasync(fd);
+  return false;
 }

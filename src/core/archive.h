@@ -4,8 +4,6 @@
 #include <QFile>
 #include <QString>
 
-#include <type_traits>
-
 class ArchiveFile {
  public:
   // Readers open for reading only, so a read-only archive can still be browsed; Save asks to write.
@@ -14,7 +12,7 @@ class ArchiveFile {
   // Opens the archive in the program folder. A missing file is created empty; an existing one that
   // cannot be opened, or that is not a regular file (a folder, a pipe, a link), is never re-created
   // nor opened (the caller reports access). A journal a crash left beside it puts its record back
-  // first.
+  // first; when it cannot, and the record is not whole, the archive does not open at all.
   bool open(const QString& fileName, int recordSize, Access access = Access::Read);
   bool openPath(const QString& path, int recordSize, Access access = Access::Read);
   bool isOpen() const { return file_.isOpen(); }
@@ -26,48 +24,35 @@ class ArchiveFile {
   // Reads up to `max` records from record `first` on in one read, for scans of large archives; out
   // holds the whole records read, and the result is how many (0 at the end or on a failure).
   int readMany(qint64 first, int max, QByteArray& out);
-  // Writes record n at its place, straight to the file (no part of it kept back in a buffer), and
-  // true only once it has reached the disk; n = count() + 1 appends. A failure leaves the archive as
-  // it was: an append is cut back to the file's old size, and an overwrite keeps the record's old
-  // bytes in the archive's journal until the new ones are synced, so that neither a failure nor a
-  // crash leaves a record half old, half new. Needs Access::ReadWrite.
+  // Writes over record n (1 to count()), straight to the file, and true only once it has reached
+  // the disk; a failure or a crash leaves the record entirely old (see the journal in the .cpp).
+  // Needs Access::ReadWrite.
   bool write(qint64 n, const QByteArray& record);
+  // Adds the record after the last whole one as the archive is now, whoever else saves into it, and
+  // gives its number once it has reached the disk; 0 when it failed, the archive as it was. Needs
+  // Access::ReadWrite.
+  qint64 append(const QByteArray& record);
   void close() { file_.close(); }
 
   // The one journal beside each archive.
   static QString journalPath(const QString& archivePath);
+  // How long a save waits for another one into the same archive before it gives up.
+  static constexpr int kLockWaitMs = 2000;
 
-  // The steps of an overwrite, where a test stops it as a crash would; null in the program.
-  enum class Step { JournalWritten, JournalSynced, RecordHalfWritten, RecordSynced };
+  // Where a test steps in, to stop a save as a crash would or change the file as another program
+  // would; null in the program. LockBusy comes each time the archive is found held by another,
+  // Opened at the end of every open.
+  enum class Step { Opened, LockBusy, AppendCounted, AppendCut, JournalWritten, JournalSynced, RecordHalfWritten, RecordSynced };
   static inline void (*stepForTesting)(Step) = nullptr;
+  // The calls a test makes fail, as a failing disk would; null in the program.
+  enum class Call { SyncRecord, Truncate, RemoveJournal, EmptyJournal };
+  static inline bool (*failForTesting)(Call) = nullptr;
 
  private:
-  // Up to `size` bytes from `offset` into `to`; how many were read.
   qint64 readAt(qint64 offset, char* to, qint64 size);
-
-  bool append(qint64 offset, const QByteArray& record);
   bool overwrite(qint64 offset, const QByteArray& record);
 
   QFile file_;
   QString path_;
   int recordSize_ = 0;
 };
-
-// Reads every whole record of an archive in file order, creating a missing archive empty. Stops at
-// the first failure; returns false when the file could not be opened at all.
-template <typename F>
-bool forEachRecord(const QString& fileName, int recordSize, F&& visit) {
-  ArchiveFile f;
-  if (!f.open(fileName, recordSize)) return false;
-  const qint64 n = f.count();
-  QByteArray rec;
-  for (qint64 i = 1; i <= n; ++i) {
-    if (!f.read(i, rec)) break;
-    if constexpr (std::is_same_v<decltype(visit(i, rec)), bool>) {
-      if (!visit(i, rec)) break;
-    } else {
-      visit(i, rec);
-    }
-  }
-  return true;
-}

@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <sys/file.h>
 #include <sys/inotify.h>
 #include <unistd.h>
 
@@ -26,6 +27,7 @@
 
 #include "common/attachdialog.h"
 #include "common/forms.h"
+#include "core/archive.h"
 #include "core/layouts/client.h"
 #include "core/record.h"
 #include "core/text.h"
@@ -324,6 +326,34 @@ class TestAnagraficaFaults : public QObject {
     QVERIFY(messages->lastText().contains(QStringLiteral("esportate con successo")));
     QVERIFY(!watch.written());
     QCOMPARE(folder->bytes(client::kFileName), all);
+  }
+
+  // Another workstation saving into the archive: a new card waits for it, and is refused with the
+  // access message when it does not let go in time, changing nothing; once it has, the card goes
+  // after the card it added meanwhile, and the position says so.
+  void aNewCardWaitsForAnotherWorkstation() {
+    Record r(client::layout());
+    r.setText(QStringLiteral("Nome"), QStringLiteral("Rossi"));
+    r.setText(QStringLiteral("Sesso"), QStringLiteral("M"));
+    folder->write(client::kFileName, r.bytes());
+    click("cmdNuovo");
+    e("txtNome")->setText(QStringLiteral("Verdi"));
+    e("txtSesso")->setText(QStringLiteral("F"));
+    QFile other(folder->file(client::kFileName));
+    QVERIFY(other.open(QIODevice::ReadWrite));
+    QCOMPARE(::flock(other.handle(), LOCK_EX), 0);
+    click("cmdSalva");
+    QCOMPARE(messages->lastText(), msg::kAccessError);
+    QVERIFY(label("lblPosizione")->text().isEmpty());
+    QCOMPARE(folder->bytes(client::kFileName), r.bytes());
+
+    r.setText(QStringLiteral("Nome"), QStringLiteral("Bianchi"));
+    QVERIFY(other.seek(other.size()) && other.write(r.bytes()) == r.bytes().size() && other.flush());
+    ::flock(other.handle(), LOCK_UN);
+    click("cmdSalva");
+    QCOMPARE(messages->lastText(), msg::kInserted);
+    QCOMPARE(label("lblPosizione")->text(), QStringLiteral("3"));
+    QCOMPARE(Record(client::layout(), folder->bytes(client::kFileName).mid(2 * r.bytes().size())).text(0), QStringLiteral("Verdi"));
   }
 
   // Save on a read-only archive gives the access message and changes nothing.

@@ -76,10 +76,10 @@ class TestAppointmentRecord : public QObject {
     ArchiveFile f;
     QVERIFY(f.open(appointment::kFileName, appointment::kLayout.size(), ArchiveFile::Access::ReadWrite));
     QCOMPARE(f.count(), 0);
-    QVERIFY(f.write(1, example().bytes()));
+    QCOMPARE(f.append(example().bytes()), 1);
     Record second = example();
     second.setText(u"Ottemperata", flag::No);
-    QVERIFY(f.write(2, second.bytes()));
+    QCOMPARE(f.append(second.bytes()), 2);
     QCOMPARE(f.count(), 2);
     QByteArray back;
     QVERIFY(f.read(2, back));

@@ -6,6 +6,11 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
+#include <thread>
+
+#include <grp.h>
+#include <sys/file.h>
 
 #include "core/archive.h"
 #include "core/inifile.h"
@@ -23,6 +28,7 @@
 #include "../support/fulldisk.h"
 
 Q_DECLARE_METATYPE(ArchiveFile::Step)
+Q_DECLARE_METATYPE(QList<ArchiveFile::Call>)
 
 class TestArchive : public QObject {
   Q_OBJECT
@@ -45,13 +51,60 @@ class TestArchive : public QObject {
     return bytes.left((n - 1) * rec.size()) + rec + bytes.mid(n * rec.size());
   }
 
+  static QList<QPair<QString, int>> archives() {
+    return {{client::kFileName, client::layout().size()},       {practice::kFileName, practice::layout().size()},
+            {document::kFileName, document::layout().size()},   {certification::kFileName, certification::layout().size()},
+            {appointment::kFileName, appointment::layout().size()}, {service::kFileName, service::layout().size()},
+            {QStringLiteral("2024.fat"), invoice::layout().size()}};
+  }
+  // A journal's checksum made again after a change, so that only the change can refuse it (FNV-1a
+  // over all that comes before it, little-endian).
+  static void resum(QByteArray& journal) {
+    quint64 h = 14695981039346656037ULL;
+    for (const char c : QByteArrayView(journal).first(journal.size() - 8)) h = (h ^ quint8(c)) * 1099511628211ULL;
+    for (int i = 0; i < 8; ++i) journal[journal.size() - 8 + i] = char(h >> (8 * i));
+  }
+
   // Where a child process kills itself in the middle of a save.
   static inline ArchiveFile::Step killAt{};
+  // The calls that fail, as a failing disk fails them.
+  static inline QList<ArchiveFile::Call> failing;
+
+  // Runs save in a child process that is killed at `step`; true when it was.
+  static bool crashes(ArchiveFile::Step step, const std::function<bool()>& save) {
+    killAt = step;
+    const pid_t pid = fork();
+    if (pid == 0) {
+      ArchiveFile::stepForTesting = [](ArchiveFile::Step s) {
+        if (s == killAt) ::raise(SIGKILL);
+      };
+      _exit(save() ? 1 : 0);
+    }
+    int status = 0;
+    return pid > 0 && waitpid(pid, &status, 0) == pid && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+  }
+
+  // The invoice year file of three records, its second killed half overwritten: the journal stays.
+  QString tornYearFile(const QByteArray& fresh) {
+    const int size = invoice::layout().size();
+    const QString file = path(QStringLiteral("2024.fat"));
+    put(QStringLiteral("2024.fat"), QByteArray(size, 'a') + QByteArray(size, 'b') + QByteArray(size, 'c'));
+    if (!crashes(ArchiveFile::Step::RecordHalfWritten, [&] {
+          ArchiveFile a;
+          return a.openPath(file, size, ArchiveFile::Access::ReadWrite) && a.write(2, fresh);
+        }))
+      return QString();
+    return file;
+  }
+  static QByteArray torn(int size) { return QByteArray(size, 'a') + QByteArray(size / 2, 'n') + QByteArray(size - size / 2, 'b') + QByteArray(size, 'c'); }
 
  private slots:
   void init() { programfolder::setPathForTesting(dir.path()); }
   void cleanup() {
     programfolder::setPathForTesting(QString());
+    ArchiveFile::stepForTesting = nullptr;
+    ArchiveFile::failForTesting = nullptr;
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QDir d(dir.path());
     for (const QString& e : d.entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System | QDir::Hidden)) {
       QFile::setPermissions(d.filePath(e), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -173,7 +226,7 @@ class TestArchive : public QObject {
     QCOMPARE(a.count(), 2);
     Record r(client::layout());
     r.setText(QStringLiteral("Nome"), QStringLiteral("Verdi"));
-    QVERIFY(a.write(a.count() + 1, r.bytes()));
+    QCOMPARE(a.append(r.bytes()), 3);
     a.close();
     QCOMPARE(QFileInfo(path(client::kFileName)).size(), 11493);
     QVERIFY(f.open(QIODevice::ReadOnly));
@@ -188,7 +241,7 @@ class TestArchive : public QObject {
     const int result = testing::onFullDisk(65, [&] {
       ArchiveFile a;
       if (!a.openPath(path(QStringLiteral("t.pro")), 10, ArchiveFile::Access::ReadWrite)) return false;
-      if (a.write(7, QByteArray(10, 'C')) || a.write(7, QByteArray(10, 'C'))) return false;
+      if (a.append(QByteArray(10, 'C')) || a.append(QByteArray(10, 'C'))) return false;
       const bool rewritten = a.write(1, QByteArray(10, 'X'));
       a.close();
       return rewritten;
@@ -205,12 +258,7 @@ class TestArchive : public QObject {
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("size");
     QTest::addColumn<QString>("write");
-    const QList<QPair<QString, int>> archives{
-        {client::kFileName, client::layout().size()},       {practice::kFileName, practice::layout().size()},
-        {document::kFileName, document::layout().size()},   {certification::kFileName, certification::layout().size()},
-        {appointment::kFileName, appointment::layout().size()}, {service::kFileName, service::layout().size()},
-        {QStringLiteral("2024.fat"), invoice::layout().size()}};
-    for (const auto& [file, size] : archives)
+    for (const auto& [file, size] : archives())
       for (const char* write : {"append", "append over a part record", "overwrite, no room for the journal",
                                 "overwrite, the record past the room"})
         QTest::addRow("%s, %s", qPrintable(file), write) << file << size << QString::fromLatin1(write);
@@ -221,15 +269,18 @@ class TestArchive : public QObject {
     QFETCH(QString, write);
     QByteArray before = QByteArray(size, 'a') + QByteArray(size, 'b');
     if (write == QLatin1String("append over a part record")) before += "part";
-    put(file, before);
     const bool append = write.startsWith(QLatin1String("append"));
-    const qint64 n = append ? 3 : write.endsWith(QLatin1String("journal")) ? 1 : 2;
-    // An overwrite needs room for the record's old bytes in the journal, beside the archive.
-    const qint64 room = append ? before.size() + 1 : write.endsWith(QLatin1String("journal")) ? size : 2 * size - 1;
+    const bool journalFits = write.endsWith(QLatin1String("room"));
+    // An overwrite needs room for the record's old and new bytes in the journal, beside the archive:
+    // the last of three records lies past it.
+    if (journalFits) before += QByteArray(size, 'c');
+    put(file, before);
+    const qint64 n = append ? 3 : journalFits ? 3 : 1;
+    const qint64 room = append ? before.size() + 1 : journalFits ? 3 * size - 1 : size;
     const QByteArray fresh(size, 'n');
     const auto save = [&] {
       ArchiveFile a;
-      return a.openPath(path(file), size, ArchiveFile::Access::ReadWrite) && a.write(n, fresh);
+      return a.openPath(path(file), size, ArchiveFile::Access::ReadWrite) && (append ? a.append(fresh) == n : a.write(n, fresh));
     };
     QCOMPARE(testing::onFullDisk(room, save), 0);
     QCOMPARE(get(file), before);
@@ -257,19 +308,10 @@ class TestArchive : public QObject {
     const QByteArray before = QByteArray(size, 'a') + QByteArray(size, 'b') + QByteArray(size, 'c');
     put(QStringLiteral("2024.fat"), before);
     const QByteArray fresh(size, 'n');
-    killAt = step;
-    const pid_t pid = fork();
-    QVERIFY(pid >= 0);
-    if (pid == 0) {
-      ArchiveFile::stepForTesting = [](ArchiveFile::Step s) {
-        if (s == killAt) ::raise(SIGKILL);
-      };
+    QVERIFY(crashes(step, [&] {
       ArchiveFile a;
-      _exit(a.openPath(file, size, ArchiveFile::Access::ReadWrite) && a.write(2, fresh) ? 1 : 0);
-    }
-    int status = 0;
-    QCOMPARE(waitpid(pid, &status, 0), pid);
-    QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+      return a.openPath(file, size, ArchiveFile::Access::ReadWrite) && a.write(2, fresh);
+    }));
     const QByteArray crashed = get(QStringLiteral("2024.fat")).mid(size, size);
     if (step == ArchiveFile::Step::RecordHalfWritten) QCOMPARE(crashed, fresh.left(size / 2) + QByteArray(size - size / 2, 'b'));
     if (step == ArchiveFile::Step::RecordSynced) QCOMPARE(crashed, fresh);
@@ -296,7 +338,7 @@ class TestArchive : public QObject {
     QTest::addColumn<QByteArray>("journal");
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("cut short") << QByteArray("CVJOURN1\0\0\0", 11);
-    QTest::newRow("a whole journal's size, other bytes") << QByteArray(24 + 10 + 8, 'j');
+    QTest::newRow("a whole journal's size, other bytes") << QByteArray(32 + 5 + 2 * 10 + 8, 'j');
   }
   void aJournalNotWholePutsNothingBack() {
     QFETCH(QByteArray, journal);
@@ -307,6 +349,213 @@ class TestArchive : public QObject {
     QVERIFY(a.openPath(path(QStringLiteral("t.pro")), 10));
     QCOMPARE(get(QStringLiteral("t.pro")), before);
     QCOMPARE(entries(), QStringList{QStringLiteral("t.pro")});
+  }
+
+  // Two workstations add a card to the same archive at once, one held between its count and its
+  // write: the other waits for it and writes after it, and each says where its card went.
+  void twoAppendsAtOnceKeepBothCards_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("size");
+    for (const auto& [file, size] : archives()) QTest::newRow(qPrintable(file)) << file << size;
+  }
+  void twoAppendsAtOnceKeepBothCards() {
+    QFETCH(QString, file);
+    QFETCH(int, size);
+    const QByteArray before(size, 'a');
+    put(file, before);
+    int counted[2], release[2];
+    QVERIFY(::pipe(counted) == 0 && ::pipe(release) == 0);
+    const pid_t pid = fork();
+    QVERIFY(pid >= 0);
+    if (pid == 0) {
+      static int pipes[2];
+      pipes[0] = counted[1];
+      pipes[1] = release[0];
+      ArchiveFile::stepForTesting = [](ArchiveFile::Step s) {
+        char c = 'c';
+        if (s == ArchiveFile::Step::AppendCounted && ::write(pipes[0], &c, 1) == 1) static_cast<void>(::read(pipes[1], &c, 1));
+      };
+      ArchiveFile a;
+      _exit(a.openPath(path(file), size, ArchiveFile::Access::ReadWrite) ? int(a.append(QByteArray(size, 'x'))) : 9);
+    }
+    ::close(counted[1]);
+    ::close(release[0]);
+    char c;
+    QCOMPARE(::read(counted[0], &c, 1), 1);
+    // The child holds the archive: this save lets it go on once it has found it held.
+    static int go;
+    go = release[1];
+    ArchiveFile::stepForTesting = [](ArchiveFile::Step s) {
+      const char r = 'r';
+      if (s == ArchiveFile::Step::LockBusy && go >= 0 && ::write(go, &r, 1) == 1) go = -1;
+    };
+    ArchiveFile a;
+    QVERIFY(a.openPath(path(file), size, ArchiveFile::Access::ReadWrite));
+    const qint64 n = a.append(QByteArray(size, 'y'));
+    if (go >= 0) QCOMPARE(::write(go, "r", 1), 1);  // it never waited: the child goes on after all
+    QCOMPARE(n, 3);
+    int status = 0;
+    QCOMPARE(waitpid(pid, &status, 0), pid);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 2);
+    QCOMPARE(get(file), before + QByteArray(size, 'x') + QByteArray(size, 'y'));
+    for (int fd : {counted[0], release[1]}) ::close(fd);
+  }
+
+  // A save that cannot get the archive from another workstation in a short while fails and writes
+  // nothing: a card is refused, never lost.
+  void aSaveWaitsForTheArchiveOnlyAShortWhile() {
+    const QByteArray before = QByteArray(10, 'a') + QByteArray(10, 'b');
+    put(QStringLiteral("t.pro"), before);
+    QFile other(path(QStringLiteral("t.pro")));
+    QVERIFY(other.open(QIODevice::ReadWrite));
+    QCOMPARE(::flock(other.handle(), LOCK_EX), 0);
+    ArchiveFile a;
+    QVERIFY(a.openPath(path(QStringLiteral("t.pro")), 10, ArchiveFile::Access::ReadWrite));
+    QCOMPARE(a.append(QByteArray(10, 'n')), 0);
+    QVERIFY(!a.write(1, QByteArray(10, 'n')));
+    QCOMPARE(get(QStringLiteral("t.pro")), before);
+    ::flock(other.handle(), LOCK_UN);
+    QCOMPARE(a.append(QByteArray(10, 'n')), 3);
+  }
+
+  // A failure after a failure: the result always says what the archive holds, and the archive never
+  // holds a record made of two.
+  void aSecondFailureStillSaysWhatTheArchiveHolds_data() {
+    QTest::addColumn<QString>("save");
+    QTest::addColumn<QList<ArchiveFile::Call>>("calls");
+    QTest::addColumn<bool>("saved");
+    using C = ArchiveFile::Call;
+    QTest::newRow("append, the sync fails") << "append" << QList{C::SyncRecord} << false;
+    QTest::newRow("append over a part record, the sync fails") << "append part" << QList{C::SyncRecord} << false;
+    QTest::newRow("append, the sync and then the cut fail") << "append" << QList{C::SyncRecord, C::Truncate} << true;
+    QTest::newRow("append over a part record, the sync and then the cut fail")
+        << "append part" << QList{C::SyncRecord, C::Truncate} << true;
+    QTest::newRow("overwrite, the sync fails") << "overwrite" << QList{C::SyncRecord} << false;
+    QTest::newRow("overwrite, the journal is emptied, not removed") << "overwrite" << QList{C::RemoveJournal} << true;
+    QTest::newRow("overwrite, the journal can be neither removed nor emptied")
+        << "overwrite" << QList{C::RemoveJournal, C::EmptyJournal} << false;
+  }
+  void aSecondFailureStillSaysWhatTheArchiveHolds() {
+    QFETCH(QString, save);
+    QFETCH(QList<ArchiveFile::Call>, calls);
+    QFETCH(bool, saved);
+    const int size = 10;
+    QByteArray before = QByteArray(size, 'a') + QByteArray(size, 'b');
+    if (save.endsWith(QLatin1String("part"))) before += "part";
+    put(QStringLiteral("t.pro"), before);
+    const QByteArray fresh(size, 'n');
+    const bool append = save.startsWith(QLatin1String("append"));
+    const QByteArray after = append ? before.left(2 * size) + fresh : withRecord(before, 2, fresh);
+    failing = calls;
+    ArchiveFile::failForTesting = [](ArchiveFile::Call c) { return failing.contains(c); };
+    ArchiveFile a;
+    QVERIFY(a.openPath(path(QStringLiteral("t.pro")), size, ArchiveFile::Access::ReadWrite));
+    QCOMPARE(append ? a.append(fresh) != 0 : a.write(2, fresh), saved);
+    QCOMPARE(get(QStringLiteral("t.pro")), saved ? after : before);
+    a.close();
+    ArchiveFile::failForTesting = nullptr;
+    // What the next open finds.
+    QVERIFY(a.openPath(path(QStringLiteral("t.pro")), size));
+    QCOMPARE(get(QStringLiteral("t.pro")), saved ? after : before);
+    QCOMPARE(entries(), QStringList{QStringLiteral("t.pro")});
+  }
+
+  // An append killed between cutting the file back and putting back the part record it had written
+  // over: the whole records are those of before, and none is made of two.
+  void aCrashWhileCuttingBackAnAppend() {
+    const QByteArray before = QByteArray(10, 'a') + QByteArray(10, 'b') + "part";
+    put(QStringLiteral("t.pro"), before);
+    QVERIFY(crashes(ArchiveFile::Step::AppendCut, [this] {
+      ArchiveFile::failForTesting = [](ArchiveFile::Call c) { return c == ArchiveFile::Call::SyncRecord; };
+      ArchiveFile a;
+      return a.openPath(path(QStringLiteral("t.pro")), 10, ArchiveFile::Access::ReadWrite) && a.append(QByteArray(10, 'n'));
+    }));
+    QCOMPARE(get(QStringLiteral("t.pro")), before.left(20) + "nnnn");
+    ArchiveFile a;
+    QVERIFY(a.openPath(path(QStringLiteral("t.pro")), 10, ArchiveFile::Access::ReadWrite));
+    QCOMPARE(a.count(), 2);
+    QCOMPARE(a.append(QByteArray(10, 'x')), 3);
+  }
+
+  // A journal is applied only to the archive it was written for: one whose checksum, mark, record
+  // size or archive name does not match, or whose record is neither old nor new bytes (a backup
+  // restored over the crashed archive), is removed and puts nothing back.
+  void aJournalOfAnotherArchiveIsNotApplied_data() {
+    QTest::addColumn<QString>("change");
+    for (const char* c : {"checksum", "mark", "record size", "archive name", "backup restored"}) QTest::newRow(c) << c;
+  }
+  void aJournalOfAnotherArchiveIsNotApplied() {
+    QFETCH(QString, change);
+    const int size = invoice::layout().size();
+    const QString file = tornYearFile(QByteArray(size, 'n'));
+    QVERIFY(!file.isEmpty());
+    QByteArray journal = get(QStringLiteral("2024.fat.~journal"));
+    QCOMPARE(journal.size(), 32 + 8 + 2 * size + 8);
+    // A changed byte where the record now holds new bytes, which the record alone would not reveal.
+    if (change == QLatin1String("checksum")) journal[32 + 8] = 'z';
+    if (change == QLatin1String("mark")) journal[7] = '9';
+    if (change == QLatin1String("record size")) journal[16] = char(journal[16] + 1);
+    if (change == QLatin1String("archive name")) journal[32 + 3] = '5';
+    if (change != QLatin1String("checksum")) resum(journal);
+    put(QStringLiteral("2024.fat.~journal"), journal);
+    QByteArray archive = torn(size);
+    if (change == QLatin1String("backup restored")) archive = QByteArray(size, 'a') + QByteArray(size, 'r') + QByteArray(size, 'c');
+    put(QStringLiteral("2024.fat"), archive);
+    ArchiveFile a;
+    QVERIFY(a.openPath(file, size));
+    QCOMPARE(get(QStringLiteral("2024.fat")), archive);
+    QCOMPARE(entries(), QStringList{QStringLiteral("2024.fat")});
+  }
+
+  // A journal left by another user of the office (created with the archive's permission bits, or
+  // read-only to whoever opens next) is replayed by whoever opens the archive next; where it cannot
+  // be (the archive and its folder read-only), the archive does not open, and its torn record is
+  // never read.
+  void aJournalAnotherUserLeft_data() {
+    QTest::addColumn<bool>("shared");
+    QTest::newRow("shared folder, journal read-only") << true;
+    QTest::newRow("read-only folder and archive") << false;
+  }
+  void aJournalAnotherUserLeft() {
+    QFETCH(bool, shared);
+    const int size = invoice::layout().size();
+    const QString file = path(QStringLiteral("2024.fat"));
+    put(QStringLiteral("2024.fat"), QByteArray(size, 'a') + QByteArray(size, 'b') + QByteArray(size, 'c'));
+    const auto everyone = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+    QVERIFY(QFile::setPermissions(file, everyone));
+    QVERIFY(crashes(ArchiveFile::Step::RecordHalfWritten, [&] {
+      ::umask(077);
+      ArchiveFile a;
+      return a.openPath(file, size, ArchiveFile::Access::ReadWrite) && a.write(2, QByteArray(size, 'n'));
+    }));
+    const QString journal = ArchiveFile::journalPath(file);
+    QCOMPARE(QFileInfo(journal).permissions() & ~(QFile::ReadUser | QFile::WriteUser), everyone);
+    const auto readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    QVERIFY(QFile::setPermissions(journal, readOnly));
+    if (!shared) QVERIFY(QFile::setPermissions(file, readOnly));
+    QVERIFY(QFile::setPermissions(dir.path(), readOnly | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther |
+                                                  (shared ? everyone : QFile::Permissions())));
+    // As another user: root's own rights would open anything.
+    const pid_t pid = fork();
+    QVERIFY(pid >= 0);
+    if (pid == 0) {
+      if (geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) _exit(9);
+      for (const auto access : {ArchiveFile::Access::Read, ArchiveFile::Access::ReadWrite}) {
+        ArchiveFile a;
+        QByteArray rec;
+        const bool opened = a.openPath(file, size, access);
+        if (opened != shared) _exit(2);
+        if (opened && (!a.read(2, rec) || rec != QByteArray(size, 'b'))) _exit(3);
+      }
+      _exit(0);
+    }
+    int status = 0;
+    QCOMPARE(waitpid(pid, &status, 0), pid);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+    QCOMPARE(QFile::exists(journal), !shared);
+    QCOMPARE(get(QStringLiteral("2024.fat")), shared ? withRecord(torn(size), 2, QByteArray(size, 'b')) : torn(size));
   }
 
   // Nothing is written through a link in the journal's place: the save is refused, a reader still
@@ -329,11 +578,11 @@ class TestArchive : public QObject {
   }
 
   void missingArchiveIsCreatedEmpty() {
-    QVERIFY(forEachRecord(client::kFileName, client::kLayout.size(), [](int, const QByteArray&) {}));
-    QVERIFY(QFile::exists(path(client::kFileName)));
-    QCOMPARE(QFileInfo(path(client::kFileName)).size(), 0);
     ArchiveFile a;
     QVERIFY(a.open(client::kFileName, client::kLayout.size()));
+    QVERIFY(QFile::exists(path(client::kFileName)));
+    QCOMPARE(QFileInfo(path(client::kFileName)).size(), 0);
+    QCOMPARE(a.count(), 0);
     QByteArray rec;
     QVERIFY(!a.read(1, rec));
   }
@@ -382,7 +631,6 @@ class TestArchive : public QObject {
       QVERIFY(!a.open(client::kFileName, client::kLayout.size(), access));
       QVERIFY(!a.isOpen());
     }
-    QVERIFY(!forEachRecord(client::kFileName, client::kLayout.size(), [](qint64, const QByteArray&) {}));
     QVERIFY(!QFileInfo(p).isFile() || QFileInfo(p).isSymLink());
     if (kind == QLatin1String("file link")) QCOMPARE(get(QStringLiteral("target.pro")), outside);
     else QVERIFY(!QFile::exists(path(QStringLiteral("target.pro"))));
@@ -403,6 +651,7 @@ class TestArchive : public QObject {
     QCOMPARE(rec, QByteArray(s, 'r'));
     QVERIFY(!a.write(1, QByteArray(s, 'w')));
     QVERIFY(!a.write(3, QByteArray(s, 'w')));
+    QCOMPARE(a.append(QByteArray(s, 'w')), 0);
     a.close();
     QCOMPARE(get(client::kFileName), original);
   }
@@ -423,7 +672,7 @@ class TestArchive : public QObject {
     QVERIFY(!a.read(records + 1, rec));
     a.close();
     QVERIFY(a.open(QStringLiteral("Grande.pro"), 1, ArchiveFile::Access::ReadWrite));
-    QVERIFY(a.write(records + 1, QByteArray("z")));
+    QCOMPARE(a.append(QByteArray("z")), records + 1);
     QCOMPARE(a.count(), records + 1);
     QVERIFY(a.read(records + 1, rec));
     QCOMPARE(rec, QByteArray("z"));

@@ -96,7 +96,7 @@ class TestInvoiceRecord : public QObject {
     QCOMPARE(a.count(), 3);
     Record r(invoice::layout());
     r.setText(QStringLiteral("NumFatt"), QStringLiteral("4"));
-    QVERIFY(a.write(a.count() + 1, r.bytes()));
+    QCOMPARE(a.append(r.bytes()), 4);
     a.close();
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray all = f.readAll();
