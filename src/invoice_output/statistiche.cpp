@@ -74,7 +74,7 @@ struct ChartFields {
 };
 
 // Only the two fields that count are decoded; a total is converted only for an invoice that
-// counts, and one that cannot be read is passed over like any unreadable record.
+// counts, and one that is no number is passed over.
 std::optional<Counted> countedOf(const char* record, const ChartFields& f) {
   const int month = monthOf(field::readCounted(record + f.dataAt, f.dataWidth), f.year);
   if (month < 0) return std::nullopt;
@@ -238,39 +238,20 @@ void TfrmStatistiche::btnApriClick() {
     msg::plain(this, msg::kAccessError);
     return;
   }
-  std::array<double, 12> sums{};
-  std::array<bool, 12> counted{};
-  const auto add = [&](const std::optional<Counted>& c) {
-    if (!c) return;
-    sums[std::size_t(c->first)] += c->second;
-    counted[std::size_t(c->first)] = true;
-  };
   std::vector<std::vector<Counted>> chunks;
   const ListRead read = scanChunks<std::vector<Counted>>(
       text::trim(lblFile->text()), layout, file.count(),
       ChunkVisit<std::vector<Counted>>(&gatherInvoice, fields), chunks);
+  // A read that breaks off, or meets the file shorter than it was counted, ends here without a
+  // word: the year panel stays, and no month is drawn from part of the year.
+  if (read != ListRead::Done) return;
+  std::array<double, 12> sums{};
+  std::array<bool, 12> counted{};
   for (const std::vector<Counted>& chunk : chunks)
-    for (const Counted& c : chunk) add(c);
-  if (read != ListRead::Done) {
-    // A block that fails is read again record by record, so that only a record that cannot be
-    // read is passed over.
-    sums = {};
-    counted = {};
-    constexpr int kBlock = 128;
-    const int size = layout.size();
-    QByteArray bytes;
-    const qint64 count = file.count();
-    const auto addRecord = [&](const char* record) { add(countedOf(record, fields)); };
-    for (qint64 first = 1; first <= count; first += kBlock) {
-      const int wanted = int(std::min<qint64>(kBlock, count - first + 1));
-      if (file.readMany(first, wanted, bytes) == wanted) {
-        for (int i = 0; i < wanted; ++i) addRecord(bytes.constData() + qsizetype(i) * size);
-        continue;
-      }
-      for (qint64 n = first; n < first + wanted; ++n)
-        if (file.read(n, bytes)) addRecord(bytes.constData());
+    for (const auto& [month, amount] : chunk) {
+      sums[std::size_t(month)] += amount;
+      counted[std::size_t(month)] = true;
     }
-  }
   file.close();
 
   // Each month is rounded to the euro from the 15-digit text of its sum, not from the sum itself.

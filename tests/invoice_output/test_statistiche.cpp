@@ -13,6 +13,9 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <atomic>
+
+#include "core/archive.h"
 #include "core/clock.h"
 #include "core/layouts/invoice.h"
 #include "core/record.h"
@@ -240,6 +243,27 @@ class TestStatistiche : public QObject {
     QVERIFY(onYearPanel());
     if (folderInItsPlace) QVERIFY(QFileInfo(path).isDir());
     else QCOMPARE(folder->bytes(QStringLiteral("2022.fat")).size(), invoice::layout().size());
+  }
+
+  // A year file another program cuts after the chart counted it: nothing is drawn from the part
+  // read, no message, and the year panel stays.
+  void aYearFileCutWhileReadDrawsNothing() {
+    folder->write(QStringLiteral("2022.fat"),
+                  yearFile({{"10/01/2022", "120"}, {"10/06/2022", "30"}, {"10/12/2022", "80"}}));
+    static QString file;
+    static std::atomic<int> opens;
+    file = folder->file(QStringLiteral("2022.fat"));
+    opens = 0;
+    // The first open counts the invoices; the read's own open finds the file cut to one.
+    ArchiveFile::stepForTesting = [](ArchiveFile::Step s) {
+      if (s == ArchiveFile::Step::Opened && ++opens == 2) QFile::resize(file, invoice::layout().size());
+    };
+    open(QStringLiteral("2022"));
+    ArchiveFile::stepForTesting = nullptr;
+    QVERIFY(opens >= 2);
+    QVERIFY(messages->seen.isEmpty());
+    QVERIFY(onYearPanel());
+    QVERIFY(values().isEmpty());
   }
 
   // The kind chosen stays through a closing; a new showing resets the year and the points, keeps
