@@ -107,6 +107,8 @@ void SearchForm::MultiFilterSearch() {
   const ListRead read = readListRows(recordList(), RecordTest(&CriteriaFilter::matchesAll, filter), rows);
   showRows(std::move(rows));
   if (read != ListRead::Done) {
+    // The search has ended: the criteria panel stays, no longer saying it is searching.
+    lblAttendere->hide();
     msg::plain(this, msg::kAccessError);
     return;
   }

@@ -149,7 +149,7 @@ class TestSearch : public QObject {
     QCOMPARE(s_.messages->seen[0].kind, msg::Kind::Plain);
     QCOMPARE(s_.messages->seen[0].text, msg::kAccessError);
     QVERIFY(broken->panAvvio->isVisible());
-    QVERIFY(broken->lblAttendere->isVisible());
+    QVERIFY(broken->lblAttendere->isHidden());
     QCOMPARE(broken->lblConta->text(), QStringLiteral("1"));
   }
 

@@ -321,7 +321,7 @@ class TestInvoiceLists : public QObject {
     QCOMPARE(s->messages.seen.first().kind, msg::Kind::Plain);
     QCOMPARE(s->messages.lastText(), msg::kAccessError);
     QVERIFY(w->panAvvio->isVisible());
-    QVERIFY(w->lblAttendere->isVisible());
+    QVERIFY(w->lblAttendere->isHidden());
     QCOMPARE(child<QLineEdit>(w.get(), "txtCliente")->text(), QStringLiteral("rossi"));
   }
 
