@@ -154,25 +154,26 @@ GridFields gridFields(const QList<xlsexport::ExportColumn>& columns, const Recor
   return f;
 }
 
-// Cell `column` (1 to N) of a record, made in `scratch` when its fields are joined.
-QByteArrayView cellOf(const GridFields& f, const Record& rec, qsizetype column, QByteArray& scratch) {
+// Cell `column` (1 to N) of a record written at `to`, which has room for the most it takes; where
+// it ends. Joined from the fields' bytes: every byte decodes to a character that encodes back to
+// it, so this is the encoded text of the joined one.
+char* copyCell(const GridFields& f, const Record& rec, qsizetype column, char* to) {
   const QList<int>& at = f.fieldAt[column - 1];
-  if (at.size() == 1) return rec.trimmedBytes(at[0]);
-  // Joined from the fields' bytes: every byte decodes to a character that encodes back to it, so
-  // this is the encoded text of the joined one.
-  scratch.truncate(0);
   for (qsizetype k = 0; k < at.size(); ++k) {
-    if (k > 0) scratch.append(f.joiners[column - 1]);
-    scratch.append(rec.trimmedBytes(at[k]));
+    if (k > 0) to = std::copy(f.joiners[column - 1].cbegin(), f.joiners[column - 1].cend(), to);
+    const QByteArrayView b = rec.trimmedBytes(at[k]);
+    if (!b.isEmpty()) std::memcpy(to, b.data(), std::size_t(b.size()));
+    to += b.size();
   }
-  return scratch;
+  return to;
 }
 
 // What a chunk of the grid's fill kept, in file order: each row's cells (1 to N) as bytes, and the
 // computed ones the code page cannot hold.
 struct GridChunk {
   qint64 records = 0;  // how many the chunk reads
-  QByteArray bytes;
+  QByteArray bytes;    // room for the next row after the rows written (`used`), cut to them once read
+  qsizetype used = 0;
   std::vector<quint32> bounds;  // each row's start, then its cells' ends (column 0 empty)
   QList<std::tuple<qsizetype, int, QString>> aside;  // row in the chunk, column, text
   bool stopped = false;  // a choice ended the fill here
@@ -182,10 +183,19 @@ struct GridValues {
   GridFields fields;
   ExportForm::Choice choice;  // none: every record
   QList<int> computed;        // the columns given no fields, which a choice sets
+  QList<qsizetype> computedAt;  // for each column (1 to N), its place in `computed`; -1: read
 };
+
+// Where the next `n` bytes of the chunk go, in the room reserved for it as it began: a row's cells
+// are then plain copies. Grown cell by cell, the block cost the fill more than reading the records.
+char* roomFor(GridChunk& chunk, qsizetype n) {
+  chunk.bytes.resize(chunk.used + n);
+  return chunk.bytes.data() + chunk.used;
+}
 
 bool keepRow(const Record& rec, const GridValues& v, qint64, GridChunk& chunk) {
   QStringList computed(v.computed.size());
+  qsizetype computedBytes = 0;
   if (v.choice) {
     const ExportForm::Pick pick = v.choice(rec, computed);
     if (pick == ExportForm::Pick::Stop) {
@@ -193,25 +203,28 @@ bool keepRow(const Record& rec, const GridValues& v, qint64, GridChunk& chunk) {
       return false;
     }
     if (pick == ExportForm::Pick::Skip) return true;
+    for (const QString& c : computed) computedBytes += c.size();
   }
-  thread_local QByteArray scratch;
-  const std::size_t stride = std::size_t(v.fields.fieldAt.size()) + 2;
+  const qsizetype columns = v.fields.fieldAt.size();
+  const std::size_t stride = std::size_t(columns) + 2;
   records::reserveOnce(chunk.bounds, std::size_t(chunk.records) * stride);
   records::reserveOnce(chunk.bytes, std::size_t(chunk.records * v.fields.rowBytes));
   const auto row = qsizetype(chunk.bounds.size() / stride);
-  chunk.bounds.push_back(quint32(chunk.bytes.size()));
-  chunk.bounds.push_back(quint32(chunk.bytes.size()));
-  for (qsizetype c = 1; c <= v.fields.fieldAt.size(); ++c) {
-    const qsizetype k = v.computed.indexOf(int(c));
-    if (k < 0) {
-      chunk.bytes.append(cellOf(v.fields, rec, c, scratch));
-    } else if (text::fitsCp1252(computed[k])) {
-      chunk.bytes.append(text::toCp1252(computed[k]));
-    } else {
+  char* d = roomFor(chunk, v.fields.rowBytes + computedBytes);
+  char* const base = d - chunk.used;
+  chunk.bounds.push_back(quint32(chunk.used));
+  chunk.bounds.push_back(quint32(chunk.used));
+  for (qsizetype c = 1; c <= columns; ++c) {
+    const qsizetype k = v.computedAt[c - 1];
+    if (k < 0)
+      d = copyCell(v.fields, rec, c, d);
+    else if (text::encodeCp1252(computed[k], d))
+      d += computed[k].size();
+    else
       chunk.aside.append({row, int(c), computed[k]});
-    }
-    chunk.bounds.push_back(quint32(chunk.bytes.size()));
+    chunk.bounds.push_back(quint32(d - base));
   }
+  chunk.used = d - base;
   return true;
 }
 
@@ -241,9 +254,11 @@ bool ExportForm::fillGrid() {
 
 ListRead ExportForm::readRows(const QString& path, qint64 count, bool& stopped) {
   const Params& p = params_;
-  GridValues values{gridFields(p.columns, *p.layout), p.choose ? p.choose() : Choice(), {}};
-  for (qsizetype c = 0; c < p.columns.size(); ++c)
+  GridValues values{gridFields(p.columns, *p.layout), p.choose ? p.choose() : Choice(), {}, {}};
+  for (qsizetype c = 0; c < p.columns.size(); ++c) {
+    values.computedAt.append(p.columns[c].fields.isEmpty() ? values.computed.size() : -1);
     if (p.columns[c].fields.isEmpty()) values.computed.append(int(c) + 1);
+  }
   std::vector<GridChunk> chunks;
   const ListRead read =
       scanChunks<GridChunk>(path, *p.layout, count, ChunkVisit<GridChunk>(&keepRow, values), chunks, nullptr, &beginGridChunk);
@@ -251,6 +266,7 @@ ListRead ExportForm::readRows(const QString& path, qint64 count, bool& stopped) 
   // kept: either is the row's place among those added.
   for (GridChunk& chunk : chunks) {
     const qsizetype first = model_->rowCount();
+    chunk.bytes.truncate(chunk.used);
     if (!model_->adoptRows(std::move(chunk.bytes), std::move(chunk.bounds))) {
       stopped = true;
       return read;
