@@ -4,6 +4,7 @@
 #include <QPainterPath>
 
 #include "appointments/appointmenthelp.h"
+#include "appointments/appointmentlists.h"
 #include "appointments/appointmentrules.h"
 #include "appointments/expagenda.h"
 #include "common/helpwindow.h"
@@ -136,11 +137,6 @@ QLabel* picture(QWidget* p, const char* name, QRect r, const QPixmap& pm) {
 
 bool isImminentOn(const Record& rec, const QDate& today) { return IsImminent(rec, today) == Imminence::Imminent; }
 
-RecordList imminentList() {
-  return RecordList::inFolder(appointment::kFileName, appointment::layout(), &AgendaListLine, AgendaListFields(),
-                              QStringLiteral("Riepilogo appuntamenti imminenti"));
-}
-
 }  // namespace
 
 TfrmAgenda::TfrmAgenda()
@@ -206,7 +202,7 @@ QString TfrmAgenda::calendarDate() const { return datetext::date(calAppuntamenti
 ListRead TfrmAgenda::loadList() {
   const QDate today = appclock::today();
   ListRows rows;
-  const ListRead read = readListRows(imminentList(), RecordTest(&isImminentOn, today), rows);
+  const ListRead read = readListRows(appointmentlist::imminent(), RecordTest(&isImminentOn, today), rows);
   // An archive that cannot be opened keeps the list it had: it is not an archive without appointments.
   if (read == ListRead::NoAccess) return read;
   lstRecords->showRows(std::move(rows));
@@ -234,7 +230,7 @@ void TfrmAgenda::formShow() {
   // ends at the first.
   const QDate today = appclock::today();
   bool imminent = false;
-  const ListRead read = findListRecord(imminentList(), RecordTest(&isImminentOn, today), imminent);
+  const ListRead read = findListRecord(appointmentlist::imminent(), RecordTest(&isImminentOn, today), imminent);
   if (read == ListRead::NoAccess) {
     msg::plain(this, msg::kAccessError);
     return;
@@ -260,7 +256,7 @@ void TfrmAgenda::btnExcelClick() { showModalFresh<TfrmExpImminenti>(this); }
 void TfrmAgenda::appApriArchivioClick() { showAppForm(globals::get(QStringLiteral("frmArchivio_Scadenze")), this); }
 
 void TfrmAgenda::btnStampaClick() {
-  if (report::printListReport(imminentList().printTitle, model_->lines(), this) == report::Outcome::Failed)
+  if (report::printListReport(appointmentlist::imminent().printTitle, model_->lines(), this) == report::Outcome::Failed)
     msg::error(this, msg::kListPrintFailed);
 }
 

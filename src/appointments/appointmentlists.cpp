@@ -1,5 +1,6 @@
 #include "appointments/appointmentlists.h"
 
+#include "appointments/appointmentrules.h"
 #include "appointments/appointmentstatus.h"
 #include "core/clock.h"
 #include "core/layouts/appointment.h"
@@ -10,6 +11,11 @@ RecordList archive(const QString& printTitle) {
   return RecordList::inFolder(appointment::kFileName, appointment::layout(), &AppointmentListLine,
                               AppointmentListFields(), printTitle)
       .handingTo(QStringLiteral("frmArchivio_Scadenze"));
+}
+
+RecordList imminent() {
+  return RecordList::inFolder(appointment::kFileName, appointment::layout(), &AgendaListLine, AgendaListFields(),
+                              QStringLiteral("Riepilogo appuntamenti imminenti"));
 }
 
 }  // namespace appointmentlist

@@ -7,6 +7,8 @@
 namespace appointmentlist {
 // The archive with AppointmentListLine, sorted, handed back into frmArchivio_Scadenze.
 RecordList archive(const QString& printTitle);
+// The archive with AgendaListLine, in its printout title: the agenda's list of imminent ones.
+RecordList imminent();
 }  // namespace appointmentlist
 
 // Appointments not yet fulfilled, past and future.

@@ -5,23 +5,17 @@
 
 namespace {
 
-int questioni() {
-  static const int field = client::layout().indexOf(u"Questioni");
-  return field;
-}
-
 // The client line with the pending issues, whole, in place of the note.
-void pendingIssuesLine(const Record& rec, text::CodePageLine& out) {
-  clientlist::appendColumns(out, rec);
-  out.append("  ");
-  rec.appendText(out, questioni());
-}
+constexpr auto kLine = clientlist::columnsThen("  ", client::kLayout.indexOf("Questioni"));
+constexpr int kQuestioni = kLine.back().field;
 
-bool hasPendingIssues(const Record& rec) { return !rec.trimmedBytes(questioni()).isEmpty(); }
+void pendingIssuesLine(const Record& rec, text::CodePageLine& out) { appendColumns(rec, out, kLine); }
+
+bool hasPendingIssues(const Record& rec) { return !rec.trimmedBytes(kQuestioni).isEmpty(); }
 
 FilteredListForm::Params params() {
   RecordList list = clientlist::archive();
-  list.withLine(&pendingIssuesLine, clientlist::columnFields() << questioni())
+  list.withLine(&pendingIssuesLine, fieldsOf(kLine))
       .printed(QStringLiteral("Riepilogo questioni in sospeso"))
       .handingTo(QStringLiteral("frmAnagrafica"));
   return {"frmQuestioni", QStringLiteral(" Riepilogo questioni in sospeso"), QStringLiteral("QUESTIONI IN SOSPESO"),

@@ -8,23 +8,10 @@
 namespace clientlist {
 
 namespace {
-constexpr auto& l = client::kLayout;
-constexpr LineColumn kColumns[] = {{"", l.indexOf("Nome"), 28},
-                                   {"  CF: ", l.indexOf("CodFisc"), 16},
-                                   {"  Tel. ", l.indexOf("Tel"), 15},
-                                   {"  Cel. ", l.indexOf("Cel"), 15}};
-constexpr int kNote = l.indexOf("Note");
+constexpr auto kLine = columnsThen("  Note: ", client::kLayout.indexOf("Note"));
 }  // namespace
 
-QList<int> columnFields() { return fieldsOf(kColumns); }
-
-void appendColumns(text::CodePageLine& out, const Record& rec) { ::appendColumns(rec, out, kColumns); }
-
-void line(const Record& rec, text::CodePageLine& out) {
-  appendColumns(out, rec);
-  out.append("  Note: ");
-  rec.appendText(out, kNote);
-}
+void line(const Record& rec, text::CodePageLine& out) { appendColumns(rec, out, kLine); }
 
 QString line(const Record& rec) { return lineText(&line, rec); }
 
@@ -44,7 +31,7 @@ QList<Criterion> criteria() {
 }
 
 RecordList archive() {
-  return RecordList::inFolder(client::kFileName, client::layout(), &line, columnFields() << kNote,
+  return RecordList::inFolder(client::kFileName, client::layout(), &line, fieldsOf(kLine),
                               QStringLiteral("Riepilogo clienti"));
 }
 

@@ -3,16 +3,24 @@
 // client's data, by caller tag, into the client fields of the window that opened it.
 #include <QList>
 
+#include <array>
+
 #include "common/handback.h"
+#include "core/layouts/client.h"
 #include "common/searchform.h"
 
 // What the client lists share: the client search, the picker and the pending-issues list.
 namespace clientlist {
-// Name, tax code, telephone and mobile in their fixed-width columns, the start of every client
-// line, appended in the code page.
-void appendColumns(text::CodePageLine& out, const Record& rec);
-// The fields of those columns.
-QList<int> columnFields();
+// Every client line: name, tax code, telephone and mobile in their fixed-width columns, then
+// `before` and one more field whole; the list reads the fields of this table.
+constexpr std::array<LineColumn, 5> columnsThen(const char* before, int field) {
+  constexpr auto& l = client::kLayout;
+  return {{{"", l.indexOf("Nome"), 28},
+           {"  CF: ", l.indexOf("CodFisc"), 16},
+           {"  Tel. ", l.indexOf("Tel"), 15},
+           {"  Cel. ", l.indexOf("Cel"), 15},
+           {before, field, 0}}};
+}
 // ClientListLine: the columns, then "  Note: " and the trimmed note.
 void line(const Record& rec, text::CodePageLine& out);
 QString line(const Record& rec);

@@ -1,17 +1,12 @@
 #include "common/exportform.h"
 
-#include <QCollator>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableView>
 #include <QToolButton>
 
-#include <QVarLengthArray>
-
 #include <algorithm>
-#include <charconv>
 #include <cstring>
-#include <limits>
 #include <tuple>
 #include <vector>
 
@@ -42,7 +37,6 @@ namespace {
 
 constexpr int kDesignRows = 10;
 constexpr int kRowHeight = 21;
-const QString kNumName = QStringLiteral("colNum");
 const QColor kSlateBlue(0x6A, 0x5A, 0xCD);
 const QColor kLightGrey(0xD3, 0xD3, 0xD3);
 
@@ -69,181 +63,6 @@ class ExportGridView : public QTableView {
 };
 
 }  // namespace
-
-// --- ExportGridModel ------------------------------------------------------------------------------
-
-ExportGridModel::ExportGridModel(const QList<xlsexport::ExportColumn>& columns, QObject* parent)
-    : QAbstractTableModel(parent),
-      columns_(columns),
-      columnCount_(columns.size() + 1),
-      stride_(columns.size() + 2) {}
-
-ExportGridModel::~ExportGridModel() = default;
-
-void ExportGridModel::beginRows(qsizetype reserve) {
-  beginResetModel();
-  rows_ = 0;
-  order_.clear();
-  blocks_.clear();
-  texts_.clear();
-  blocks_.push_back({});
-  blocks_.back().bounds.reserve(std::size_t(reserve * stride_));
-}
-
-bool ExportGridModel::appendRow(const QStringList& cells) {
-  QVarLengthArray<QByteArray, 32> encoded(columnCount_);
-  QVarLengthArray<QByteArrayView, 32> views(columnCount_);
-  QVarLengthArray<qsizetype, 4> aside;
-  for (qsizetype c = 0; c < columnCount_; ++c) {
-    const QString text = cells.value(c);
-    if (text::fitsCp1252(text))
-      encoded[c] = text::toCp1252(text);
-    else
-      aside.append(c);
-    views[c] = encoded[c];
-  }
-  if (!appendRowBytes(views.constData())) return false;
-  for (const qsizetype c : aside) texts_.insert(key(rows_ - 1, c), cells.value(c));
-  return true;
-}
-
-bool ExportGridModel::appendRowBytes(const QByteArrayView* cells) {
-  if (rows_ == std::numeric_limits<int>::max()) return false;
-  if (blocks_.empty() || blocks_.back().numbered) blocks_.push_back({rows_, {}, {}, false});
-  Block& block = blocks_.back();
-  qsizetype size = 0;
-  for (qsizetype c = 0; c < columnCount_; ++c) size += cells[c].size();
-  const qsizetype at = block.bytes.size();
-  if (at + size > qsizetype(std::numeric_limits<quint32>::max())) return false;
-  // Grown by resize(), which grows the block geometrically; appending piece by piece would copy it
-  // again and again.
-  block.bytes.resize(at + size);
-  char* const base = block.bytes.data();
-  char* d = base + at;
-  block.bounds.push_back(quint32(at));
-  for (qsizetype c = 0; c < columnCount_; ++c) {
-    if (!cells[c].isEmpty()) std::memcpy(d, cells[c].data(), std::size_t(cells[c].size()));
-    d += cells[c].size();
-    block.bounds.push_back(quint32(d - base));
-  }
-  ++rows_;
-  return true;
-}
-
-bool ExportGridModel::adoptRows(QByteArray bytes, std::vector<quint32> bounds) {
-  const auto rows = qsizetype(bounds.size()) / stride_;
-  if (rows_ + rows > std::numeric_limits<int>::max()) return false;
-  blocks_.push_back({rows_, std::move(bytes), std::move(bounds), true});
-  rows_ += rows;
-  return true;
-}
-
-void ExportGridModel::commitRows() { endResetModel(); }
-
-void ExportGridModel::setCellText(int row, int column, const QString& text) {
-  texts_.insert(key(slotOf(row), column), text);
-}
-
-void ExportGridModel::setRows(const QList<QStringList>& rows) {
-  beginRows(rows.size());
-  for (const QStringList& row : rows) appendRow(row);
-  commitRows();
-}
-
-QList<QStringList> ExportGridModel::rows() const {
-  QList<QStringList> out;
-  out.reserve(rows_);
-  for (qsizetype r = 0; r < rows_; ++r) {
-    QStringList row;
-    row.reserve(columnCount_);
-    for (qsizetype c = 0; c < columnCount_; ++c) row.append(cellText(int(r), int(c)));
-    out.append(std::move(row));
-  }
-  return out;
-}
-
-const ExportGridModel::Block& ExportGridModel::blockOf(qsizetype slot) const {
-  const auto after = std::upper_bound(blocks_.begin(), blocks_.end(), slot,
-                                      [](qsizetype s, const Block& b) { return s < b.firstRow; });
-  return *(after - 1);
-}
-
-QByteArrayView ExportGridModel::bytesOf(qsizetype slot, qsizetype column) const {
-  const Block& block = blockOf(slot);
-  if (block.numbered && column == 0)
-    return QByteArrayView(number_, std::to_chars(number_, number_ + sizeof number_, slot + 1).ptr - number_);
-  const quint32* b = block.bounds.data() + (slot - block.firstRow) * stride_;
-  return QByteArrayView(block.bytes.constData() + b[column], b[column + 1] - b[column]);
-}
-
-xlsexport::Cell ExportGridModel::cell(qsizetype row, qsizetype column) const {
-  const qsizetype slot = slotOf(row);
-  if (!texts_.isEmpty()) {
-    const auto aside = texts_.constFind(key(slot, column));
-    if (aside != texts_.cend()) return xlsexport::Cell(*aside);
-  }
-  return xlsexport::Cell::cp1252(bytesOf(slot, column));
-}
-
-QString ExportGridModel::cellText(int row, int column) const {
-  if (row < 0 || row >= rows_ || column < 0 || column >= columnCount_) return QString();
-  const xlsexport::Cell c = cell(row, column);
-  return c.isBytes ? text::fromCp1252(c.bytes.data(), c.bytes.size()) : c.text.toString();
-}
-
-xlsexport::RowSource ExportGridModel::exportRows() const {
-  return {rows_, [this](qsizetype r, qsizetype c) { return cell(r, c + 1); }};
-}
-
-void ExportGridModel::sortByColumn(int column) {
-  QList<QString> keys;
-  keys.reserve(rows_);
-  for (qsizetype r = 0; r < rows_; ++r) keys.append(cellText(int(r), column));
-  QList<qsizetype> order = gridOrder(keys);
-  for (qsizetype& r : order) r = slotOf(r);
-  beginResetModel();
-  order_ = std::move(order);
-  endResetModel();
-}
-
-
-int ExportGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_); }
-
-int ExportGridModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : int(columns_.size()) + 1;
-}
-
-QVariant ExportGridModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return QVariant();
-  return cellText(index.row(), index.column());
-}
-
-bool ExportGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-  if (!index.isValid() || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
-  texts_.insert(key(slotOf(index.row()), index.column()), value.toString());
-  emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
-  return true;
-}
-
-QVariant ExportGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation != Qt::Horizontal || section < 0 || section > columns_.size()) return QVariant();
-  if (role == Qt::DisplayRole) return section == 0 ? QStringLiteral("N.") : columns_[section - 1].gridHeader;
-  if (role == kColumnNameRole) return section == 0 ? kNumName : columns_[section - 1].gridName;
-  return QVariant();
-}
-
-Qt::ItemFlags ExportGridModel::flags(const QModelIndex& index) const {
-  if (!index.isValid()) return Qt::NoItemFlags;
-  Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-  if (index.column() > 0 && columns_[index.column() - 1].editable) f |= Qt::ItemIsEditable;
-  return f;
-}
-
-int ExportGridModel::columnNamed(const QAbstractItemModel* model, const QString& name) {
-  for (int c = 0; model && c < model->columnCount(); ++c)
-    if (model->headerData(c, Qt::Horizontal, kColumnNameRole).toString() == name) return c;
-  return -1;
-}
 
 // --- ExportForm -----------------------------------------------------------------------------------
 
@@ -335,25 +154,26 @@ GridFields gridFields(const QList<xlsexport::ExportColumn>& columns, const Recor
   return f;
 }
 
-// Cell `column` (1 to N) of a record, made in `scratch` when its fields are joined.
-QByteArrayView cellOf(const GridFields& f, const Record& rec, qsizetype column, QByteArray& scratch) {
+// Cell `column` (1 to N) of a record written at `to`, which has room for the most it takes; where
+// it ends. Joined from the fields' bytes: every byte decodes to a character that encodes back to
+// it, so this is the encoded text of the joined one.
+char* copyCell(const GridFields& f, const Record& rec, qsizetype column, char* to) {
   const QList<int>& at = f.fieldAt[column - 1];
-  if (at.size() == 1) return rec.trimmedBytes(at[0]);
-  // Joined from the fields' bytes: every byte decodes to a character that encodes back to it, so
-  // this is the encoded text of the joined one.
-  scratch.truncate(0);
   for (qsizetype k = 0; k < at.size(); ++k) {
-    if (k > 0) scratch.append(f.joiners[column - 1]);
-    scratch.append(rec.trimmedBytes(at[k]));
+    if (k > 0) to = std::copy(f.joiners[column - 1].cbegin(), f.joiners[column - 1].cend(), to);
+    const QByteArrayView b = rec.trimmedBytes(at[k]);
+    if (!b.isEmpty()) std::memcpy(to, b.data(), std::size_t(b.size()));
+    to += b.size();
   }
-  return scratch;
+  return to;
 }
 
 // What a chunk of the grid's fill kept, in file order: each row's cells (1 to N) as bytes, and the
 // computed ones the code page cannot hold.
 struct GridChunk {
   qint64 records = 0;  // how many the chunk reads
-  QByteArray bytes;
+  QByteArray bytes;    // room for the next row after the rows written (`used`), cut to them once read
+  qsizetype used = 0;
   std::vector<quint32> bounds;  // each row's start, then its cells' ends (column 0 empty)
   QList<std::tuple<qsizetype, int, QString>> aside;  // row in the chunk, column, text
   bool stopped = false;  // a choice ended the fill here
@@ -363,10 +183,19 @@ struct GridValues {
   GridFields fields;
   ExportForm::Choice choice;  // none: every record
   QList<int> computed;        // the columns given no fields, which a choice sets
+  QList<qsizetype> computedAt;  // for each column (1 to N), its place in `computed`; -1: read
 };
+
+// Where the next `n` bytes of the chunk go, in the room reserved for it as it began: a row's cells
+// are then plain copies. Grown cell by cell, the block cost the fill more than reading the records.
+char* roomFor(GridChunk& chunk, qsizetype n) {
+  chunk.bytes.resize(chunk.used + n);
+  return chunk.bytes.data() + chunk.used;
+}
 
 bool keepRow(const Record& rec, const GridValues& v, qint64, GridChunk& chunk) {
   QStringList computed(v.computed.size());
+  qsizetype computedBytes = 0;
   if (v.choice) {
     const ExportForm::Pick pick = v.choice(rec, computed);
     if (pick == ExportForm::Pick::Stop) {
@@ -374,25 +203,28 @@ bool keepRow(const Record& rec, const GridValues& v, qint64, GridChunk& chunk) {
       return false;
     }
     if (pick == ExportForm::Pick::Skip) return true;
+    for (const QString& c : computed) computedBytes += c.size();
   }
-  thread_local QByteArray scratch;
-  const std::size_t stride = std::size_t(v.fields.fieldAt.size()) + 2;
+  const qsizetype columns = v.fields.fieldAt.size();
+  const std::size_t stride = std::size_t(columns) + 2;
   records::reserveOnce(chunk.bounds, std::size_t(chunk.records) * stride);
   records::reserveOnce(chunk.bytes, std::size_t(chunk.records * v.fields.rowBytes));
   const auto row = qsizetype(chunk.bounds.size() / stride);
-  chunk.bounds.push_back(quint32(chunk.bytes.size()));
-  chunk.bounds.push_back(quint32(chunk.bytes.size()));
-  for (qsizetype c = 1; c <= v.fields.fieldAt.size(); ++c) {
-    const qsizetype k = v.computed.indexOf(int(c));
-    if (k < 0) {
-      chunk.bytes.append(cellOf(v.fields, rec, c, scratch));
-    } else if (text::fitsCp1252(computed[k])) {
-      chunk.bytes.append(text::toCp1252(computed[k]));
-    } else {
+  char* d = roomFor(chunk, v.fields.rowBytes + computedBytes);
+  char* const base = d - chunk.used;
+  chunk.bounds.push_back(quint32(chunk.used));
+  chunk.bounds.push_back(quint32(chunk.used));
+  for (qsizetype c = 1; c <= columns; ++c) {
+    const qsizetype k = v.computedAt[c - 1];
+    if (k < 0)
+      d = copyCell(v.fields, rec, c, d);
+    else if (text::encodeCp1252(computed[k], d))
+      d += computed[k].size();
+    else
       chunk.aside.append({row, int(c), computed[k]});
-    }
-    chunk.bounds.push_back(quint32(chunk.bytes.size()));
+    chunk.bounds.push_back(quint32(d - base));
   }
+  chunk.used = d - base;
   return true;
 }
 
@@ -409,37 +241,10 @@ bool ExportForm::fillGrid() {
   const qint64 count = file.count();
   if (count == 0) return true;  // the grid keeps its empty design rows
 
+  file.close();
   model_->beginRows();
   bool stopped = false;
-  ListRead read = ListRead::Done;
-  if (!p.pick) {
-    file.close();
-    read = readRows(path, count, stopped);
-  } else {
-    // A filtered member sees each record's cells as texts, on this thread.
-    const GridFields fields = gridFields(p.columns, *p.layout);
-    const qsizetype columns = p.columns.size();
-    QByteArray scratch;
-    qint64 kept = 0;
-    read = scanArchive(file, *p.layout, [&](const Record& rec, qint64) {
-      QStringList cells;
-      cells.reserve(columns + 1);
-      for (qsizetype c = 1; c <= columns; ++c) {
-        const QByteArrayView b = cellOf(fields, rec, c, scratch);
-        cells.append(text::fromCp1252(b.data(), b.size()));
-      }
-      const Pick pick = p.pick(rec, cells);
-      if (pick == Pick::Stop) {
-        stopped = true;
-        return false;
-      }
-      if (pick == Pick::Skip) return true;
-      cells.prepend(QString::number(++kept));
-      if (model_->appendRow(cells)) return true;
-      stopped = true;
-      return false;
-    });
-  }
+  const ListRead read = readRows(path, count, stopped);
   model_->commitRows();
   // A read that broke off is not the archive: exporting it would be reported as the whole.
   if (read != ListRead::Done) return false;
@@ -449,9 +254,11 @@ bool ExportForm::fillGrid() {
 
 ListRead ExportForm::readRows(const QString& path, qint64 count, bool& stopped) {
   const Params& p = params_;
-  GridValues values{gridFields(p.columns, *p.layout), p.choose ? p.choose() : Choice(), {}};
-  for (qsizetype c = 0; c < p.columns.size(); ++c)
+  GridValues values{gridFields(p.columns, *p.layout), p.choose ? p.choose() : Choice(), {}, {}};
+  for (qsizetype c = 0; c < p.columns.size(); ++c) {
+    values.computedAt.append(p.columns[c].fields.isEmpty() ? values.computed.size() : -1);
     if (p.columns[c].fields.isEmpty()) values.computed.append(int(c) + 1);
+  }
   std::vector<GridChunk> chunks;
   const ListRead read =
       scanChunks<GridChunk>(path, *p.layout, count, ChunkVisit<GridChunk>(&keepRow, values), chunks, nullptr, &beginGridChunk);
@@ -459,6 +266,7 @@ ListRead ExportForm::readRows(const QString& path, qint64 count, bool& stopped) 
   // kept: either is the row's place among those added.
   for (GridChunk& chunk : chunks) {
     const qsizetype first = model_->rowCount();
+    chunk.bytes.truncate(chunk.used);
     if (!model_->adoptRows(std::move(chunk.bytes), std::move(chunk.bounds))) {
       stopped = true;
       return read;

@@ -7,15 +7,6 @@
 #include <memory>
 #include <numeric>
 
-int compareListLines(const ListLines::View& a, const ListLines::View& b) {
-  const qsizetype n = std::min(a.size, b.size);
-  for (qsizetype i = 0; i < n; ++i) {
-    const char16_t x = foldListChar(a.at(i)), y = foldListChar(b.at(i));
-    if (x != y) return x < y ? -1 : 1;
-  }
-  return a.size == b.size ? 0 : (a.size < b.size ? -1 : 1);
-}
-
 int findNextLine(const ListLines& lines, int selected, const QString& find, const QString& lastFind) {
   const int n = int(lines.size());
   if (n == 0 || find.isEmpty()) return -1;
@@ -90,12 +81,6 @@ void ListLines::appendAll(ListLines&& other) {
   // New lines go to the last block taken over, or on after these when there was none.
   if (!other.blocks_.empty()) used_ = other.used_;
   other = ListLines();
-}
-
-ListLines::View ListLines::view(qsizetype i) const {
-  const Span& s = spans_[std::size_t(i)];
-  if (s.block < 0) return {nullptr, aside_.at(s.offset).constData(), s.size};
-  return {blocks_[std::size_t(s.block)].constData() + s.offset, nullptr, s.size};
 }
 
 QString ListLines::at(qsizetype i) const {

@@ -28,15 +28,6 @@ class ListLines {
   void appendAll(ListLines&& other);
   void reserve(qsizetype lines) { spans_.reserve(std::size_t(lines)); }
 
-  // Line i's characters without a text of their own: code-page bytes or the line kept aside.
-  struct View {
-    const char* bytes = nullptr;
-    const QChar* wide = nullptr;
-    qsizetype size = 0;
-    char16_t at(qsizetype k) const { return bytes ? text::cp1252Char(static_cast<unsigned char>(bytes[k])) : wide[k].unicode(); }
-  };
-  View view(qsizetype i) const;
-
  private:
   // Room for n more bytes in the last block, or in a new one.
   char* room(qsizetype n);
@@ -54,9 +45,6 @@ class ListLines {
 
 // A character as the list order sees it: a-z as A-Z.
 inline char16_t foldListChar(char16_t c) { return (c >= 'a' && c <= 'z') ? char16_t(c - 32) : c; }
-
-// Two lines in the list order: negative when `a` comes first, 0 when they are alike.
-int compareListLines(const ListLines::View& a, const ListLines::View& b);
 
 // The next line holding `find` (lower-cased as typed), starting as Trova does: a text new since
 // `lastFind` starts with line 0, the same text moves on from `selected` and wraps, testing

@@ -4,20 +4,12 @@
 #include <QList>
 #include <QString>
 
-#include <array>
 #include <functional>
 
 #include "core/record.h"
 #include "core/text.h"
 #include "records/recordfunction.h"
 #include "records/scan.h"
-
-// The indexes of the named fields of `layout`, for a line to look up once (in a static) rather than
-// for every record of a list.
-template <typename... Names>
-std::array<int, sizeof...(Names)> fieldIndexes(const RecordLayout& layout, Names... names) {
-  return {layout.indexOf(names)...};
-}
 
 // The list line of a record, written in the code page: a plain function of the record, so that a
 // large archive is read in chunks on several threads at once. It reads only the fields its list

@@ -1,5 +1,6 @@
 // The export window pattern: the grid filled on show, the two questions, the file, the failure box,
-// the filtered members' pick and sort, typing in the grid, hints and help.
+// the filtered members' choice and sort, typing in the grid, hints and help.
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QCollator>
 #include <QDir>
@@ -115,6 +116,21 @@ ExportForm::Pick keepClient(const Record& rec, const Kept& kept, QStringList& co
   return ExportForm::Pick::Keep;
 }
 
+// The same for the few records of a test: "skip" in the name leaves a record out, and the name's
+// text after its first two characters is the key.
+ExportForm::Pick keepTimed(const Record& rec, const Kept& kept, QStringList& computed) {
+  const QString nome = rec.text(QStringLiteral("Nome"));
+  if (nome == kept.stopAt) return ExportForm::Pick::Stop;
+  if (nome.endsWith(QStringLiteral("skip"))) return ExportForm::Pick::Skip;
+  computed.last() = nome.mid(2);
+  return ExportForm::Pick::Keep;
+}
+
+// Qt's rules for a table model checked at every change of `model`, for as long as it lives.
+void watch(ExportGridModel* model) {
+  new QAbstractItemModelTester(model, QAbstractItemModelTester::FailureReportingMode::QtTest, model);
+}
+
 QStringList gridColumn(const ExportForm& w, int column) {
   QStringList out;
   for (int r = 0; r < w.model()->rowCount(); ++r) out << w.model()->index(r, column).data().toString();
@@ -131,6 +147,7 @@ class TestExport : public QObject {
 
   std::unique_ptr<ExportForm> shown(ExportForm::Params p = params()) {
     auto w = std::make_unique<ExportForm>(nullptr, std::move(p));
+    watch(w->model());
     w->show();
     return w;
   }
@@ -157,7 +174,7 @@ class TestExport : public QObject {
     QFETCH(bool, filtered);
     if (!missing) folder->write(client::kFileName, {});
     ExportForm::Params p = params();
-    if (filtered) p.pick = [](const Record&, QStringList&) { return ExportForm::Pick::Keep; };
+    if (filtered) p.choose = [] { return ExportForm::Choice([](const Record&, QStringList&) { return ExportForm::Pick::Keep; }); };
     auto w = shown(p);
     QVERIFY(folder->exists(client::kFileName));  // created empty, as every reader does
     QCOMPARE(w->model()->rowCount(), 10);
@@ -362,6 +379,7 @@ class TestExport : public QObject {
   // included; the file writes what the code page cannot hold as "?". Sorting moves whole rows.
   void modelKeepsTheTextsItIsGiven() {
     ExportGridModel m(columns());
+    watch(&m);
     m.setRows({{"1", "Citt\u00e0 \u20ac", "\u0109", "06"}, {"2", "Arezzo"}, {}});
     QCOMPARE(m.rowCount(), 3);
     QCOMPARE(m.rows(), (QList<QStringList>{{"1", "Citt\u00e0 \u20ac", "\u0109", "06"},
@@ -378,6 +396,7 @@ class TestExport : public QObject {
   // order they were given.
   void digitKeysSortAsTexts() {
     ExportGridModel m(columns());
+    watch(&m);
     m.setRows({{"1", "10"}, {"2", "9"}, {"3", ""}, {"4", "100"}, {"5", "09"}, {"6", "10"}, {"7", "12345678901234567"}});
     m.sortByColumn(1);
     QStringList order;
@@ -392,7 +411,7 @@ class TestExport : public QObject {
 
   // Filtered members: only kept records get rows (numbered in file order), then whole rows are
   // sorted by the key column; a Stop keeps the rows so far, unsorted; nothing kept leaves no rows.
-  void filteredMembersPickAndSort_data() {
+  void filteredMembersChooseAndSort_data() {
     QTest::addColumn<QString>("stopAt");
     QTest::addColumn<QStringList>("numbers");
     QTest::addColumn<QStringList>("names");
@@ -402,7 +421,7 @@ class TestExport : public QObject {
                                        << QStringList{"a 2000", "d 1830"};
     QTest::newRow("nothing kept") << QStringLiteral("a 2000") << QStringList{} << QStringList{};
   }
-  void filteredMembersPickAndSort() {
+  void filteredMembersChooseAndSort() {
     QFETCH(QString, stopAt);
     QFETCH(QStringList, numbers);
     QFETCH(QStringList, names);
@@ -413,13 +432,7 @@ class TestExport : public QObject {
     ExportForm::Params p = params();
     p.columns.append({"colCodice", "Codice univoco", 150, false, {}, {}, {"Codice univoco", 150}});
     p.sortColumn = 4;
-    p.pick = [stopAt](const Record& rec, QStringList& cells) {
-      const QString nome = rec.text(QStringLiteral("Nome"));
-      if (nome == stopAt) return ExportForm::Pick::Stop;
-      if (nome.endsWith(QStringLiteral("skip"))) return ExportForm::Pick::Skip;
-      cells[3] = nome.mid(2);  // the key: the time
-      return ExportForm::Pick::Keep;
-    };
+    p.choose = [stopAt] { return ExportForm::Choice(&keepTimed, Kept{stopAt}); };
     auto w = shown(p);
     QCOMPARE(gridColumn(*w, 0), numbers);
     QCOMPARE(gridColumn(*w, 1), names);
@@ -477,62 +490,58 @@ class TestExport : public QObject {
   }
 
   // A member that chooses its records on the pool (over an archive read in several chunks) fills
-  // the grid and the file exactly as the same decisions taken by a pick; a stop keeps the rows
-  // before it, unsorted. Keys of digits and keys of letters both sort as the collator orders them.
-  void choosingFillsAsPicking_data() {
+  // the grid and the file as a plain reading of the archive taking the same decisions: the kept
+  // records numbered in file order, then sorted by the key as the collator orders it; a stop keeps
+  // the rows before it, unsorted. Keys of digits and keys of letters alike.
+  void choosingFillsAsAPlainReading_data() {
     QTest::addColumn<QString>("stopAt");
     QTest::addColumn<bool>("letterKeys");
     QTest::newRow("all chosen, digit keys") << QString() << false;
     QTest::newRow("all chosen, letter keys") << QString() << true;
     QTest::newRow("stopped late") << QStringLiteral("Cliente 2500 \u00e8") << false;  // record 2500
   }
-  void choosingFillsAsPicking() {
+  void choosingFillsAsAPlainReading() {
     QFETCH(QString, stopAt);
     QFETCH(bool, letterKeys);
     const ManyClients all = manyClients(3000);  // 11 MB: read in chunks where there are processors
+    const qsizetype size = client::layout().size();
     QByteArray records = all.records;
-    if (letterKeys) {
+    QList<QStringList> expected;
+    bool stopped = false;
+    for (int i = 0; i < 3000 && !stopped; ++i) {
+      Record rec(client::layout(), records.mid(i * size, size));
       // Names whose keys mix cases, so that the collator and the characters order them differently.
-      for (int i = 0; i < 3000; ++i) {
-        Record rec(client::layout(), records.mid(qsizetype(i) * client::layout().size(), client::layout().size()));
-        rec.setText(QStringLiteral("Nome"), QStringLiteral("Cliente %1").arg(QLatin1String(i % 2 ? "B" : "a") +
-                                                                               QString::number(i % 97)));
-        records.replace(qsizetype(i) * client::layout().size(), client::layout().size(), rec.bytes());
+      if (letterKeys) {
+        rec.setText(QStringLiteral("Nome"),
+                    QStringLiteral("Cliente %1").arg(QLatin1String(i % 2 ? "B" : "a") + QString::number(i % 97)));
+        records.replace(i * size, size, rec.bytes());
       }
+      QStringList computed(1);
+      const ExportForm::Pick pick = keepClient(rec, {stopAt}, computed);
+      stopped = pick == ExportForm::Pick::Stop;
+      if (pick == ExportForm::Pick::Keep)
+        expected.append({QString::number(expected.size() + 1), rec.text(QStringLiteral("Nome")), all.rows[i][2],
+                         all.rows[i][3], computed[0]});
     }
+    QCOMPARE(expected.size(), stopAt.isEmpty() ? 2700 : 2499 - 250);
+    if (!stopped) {
+      QCollator collator;
+      collator.setCaseSensitivity(Qt::CaseInsensitive);
+      std::stable_sort(expected.begin(), expected.end(),
+                       [&](const QStringList& a, const QStringList& b) { return collator.compare(a[4], b[4]) < 0; });
+    }
+    if (letterKeys) QVERIFY(expected.first()[4].startsWith(QLatin1Char('a')) && expected.last()[4].startsWith(QLatin1Char('B')));
+
     folder->write(client::kFileName, records);
     ExportForm::Params p = params();
     p.columns.append({"colCodice", "Codice univoco", 150, false, {}, {}, {"Codice univoco", 150}});
     p.sortColumn = 4;
-    ExportForm::Params picking = p, choosing = p;
-    picking.pick = [stopAt](const Record& rec, QStringList& cells) {
-      QStringList computed(1);
-      const ExportForm::Pick pick = keepClient(rec, {stopAt}, computed);
-      cells[3] = computed[0];
-      return pick;
-    };
-    choosing.choose = [stopAt] { return ExportForm::Choice(&keepClient, Kept{stopAt}); };
-
-    auto picked = shown(picking);
-    const QList<QStringList> rows = picked->model()->rows();
-    Answers answers({true, false, true, false});
-    picked->cmdEsportaClick();
-    const QByteArray file = folder->bytes(kFile);
-    picked.reset();
-    auto chosen = shown(choosing);
-    QCOMPARE(chosen->model()->rows(), rows);
-    chosen->cmdEsportaClick();
-    QCOMPARE(folder->bytes(kFile), file);
-
-    QCOMPARE(rows.size(), stopAt.isEmpty() ? 2700 : 2499 - 250);
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    for (qsizetype r = 0; r < rows.size(); ++r) {
-      if (!stopAt.isEmpty()) QCOMPARE(rows[r][0], QString::number(r + 1));
-      else if (r > 0) QVERIFY(collator.compare(rows[r - 1][4], rows[r][4]) <= 0);
-    }
-    if (letterKeys) QVERIFY(rows.first()[4].startsWith(QLatin1Char('a')) && rows.last()[4].startsWith(QLatin1Char('B')));
-    QCOMPARE(fileRows(file).mid(1), asFiled(rows));
+    p.choose = [stopAt] { return ExportForm::Choice(&keepClient, Kept{stopAt}); };
+    auto w = shown(p);
+    QCOMPARE(w->model()->rows(), expected);
+    Answers answers({true, false});
+    w->cmdEsportaClick();
+    QCOMPARE(fileRows(folder->bytes(kFile)).mid(1), asFiled(expected));
   }
 
   void hintsHelpAndExit() {

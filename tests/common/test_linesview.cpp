@@ -1,5 +1,6 @@
 // The list of lines places, scrolls, moves and selects rows exactly as a QListView over the same
 // lines does, though it never lays the rows out.
+#include <QAbstractItemModelTester>
 #include <QListView>
 #include <QScrollBar>
 #include <QTest>
@@ -17,6 +18,7 @@ ListLines numbered(int n) {
 struct Pair {
   QWidget window;
   ListLinesModel model;
+  QAbstractItemModelTester tester{&model, QAbstractItemModelTester::FailureReportingMode::QtTest};
   LinesView* lines;
   QListView* plain;
 
@@ -56,6 +58,18 @@ class TestLinesView : public QObject {
   Q_OBJECT
 
  private slots:
+  // The model keeps Qt's rules for a list model while its lines are replaced, emptied and given
+  // again with their record numbers.
+  void modelKeepsTheModelRules() {
+    Pair p(40);
+    p.model.setLines(numbered(3), {7, 8, 9});
+    QCOMPARE(p.model.number(2), 9);
+    p.model.clear();
+    QCOMPARE(p.model.rowCount(), 0);
+    p.model.setLines(numbered(1000));
+    QCOMPARE(p.model.index(999).data().toString(), QStringLiteral("riga 999"));
+  }
+
   void geometryAsQListView_data() {
     QTest::addColumn<int>("rows");
     QTest::newRow("none") << 0;

@@ -1,0 +1,191 @@
+#include "common/exportgrid.h"
+
+#include <QVarLengthArray>
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+#include "core/text.h"
+#include "records/listlines.h"
+
+namespace {
+const QString kNumName = QStringLiteral("colNum");
+}  // namespace
+
+ExportGridModel::ExportGridModel(const QList<xlsexport::ExportColumn>& columns, QObject* parent)
+    : QAbstractTableModel(parent),
+      columns_(columns),
+      columnCount_(columns.size() + 1),
+      stride_(columns.size() + 2) {}
+
+ExportGridModel::~ExportGridModel() = default;
+
+void ExportGridModel::beginRows(qsizetype reserve) {
+  beginResetModel();
+  rows_ = 0;
+  order_.clear();
+  blocks_.clear();
+  texts_.clear();
+  blocks_.push_back({});
+  blocks_.back().bounds.reserve(std::size_t(reserve * stride_));
+}
+
+bool ExportGridModel::appendRow(const QStringList& cells) {
+  QVarLengthArray<QByteArray, 32> encoded(columnCount_);
+  QVarLengthArray<QByteArrayView, 32> views(columnCount_);
+  QVarLengthArray<qsizetype, 4> aside;
+  for (qsizetype c = 0; c < columnCount_; ++c) {
+    const QString text = cells.value(c);
+    if (text::fitsCp1252(text))
+      encoded[c] = text::toCp1252(text);
+    else
+      aside.append(c);
+    views[c] = encoded[c];
+  }
+  if (!appendRowBytes(views.constData())) return false;
+  for (const qsizetype c : aside) texts_.insert(key(rows_ - 1, c), cells.value(c));
+  return true;
+}
+
+bool ExportGridModel::appendRowBytes(const QByteArrayView* cells) {
+  if (rows_ == std::numeric_limits<int>::max()) return false;
+  if (blocks_.empty() || blocks_.back().numbered) blocks_.push_back({rows_, {}, {}, false});
+  Block& block = blocks_.back();
+  qsizetype size = 0;
+  for (qsizetype c = 0; c < columnCount_; ++c) size += cells[c].size();
+  const qsizetype at = block.bytes.size();
+  if (at + size > qsizetype(std::numeric_limits<quint32>::max())) return false;
+  // Grown by resize(), which grows the block geometrically; appending piece by piece would copy it
+  // again and again.
+  block.bytes.resize(at + size);
+  char* const base = block.bytes.data();
+  char* d = base + at;
+  block.bounds.push_back(quint32(at));
+  for (qsizetype c = 0; c < columnCount_; ++c) {
+    if (!cells[c].isEmpty()) std::memcpy(d, cells[c].data(), std::size_t(cells[c].size()));
+    d += cells[c].size();
+    block.bounds.push_back(quint32(d - base));
+  }
+  ++rows_;
+  return true;
+}
+
+bool ExportGridModel::adoptRows(QByteArray bytes, std::vector<quint32> bounds) {
+  const auto rows = qsizetype(bounds.size()) / stride_;
+  if (rows_ + rows > std::numeric_limits<int>::max()) return false;
+  blocks_.push_back({rows_, std::move(bytes), std::move(bounds), true});
+  rows_ += rows;
+  return true;
+}
+
+void ExportGridModel::commitRows() { endResetModel(); }
+
+void ExportGridModel::setCellText(int row, int column, const QString& text) {
+  texts_.insert(key(slotOf(row), column), text);
+}
+
+void ExportGridModel::setRows(const QList<QStringList>& rows) {
+  beginRows(rows.size());
+  for (const QStringList& row : rows) appendRow(row);
+  commitRows();
+}
+
+QList<QStringList> ExportGridModel::rows() const {
+  QList<QStringList> out;
+  out.reserve(rows_);
+  for (qsizetype r = 0; r < rows_; ++r) {
+    QStringList row;
+    row.reserve(columnCount_);
+    for (qsizetype c = 0; c < columnCount_; ++c) row.append(cellText(int(r), int(c)));
+    out.append(std::move(row));
+  }
+  return out;
+}
+
+const ExportGridModel::Block& ExportGridModel::blockOf(qsizetype slot) const {
+  const auto after = std::upper_bound(blocks_.begin(), blocks_.end(), slot,
+                                      [](qsizetype s, const Block& b) { return s < b.firstRow; });
+  return *(after - 1);
+}
+
+QByteArrayView ExportGridModel::bytesOf(const Block& block, qsizetype slot, qsizetype column) const {
+  const quint32* b = block.bounds.data() + (slot - block.firstRow) * stride_;
+  return QByteArrayView(block.bytes.constData() + b[column], b[column + 1] - b[column]);
+}
+
+const QString* ExportGridModel::asideText(qsizetype slot, qsizetype column) const {
+  if (texts_.isEmpty()) return nullptr;
+  const auto aside = texts_.constFind(key(slot, column));
+  return aside == texts_.cend() ? nullptr : &*aside;
+}
+
+xlsexport::Cell ExportGridModel::cell(qsizetype row, qsizetype column) const {
+  const qsizetype slot = slotOf(row);
+  if (const QString* aside = asideText(slot, column)) return xlsexport::Cell(*aside);
+  return xlsexport::Cell::cp1252(bytesOf(blockOf(slot), slot, column));
+}
+
+QString ExportGridModel::cellText(int row, int column) const {
+  if (row < 0 || row >= rows_ || column < 0 || column >= columnCount_) return QString();
+  const qsizetype slot = slotOf(row);
+  if (const QString* aside = asideText(slot, column)) return *aside;
+  const Block& block = blockOf(slot);
+  // A fill's rows keep no number: it is the row's place among those added.
+  if (block.numbered && column == 0) return QString::number(slot + 1);
+  const QByteArrayView b = bytesOf(block, slot, column);
+  return text::fromCp1252(b.data(), b.size());
+}
+
+xlsexport::RowSource ExportGridModel::exportRows() const {
+  return {rows_, [this](qsizetype r, qsizetype c) { return cell(r, c + 1); }};
+}
+
+void ExportGridModel::sortByColumn(int column) {
+  QList<QString> keys;
+  keys.reserve(rows_);
+  for (qsizetype r = 0; r < rows_; ++r) keys.append(cellText(int(r), column));
+  QList<qsizetype> order = gridOrder(keys);
+  for (qsizetype& r : order) r = slotOf(r);
+  beginResetModel();
+  order_ = std::move(order);
+  endResetModel();
+}
+
+int ExportGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_); }
+
+int ExportGridModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : int(columns_.size()) + 1;
+}
+
+QVariant ExportGridModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return QVariant();
+  return cellText(index.row(), index.column());
+}
+
+bool ExportGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (!index.isValid() || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
+  texts_.insert(key(slotOf(index.row()), index.column()), value.toString());
+  emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+  return true;
+}
+
+QVariant ExportGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || section < 0 || section > columns_.size()) return QVariant();
+  if (role == Qt::DisplayRole) return section == 0 ? QStringLiteral("N.") : columns_[section - 1].gridHeader;
+  if (role == kColumnNameRole) return section == 0 ? kNumName : columns_[section - 1].gridName;
+  return QVariant();
+}
+
+Qt::ItemFlags ExportGridModel::flags(const QModelIndex& index) const {
+  if (!index.isValid()) return Qt::NoItemFlags;
+  Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+  if (index.column() > 0 && columns_[index.column() - 1].editable) f |= Qt::ItemIsEditable;
+  return f;
+}
+
+int ExportGridModel::columnNamed(const QAbstractItemModel* model, const QString& name) {
+  for (int c = 0; model && c < model->columnCount(); ++c)
+    if (model->headerData(c, Qt::Horizontal, kColumnNameRole).toString() == name) return c;
+  return -1;
+}

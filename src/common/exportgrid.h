@@ -1,0 +1,85 @@
+#pragma once
+// The export grid's model: an archive's records as the export window shows them and writes them.
+#include <QAbstractTableModel>
+#include <QByteArrayView>
+#include <QHash>
+#include <QList>
+#include <QStringList>
+
+#include <vector>
+
+#include "core/xlsexport.h"
+
+// The grid's data: column 0 "N." then one column per exported column. Only the editable columns
+// accept typing; what is typed reaches the export file, never the archive. The horizontal header
+// gives each column's objectName under kColumnNameRole ("colNum", "colNome"...).
+class ExportGridModel : public QAbstractTableModel {
+  Q_OBJECT
+ public:
+  static constexpr int kColumnNameRole = Qt::UserRole;
+
+  ExportGridModel(const QList<xlsexport::ExportColumn>& columns, QObject* parent = nullptr);
+  ~ExportGridModel() override;
+
+  // Rows hold one text per grid column (column 0 included); short rows read as empty cells.
+  void setRows(const QList<QStringList>& rows);
+  QList<QStringList> rows() const;
+  QString cellText(int row, int column) const;
+  // The exported columns (1 to N) of every row, as the file takes them, without copying a text.
+  xlsexport::RowSource exportRows() const;
+  // Sorts whole rows by the text of one column, ignoring case, by the user's collation.
+  void sortByColumn(int column);
+
+  // A fill: beginRows(), then rows added, then commitRows() shows them. appendRow() adds a row from
+  // the texts of its cells, and refuses it, false, once the cells would pass the 4 GiB that a block
+  // of the grid holds.
+  void beginRows(qsizetype reserve = 0);
+  bool appendRow(const QStringList& cells);
+  // Rows a fill read, taken over whole: their cells' bytes and each row's bounds in them (its
+  // start, then each cell's end; column 0 empty: it shows the row's place among those added).
+  bool adoptRows(QByteArray bytes, std::vector<quint32> bounds);
+  void commitRows();
+  // A cell of a row kept as text: one the code page cannot hold.
+  void setCellText(int row, int column, const QString& text);
+
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+  // The grid column with that objectName; -1 when there is none.
+  static int columnNamed(const QAbstractItemModel* model, const QString& name);
+
+ private:
+  // Every row's cells are kept as Windows-1252 bytes, rows one after another in blocks: a row is
+  // where its cells begin and end in its block (stride_ bounds a row: its start, then each cell's
+  // end). A sort orders the rows over them (order_). A typed cell, or one that Windows-1252 cannot
+  // hold, is kept aside as text, by the row it was added as.
+  struct Block {
+    qsizetype firstRow = 0;
+    QByteArray bytes;
+    std::vector<quint32> bounds;
+    bool numbered = false;  // a fill's rows: column 0 is the row's place
+  };
+  const Block& blockOf(qsizetype slot) const;
+  // A row from its cells' bytes in the code page, column 0 first.
+  bool appendRowBytes(const QByteArrayView* cells);
+  quint64 key(qsizetype slot, qsizetype column) const { return quint64(slot) * quint64(columnCount_) + quint64(column); }
+  qsizetype slotOf(qsizetype row) const { return order_.isEmpty() ? row : order_[row]; }
+  // A stored cell's bytes: column 0 of a fill's rows is empty, its number made when it is read.
+  QByteArrayView bytesOf(const Block& block, qsizetype slot, qsizetype column) const;
+  // The text kept aside for a cell, typed or beyond the code page; null when there is none.
+  const QString* asideText(qsizetype slot, qsizetype column) const;
+  // An exported cell (never column 0), valid until the row's cell is typed.
+  xlsexport::Cell cell(qsizetype row, qsizetype column) const;
+
+  QList<xlsexport::ExportColumn> columns_;
+  qsizetype columnCount_;
+  qsizetype stride_;
+  qsizetype rows_ = 0;
+  QList<qsizetype> order_;  // row r shows the row added as order_[r]; empty: as added
+  std::vector<Block> blocks_;
+  QHash<quint64, QString> texts_;
+};
