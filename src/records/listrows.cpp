@@ -74,12 +74,16 @@ using Row = ListRows::Row;
 
 // The list order: characters compared with a-z as A-Z, otherwise by their code (so the euro sign
 // comes after the accented letters), and a line that ends where another goes on first. Each line's
-// first 48 characters are packed, as ranks of that order, into six words (a normalized key
+// first 96 characters are packed, as ranks of that order, into twelve words (a normalized key
 // prefix): comparing the words compares the lines there, a line's end packing as 0 below every
-// character. Only lines alike in all 48 are compared whole. 48, not 32: client lines alike in a
-// common name's 28 columns then differ by their tax codes within the key, where 32 left most rows
-// of an office's archive to be compared whole (search of 100,000 clients: 88 ms to 70 ms).
-constexpr int kKeyWords = 6;
+// character. Only lines alike in all 96 are compared whole, which reads their kept fields from
+// all over the fill. 96, not 48: appointment lines are alike in their date, time and labels for
+// some 40 columns, and in a diary of one year most share their first 48 characters with others
+// (about 27 lines each in the cost summary), where 96 reach their reason and contact; over
+// 1,000,000 appointments of one year the search went from 841 to 550 ms and the summary from 871
+// to 640 ms on 2 CPUs, the search's peak from 191 to 239 MB (100,000: within noise). 48, not 32,
+// had been set by the client search (of 100,000: 88 to 70 ms).
+constexpr int kKeyWords = 12;
 constexpr qsizetype kKeyChars = kKeyWords * 8;
 
 const std::array<quint8, 256>& ranks() {
