@@ -72,17 +72,17 @@ namespace {
 
 using Row = ListRows::Row;
 
-// The list order: characters compared with a-z as A-Z, otherwise by their code (so the euro sign
-// comes after the accented letters), and a line that ends where another goes on first. Each line's
-// first 96 characters are packed, as ranks of that order, into twelve words (a normalized key
-// prefix): comparing the words compares the lines there, a line's end packing as 0 below every
-// character. Only lines alike in all 96 are compared whole, which reads their kept fields from
-// all over the fill. 96, not 48: appointment lines are alike in their date, time and labels for
-// some 40 columns, and in a diary of one year most share their first 48 characters with others
-// (about 27 lines each in the cost summary), where 96 reach their reason and contact; over
-// 1,000,000 appointments of one year the search went from 841 to 550 ms and the summary from 871
-// to 640 ms on 2 CPUs, the search's peak from 191 to 239 MB (100,000: within noise). 48, not 32,
-// had been set by the client search (of 100,000: 88 to 70 ms).
+// The list order: characters compared with a-z as A-Z, otherwise by their Unicode code (the euro
+// sign, 0x80 in the code page, after every accented letter), and of two lines alike until one
+// ends, that one first. Each line's first 96 characters are packed, as ranks of that order, into
+// twelve words (a normalized key prefix): comparing the words compares the lines there, a line's
+// end packing as 0 below every character. Only lines alike in all 96 are compared whole, which
+// reads their kept fields from all over the fill. 96, not 48: appointment lines are alike in
+// their date, time and labels for some 40 columns, and in a diary of one year most share their
+// first 48 characters with others (about 27 lines each in the cost summary), where 96 reach their
+// reason and contact; over 1,000,000 appointments of one year the search went from 841 to 550 ms
+// and the summary from 871 to 640 ms on 2 CPUs, the search's peak from 191 to 239 MB (100,000:
+// within noise). 48, not 32, had been set by the client search (of 100,000: 88 to 70 ms).
 constexpr int kKeyWords = 12;
 constexpr qsizetype kKeyChars = kKeyWords * 8;
 
