@@ -1,7 +1,8 @@
-// The agenda, its grids and the appointment summary over a generated archive of 100,000
-// appointments of 2021 to 2027 (appointmentarchive.h), with the clock on today; over 1,000,000 each
-// must open in under a second.
-// Usage: QT_QPA_PLATFORM=offscreen bench_agenda [records] [runs]
+// The agenda, its grids and the appointment summary, with the clock on today, over generated
+// archives of 100,000 appointments (appointmentarchive.h): an office's of 2021 to 2027, and one of
+// this year alone; over 1,000,000 each must open in under half a second, the whole program's peak
+// under 300 MB.
+// Usage: QT_QPA_PLATFORM=offscreen bench_agenda [records] [runs] [archive]
 #include <QCalendarWidget>
 #include <QFile>
 #include <QLabel>
@@ -55,12 +56,14 @@ void summary(bench::Probe& p, const QString& contact) {
 int main(int argc, char** argv) {
   bench::Plan plan{appointment::kFileName, &bench::writeAppointments, {}};
   plan.largeRecords = 1000000;
+  plan.what = "2021 to 2027";
+  plan.others = {{"this year alone", &bench::writeYearOfAppointments}};
   plan.prepareChild = [] {
     sound::setFactoryForTesting([] { return std::make_unique<Quiet>(); });
     // Today at noon: the same day for every run, and the day the archive was written around.
     appclock::fixForTesting(QDateTime(bench::Office::today(), QTime(12, 0)));
   };
-  const bench::Goal ratio = bench::timesRead(3), second = bench::under(1000);
+  const bench::Goal ratio = bench::timesRead(3), second = bench::under(500, 300);
   plan.steps = {
       {"agenda (list and count) from the main menu", ratio, second,
        [](bench::Probe& p) {

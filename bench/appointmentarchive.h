@@ -1,7 +1,9 @@
 #pragma once
-// The appointment archive both appointment benches read: an office's diary of 2021 to 2027,
-// full around today, the past mostly fulfilled and the future mostly not, so that the imminent
-// grid and the agenda see the share they see in an office.
+// The appointment archives both appointment benches read. An office's diary of 2021 to 2027, full
+// around today, the past mostly fulfilled and the future mostly not, so that the imminent grid and
+// the agenda see the share they see in an office; and an office's diary of this year alone, as one
+// that starts a diary each year keeps it, a third of its past still to fulfil and long overdue:
+// its lines share their dates and times far more often, and the summary lists nearly all of it.
 #include <QFile>
 
 #include "benchsupport.h"
@@ -11,7 +13,7 @@
 
 namespace bench {
 
-inline void writeAppointments(const QString& path, int n) {
+inline void writeDiary(const QString& path, int n, bool oneYear) {
   namespace a = appointment;
   QFile f(path);
   if (!f.open(QIODevice::WriteOnly)) return;
@@ -22,7 +24,7 @@ inline void writeAppointments(const QString& path, int n) {
   for (int i = 0; i < n; ++i) {
     r.clear();
     const bool odd = office.odd();
-    const QDate day = office.date();
+    const QDate day = oneYear ? office.dateThisYear() : office.date();
     const QString hour = two(8 + office.below(12)), minute = two(office.below(4) * 15);
     const QString contact = office.client();
     QString date = datetext::date(day);
@@ -47,9 +49,12 @@ inline void writeAppointments(const QString& path, int n) {
     r.setText(a::Luogo, office.chance(0.7) ? QStringLiteral("Studio") : QStringLiteral("Sede del cliente, ") + office.town());
     r.setText(a::Importo, office.chance(0.8) ? office.amount() : QString());
     if (office.chance(0.2)) r.setText(a::Note, odd ? office.oddly(QStringLiteral("Richiamare"), 250) : QStringLiteral("Richiamare il giorno prima"));
-    r.setText(a::Ottemperata, office.chance(day < today ? 0.85 : 0.05) ? flag::Si : flag::No);
+    r.setText(a::Ottemperata, office.chance(day < today ? (oneYear ? 2.0 / 3 : 0.85) : 0.05) ? flag::Si : flag::No);
     f.write(r.bytes());
   }
 }
+
+inline void writeAppointments(const QString& path, int n) { writeDiary(path, n, false); }
+inline void writeYearOfAppointments(const QString& path, int n) { writeDiary(path, n, true); }
 
 }  // namespace bench

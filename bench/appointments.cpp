@@ -1,6 +1,7 @@
-// The appointment lists, search and export grid over a generated archive of 100,000 appointments
-// of 2021 to 2027 (appointmentarchive.h); over 1,000,000 each must open in under a second.
-// Usage: QT_QPA_PLATFORM=offscreen bench_appointments [records] [runs]
+// The appointment lists, search and export grid over generated archives of 100,000
+// appointments (appointmentarchive.h): an office's of 2021 to 2027, and one of this year alone;
+// over 1,000,000 each must open in under half a second, the whole program's peak under 300 MB.
+// Usage: QT_QPA_PLATFORM=offscreen bench_appointments [records] [runs] [archive]
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,7 +16,9 @@
 int main(int argc, char** argv) {
   bench::Plan plan{appointment::kFileName, &bench::writeAppointments, {}};
   plan.largeRecords = 1000000;
-  const bench::Goal ratio = bench::timesRead(3), second = bench::under(1000);
+  plan.what = "2021 to 2027";
+  plan.others = {{"this year alone", &bench::writeYearOfAppointments}};
+  const bench::Goal ratio = bench::timesRead(3), second = bench::under(500, 300);
   plan.steps = {
       {"search, contact \"rossi\"", ratio, second,
        [](bench::Probe& p) {

@@ -7,8 +7,9 @@
 // (the click that opens or fills the window) to the window filled and painted once; and once more
 // over an empty archive, the cost of the window itself; the yardstick is timed again before each
 // of those runs. A line gives the medians, the goal and whether it is met.
-//   bench_<name> [records] [runs]      (records: 100,000 by default; runs: 9)
-// To profile one step: `bench_<name> --place DIR [records]` leaves the copied archive in DIR, and
+//   bench_<name> [records] [runs] [archive]   (records: 100,000 by default; runs: 9; archive: the
+//   plan's archives in turn, or only the one of that index from 0)
+// To profile one step: `bench_<name> --place DIR [records] [archive]` leaves the copied archive in DIR, and
 // `bench_<name> --child STEP DIR` runs step STEP (from 0) over it once and prints its figures.
 #include <QAbstractButton>
 #include <QApplication>
@@ -73,6 +74,12 @@ class Office {
     const QDate first(2021, 1, 1);
     return first.addDays(below(int(first.daysTo(QDate(2027, 12, 31))) + 1));
   }
+  // A day of this year, two in five within a month of today.
+  QDate dateThisYear() {
+    const QDate first(today().year(), 1, 1);
+    if (chance(0.4)) return std::clamp(today().addDays(below(61) - 30), first, QDate(today().year(), 12, 31));
+    return first.addDays(below(first.daysInYear()));
+  }
   // A day of `year`, or now and then of another year from 2021 to 2027 (entered late, or early).
   QDate dateIn(int year) {
     if (chance(0.1)) year = 2021 + below(7);
@@ -130,15 +137,18 @@ struct Goal {
   double mb = 0;
 };
 inline Goal timesRead(double f, double mb = 0) { return {f, 0, mb}; }
-inline Goal under(double ms) { return {0, ms, 0}; }
+inline Goal under(double ms, double mb = 0) { return {0, ms, mb}; }
 
 // The clock of one step in its child process.
 class Probe {
  public:
   // The user's click or key.
   void command() { clock_.start(); }
-  // The window on screen with its lines: grab() lays it out and paints it, list included.
+  // The window on screen with its lines: what the command left for the event loop (the view's
+  // delayed layout, the scroll bars, the repaint) run as the program runs it, then grab() lays the
+  // window out and paints it, list included.
   void painted(QWidget* window, qsizetype lines) {
+    QCoreApplication::processEvents();
     if (window) window->grab();
     ms_ = double(clock_.nsecsElapsed()) / 1e6;
     lines_ = lines;
@@ -191,13 +201,25 @@ struct Step {
   std::function<void(Probe&)> run;
 };
 
+using Writer = std::function<void(const QString& path, int records)>;
+
+// An archive of another shape that the same steps are timed over too.
+struct Archive {
+  const char* what;
+  Writer write;
+};
+
 struct Plan {
   QString archive;  // file name in the program folder
-  std::function<void(const QString& path, int records)> write;
+  Writer write;
   QList<Step> steps;
   std::function<void()> prepareChild = {};  // test doubles every child needs (sound, clock)
   int records = 100000;
   int largeRecords = 0;  // a count at which largeGoal applies (0: none)
+  const char* what = "";  // what `write` writes, when there are others
+  QList<Archive> others = {};
+
+  QList<Archive> archives() const { return QList<Archive>{{what, write}} + others; }
 };
 
 // Reads the whole file with 4 MB read()s, as fast as a reader of this file can go: into a block
@@ -267,8 +289,9 @@ inline Result runChild(int step, const QString& folder) {
 
 // The archive written as the generator writes it, then copied into `folder` in large blocks. Not
 // read whole: a child process starts with its parent's peak memory, which would hide the window's.
-inline bool placeArchive(const Plan& plan, const QString& staging, const QString& folder, int records) {
-  plan.write(staging, records);
+inline bool placeArchive(const Plan& plan, const Writer& write, const QString& staging, const QString& folder,
+                         int records) {
+  write(staging, records);
   QFile in(staging);
   QFile out(folder + QLatin1Char('/') + plan.archive);
   if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly)) return false;
@@ -286,31 +309,17 @@ inline bool placeArchive(const Plan& plan, const QString& staging, const QString
 
 }  // namespace detail
 
-inline int main(int argc, char** argv, const Plan& plan) {
-  if (argc == 4 && qstrcmp(argv[1], "--child") == 0)
-    return detail::child(plan, std::atoi(argv[2]), QString::fromLocal8Bit(argv[3]), argc, argv);
+namespace detail {
 
-  if (argc >= 3 && qstrcmp(argv[1], "--place") == 0) {
-    QCoreApplication app(argc, argv);
-    const QString folder = QString::fromLocal8Bit(argv[2]);
-    QDir().mkpath(folder);
-    const bool placed = detail::placeArchive(plan, folder + QStringLiteral("/staging"), folder,
-                                             argc > 3 ? std::max(1, std::atoi(argv[3])) : plan.records);
-    return placed ? 0 : 1;
-  }
-
-  QCoreApplication app(argc, argv);
-  const int records = argc > 1 ? std::max(1, std::atoi(argv[1])) : plan.records;
-  const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 9;
-  const bool large = plan.largeRecords > 0 && records >= plan.largeRecords;
-
+// Every step of the plan over one archive; false when a step failed to run.
+inline bool runSteps(const Plan& plan, const Archive& archive, int records, int runs, bool large) {
   QTemporaryDir dir;
   const QString full = dir.filePath(QStringLiteral("full")), empty = dir.filePath(QStringLiteral("empty"));
   QDir().mkpath(full);
   QDir().mkpath(empty);
-  if (!detail::placeArchive(plan, dir.filePath(QStringLiteral("staging")), full, records)) {
+  if (!detail::placeArchive(plan, archive.write, dir.filePath(QStringLiteral("staging")), full, records)) {
     std::fprintf(stderr, "the archive could not be written in %s\n", qPrintable(full));
-    return 1;
+    return false;
   }
   QFile(empty + QLatin1Char('/') + plan.archive).open(QIODevice::WriteOnly);
   const QString path = full + QLatin1Char('/') + plan.archive;
@@ -320,9 +329,10 @@ inline int main(int argc, char** argv, const Plan& plan) {
   std::vector<double> reads;
   plainRead(path);  // the copy's pages into the cache, as the windows find them
   for (int i = 0; i < 7; ++i) reads.push_back(plainRead(path));
-  std::printf("%s: %d records, %lld bytes; plain read (4 MB blocks) %.1f ms at the start, and again beside each "
+  std::printf("%s%s%s: %d records, %lld bytes; plain read (4 MB blocks) %.1f ms at the start, and again beside each "
               "step's runs; medians of %d fresh processes each\n",
-              qPrintable(plan.archive), records, QFile(path).size(), median(reads), runs);
+              qPrintable(plan.archive), *archive.what ? ", " : "", archive.what, records, QFile(path).size(),
+              median(reads), runs);
 
   bool failed = false;
   for (int s = 0; s < plan.steps.size(); ++s) {
@@ -365,8 +375,39 @@ inline int main(int argc, char** argv, const Plan& plan) {
                 met ? "met" : "NOT met");
     std::fflush(stdout);
   }
+  return !failed;
+}
+
+}  // namespace detail
+
+inline int main(int argc, char** argv, const Plan& plan) {
+  if (argc == 4 && qstrcmp(argv[1], "--child") == 0)
+    return detail::child(plan, std::atoi(argv[2]), QString::fromLocal8Bit(argv[3]), argc, argv);
+
+  const QList<Archive> archives = plan.archives();
+  if (argc >= 3 && qstrcmp(argv[1], "--place") == 0) {
+    QCoreApplication app(argc, argv);
+    const QString folder = QString::fromLocal8Bit(argv[2]);
+    QDir().mkpath(folder);
+    const qsizetype which = argc > 4 ? std::clamp<qsizetype>(std::atoi(argv[4]), 0, archives.size() - 1) : 0;
+    const bool placed = detail::placeArchive(plan, archives.at(which).write, folder + QStringLiteral("/staging"), folder,
+                                             argc > 3 ? std::max(1, std::atoi(argv[3])) : plan.records);
+    return placed ? 0 : 1;
+  }
+
+  QCoreApplication app(argc, argv);
+  const int records = argc > 1 ? std::max(1, std::atoi(argv[1])) : plan.records;
+  const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 9;
+  const bool large = plan.largeRecords > 0 && records >= plan.largeRecords;
+
+  bool failed = false;
+  for (qsizetype a = 0; a < archives.size(); ++a) {
+    if (argc > 3 && std::atoi(argv[3]) != a) continue;
+    failed = !detail::runSteps(plan, archives.at(a), records, runs, large) || failed;
+  }
   return failed ? 1 : 0;
 }
+
 
 // The invoice editor as the invoice outputs find it: the year file and the year it hands over.
 class InvoiceEditorStandIn : public QWidget, public InvoiceSource {

@@ -13,22 +13,34 @@ struct ListRows::Kept {
   QList<int> fields;
   ListLine line = nullptr;
   std::vector<std::vector<char>> blocks;  // one per chunk of the fill
+  std::vector<qint64> firsts;  // each chunk's first record number
 
-  // The most a record's kept fields take.
+  // The most a record's kept bytes take: its place in its chunk, then each field's size and bytes.
   std::size_t most() const {
-    std::size_t n = 0;
+    std::size_t n = sizeof(quint32);
     for (const int f : fields) n += sizeof(quint16) + std::size_t(f < 0 ? 0 : layout->field(f).width + 1);
     return n;
   }
-  // The fields of `rec` the line reads, as stored: each one's size, then its bytes.
-  void keep(const Record& rec, std::vector<char>& block) const {
+  // `rec`, the `nth` record of its chunk (from 0), as kept: the fields the line reads as stored.
+  void keep(const Record& rec, quint32 nth, std::vector<char>& block) const {
+    const auto put = [&block](const void* bytes, std::size_t n) {
+      const auto* b = static_cast<const char*>(bytes);
+      block.insert(block.end(), b, b + n);
+    };
+    put(&nth, sizeof nth);
     for (const int f : fields) {
       const QByteArrayView b = rec.storedBytes(f);
       const auto size = quint16(b.size());
-      const char* s = reinterpret_cast<const char*>(&size);
-      block.insert(block.end(), s, s + sizeof size);
-      block.insert(block.end(), b.begin(), b.end());
+      put(&size, sizeof size);
+      put(b.data(), std::size_t(b.size()));
     }
+  }
+
+  const char* bytes(const Row& r) const { return blocks[r.chunk].data() + r.at; }
+  qint64 number(const Row& r) const {
+    quint32 nth;
+    std::memcpy(&nth, bytes(r), sizeof nth);
+    return firsts[r.chunk] + nth;
   }
 
   // Row `r`'s line, from a record rebuilt in `room` (zeros, a record long) out of its kept fields;
@@ -36,7 +48,7 @@ struct ListRows::Kept {
   void write(const Row& r, std::vector<char>& room, text::CodePageLine& out) const {
     const int size = layout->size();
     if (room.size() != std::size_t(size)) room.assign(std::size_t(size), '\0');
-    const char* kept = blocks[r.chunk].data() + r.at;
+    const char* kept = bytes(r) + sizeof(quint32);
     for (const int f : fields) {
       quint16 n;
       std::memcpy(&n, kept, sizeof n);
@@ -58,13 +70,21 @@ struct ListRows::Kept {
 
 namespace {
 
-// The order of lines is the list order (compareListLines): a-z folded, by character code, shorter
-// first. Each line's first 48 characters are packed, as ranks of that order, into six words (a
-// normalized key prefix): comparing the words compares the lines there, a line's end packing as 0
-// below every character. Only lines alike in all 48 are compared whole. 48, not 32: client lines
-// alike in a common name's 28 columns then differ by their tax codes within the key, where 32 left
-// most rows of an office's archive to be compared whole (search of 100,000 clients: 88 ms to 70 ms).
-constexpr int kKeyWords = 6;
+using Row = ListRows::Row;
+
+// The list order: characters compared with a-z as A-Z, otherwise by their Unicode code (the euro
+// sign, 0x80 in the code page, after every accented letter), and of two lines alike until one
+// ends, that one first. Each line's first 96 characters are packed, as ranks of that order, into
+// twelve words (a normalized key prefix): comparing the words compares the lines there, a line's
+// end packing as 0 below every character. Only lines alike in all 96 are compared whole, which
+// reads their kept fields from all over the fill. 96, not 48: appointment lines are alike in
+// their date, time and labels for some 40 columns, and in a diary of one year most share their
+// first 48 characters with others (about 27 lines each in the cost summary), where 96 reach their
+// reason and contact; over 1,000,000 appointments of one year the search went from 841 to 550 ms
+// and the summary from 871 to 640 ms on 2 CPUs, the search's peak from 191 to 239 MB (100,000:
+// within noise). 48, not 32, had been set by the client search (of 100,000: 88 to 70 ms).
+constexpr int kKeyWords = 12;
+constexpr qsizetype kKeyChars = kKeyWords * 8;
 
 const std::array<quint8, 256>& ranks() {
   static const std::array<quint8, 256> table = [] {
@@ -81,21 +101,32 @@ const std::array<quint8, 256>& ranks() {
   return table;
 }
 
+// A sorted list's row as its chunk gathers it: its key, and where its chunk keeps it (in file
+// order within the chunk).
 struct Entry {
   quint64 key[kKeyWords];
-  ListRows::Row row;
+  quint32 at;
 };
+
+bool keyLess(const Entry& a, const Entry& b) {
+  for (int w = 0; w < kKeyWords; ++w)
+    if (a.key[w] != b.key[w]) return a.key[w] < b.key[w];
+  return false;
+}
 
 bool entryLess(const Entry& a, const Entry& b) {
   for (int w = 0; w < kKeyWords; ++w)
     if (a.key[w] != b.key[w]) return a.key[w] < b.key[w];
-  return a.row.number < b.row.number;
+  return a.at < b.at;
 }
 
 bool sameKey(const Entry& a, const Entry& b) { return std::equal(a.key, a.key + kKeyWords, b.key); }
 
-// Two lines in the list order, alike before column `from`: compareListLines in the code page.
-int compareFrom(const QByteArray& a, const QByteArray& b, qsizetype from) {
+// Whether lines of this key can differ after it: a line that ends within the key is all in it.
+bool keyGoesOn(const Entry& e) { return (e.key[kKeyWords - 1] & 0xFF) != 0; }
+
+// Two lines in the list order, alike before column `from`.
+int compareFrom(QByteArrayView a, QByteArrayView b, qsizetype from) {
   const std::array<quint8, 256>& rank = ranks();
   const qsizetype n = std::min(a.size(), b.size());
   for (qsizetype i = from; i < n; ++i) {
@@ -121,10 +152,11 @@ void setKey(Entry& e, QByteArrayView line) {
 // What one chunk of a fill gathered, in file order.
 struct Chunk {
   qint64 records = 0;  // how many the chunk reads
+  qint64 first = 0;  // the number of its first record
   std::vector<char> kept;
-  std::vector<Entry> rows;
+  std::vector<Entry> entries;  // a sorted list's rows
+  std::vector<quint32> rows;  // a list in file order: where each row is kept
   std::vector<double> amounts;  // RowSums::count per row
-  bool sorted = false;
   bool stopped = false;
   bool marked = false;
 };
@@ -144,6 +176,8 @@ RowStep acceptRow(const Record& rec, const RecordTest& accept, RowValues&) {
 }
 
 bool visitRecord(const Record& rec, const FillValues& v, qint64 number, Chunk& chunk) {
+  if (chunk.first == 0) chunk.first = number;
+  const auto nth = quint32(number - chunk.first);
   RowValues values;
   const RowStep step = v.pick(rec, values);
   chunk.marked = chunk.marked || values.marked;
@@ -158,82 +192,132 @@ bool visitRecord(const Record& rec, const FillValues& v, qint64 number, Chunk& c
     if (!a) return true;
     amounts[t] = *a;
   }
-  records::reserveOnce(chunk.rows, std::size_t(chunk.records));
-  records::reserveOnce(chunk.kept, std::size_t(chunk.records) * v.kept->most());
   chunk.amounts.insert(chunk.amounts.end(), amounts, amounts + v.sums);
-  Entry e{};
-  e.row.number = number;
-  e.row.at = quint32(chunk.kept.size());
-  v.kept->keep(rec, chunk.kept);
-  if (v.sorted) {
-    // The line is written whole for its key, in this thread's own room, and not kept.
-    thread_local text::CodePageLine line;
-    line.clear();
-    v.kept->line(rec, line);
-    setKey(e, line.view());
-    chunk.sorted = true;
+  records::reserveOnce(chunk.kept, std::size_t(chunk.records) * v.kept->most());
+  const auto at = quint32(chunk.kept.size());
+  v.kept->keep(rec, nth, chunk.kept);
+  if (!v.sorted) {
+    records::reserveOnce(chunk.rows, std::size_t(chunk.records));
+    chunk.rows.push_back(at);
+    return true;
   }
-  chunk.rows.push_back(e);
+  records::reserveOnce(chunk.entries, std::size_t(chunk.records));
+  Entry e;
+  e.at = at;
+  // The line is written whole for its key, in this thread's own room, and not kept.
+  thread_local text::CodePageLine line;
+  line.clear();
+  v.kept->line(rec, line);
+  setKey(e, line.view());
+  chunk.entries.push_back(e);
   return true;
 }
 
 void beginChunk(Chunk& chunk, qint64 records) { chunk.records = records; }
 
 // Each chunk sorted by the thread that read it, while its rows are in that thread's cache.
-void sortChunk(Chunk& chunk) {
-  if (chunk.sorted) std::sort(chunk.rows.begin(), chunk.rows.end(), entryLess);
-}
+void sortChunk(Chunk& chunk) { std::sort(chunk.entries.begin(), chunk.entries.end(), entryLess); }
 
-// The sorted runs entries[cuts[k], cuts[k + 1]) merged into one, pairs of runs at once, in rounds.
-void mergeRuns(std::vector<Entry>& entries, std::vector<std::size_t> cuts) {
-  // Left unwritten until the merge writes it, so that huge pages can be asked for first.
-  const std::unique_ptr<Entry[]> other(new Entry[entries.size()]);
-  records::preferHugePages(other.get(), entries.size() * sizeof(Entry));
-  Entry* from = entries.data();
-  Entry* to = other.get();
-  while (cuts.size() > 2) {
-    const int pairs = int(cuts.size()) / 2;
-    const std::size_t last = cuts.size() - 1;
-    records::runInParallel(pairs, [&](int p) {
-      const std::size_t lo = cuts[std::size_t(2 * p)], mid = cuts[std::min(std::size_t(2 * p + 1), last)],
-                        hi = cuts[std::min(std::size_t(2 * p + 2), last)];
-      std::merge(from + lo, from + mid, from + mid, from + hi, to + lo, entryLess);
-    });
-    std::vector<std::size_t> merged;
-    for (std::size_t k = 0; k < cuts.size(); k += 2) merged.push_back(cuts[k]);
-    if (merged.back() != cuts.back()) merged.push_back(cuts.back());
-    cuts = std::move(merged);
-    std::swap(from, to);
-  }
-  if (from != entries.data()) std::copy(from, from + entries.size(), entries.data());
-}
+// Rows alike in all the key's characters, and longer, put in order by their lines whole; alike
+// lines keep the order they came in (file order).
+class TieSettler {
+ public:
+  explicit TieSettler(const ListRows::Kept& kept) : kept_(kept) {}
 
-// Runs of rows alike in all the key's characters, and longer: put in order by their lines whole.
-void settleTies(std::vector<Entry>& entries, const ListRows::Kept& kept) {
-  std::vector<std::pair<std::size_t, std::size_t>> runs;
-  for (std::size_t i = 0; i < entries.size();) {
-    std::size_t j = i + 1;
-    while (j < entries.size() && sameKey(entries[i], entries[j])) ++j;
-    if (j - i > 1 && (entries[i].key[kKeyWords - 1] & 0xFF) != 0) runs.emplace_back(i, j);
-    i = j;
-  }
-  const int parts = records::chunkCount(qint64(runs.size()), 64);
-  records::runInParallel(parts, [&](int part) {
-    std::vector<char> room;
-    text::CodePageLine out;
-    for (std::size_t r = runs.size() * std::size_t(part) / std::size_t(parts);
-         r < runs.size() * std::size_t(part + 1) / std::size_t(parts); ++r) {
-      const auto [begin, end] = runs[r];
-      std::vector<std::pair<QByteArray, Entry>> lines;
-      for (std::size_t i = begin; i < end; ++i) {
-        kept.write(entries[i].row, room, out);
-        lines.emplace_back(QByteArray(out.data(), out.size()), entries[i]);
-      }
-      // Stable: alike lines stay in file order, as the run holds them.
-      std::stable_sort(lines.begin(), lines.end(),
-                       [](const auto& a, const auto& b) { return compareFrom(a.first, b.first, kKeyWords * 8) < 0; });
-      for (std::size_t i = begin; i < end; ++i) entries[i] = lines[i - begin].second;
+  void settle(Row* begin, Row* end) {
+    text_.clear();
+    lines_.clear();
+    for (Row* r = begin; r < end; ++r) {
+      kept_.write(*r, room_, out_);
+      lines_.push_back({text_.size(), std::size_t(out_.size()), *r});
+      text_.insert(text_.end(), out_.data(), out_.data() + out_.size());
     }
+    const auto view = [this](const Line& l) { return QByteArrayView(text_.data() + l.at, qsizetype(l.size)); };
+    // Stable by their place in the text, which follows the order they came in.
+    std::sort(lines_.begin(), lines_.end(), [&](const Line& a, const Line& b) {
+      const int c = compareFrom(view(a), view(b), kKeyChars);
+      return c != 0 ? c < 0 : a.at < b.at;
+    });
+    for (std::size_t i = 0; i < lines_.size(); ++i) begin[i] = lines_[i].row;
+  }
+
+ private:
+  struct Line {
+    std::size_t at, size;
+    Row row;
+  };
+  const ListRows::Kept& kept_;
+  std::vector<char> room_, text_;
+  text::CodePageLine out_;
+  std::vector<Line> lines_;
+};
+
+// The chunks' sorted entries merged into `rows`, written once where they stay, in parts at once:
+// each part takes from every chunk the entries whose keys fall between two splitters (keys picked
+// from samples of every chunk), so rows of one key meet in one part, which settles their ties.
+void mergeChunks(const std::vector<Chunk>& chunks, const ListRows::Kept& kept, Row* rows, std::size_t total) {
+  const std::size_t n = chunks.size();
+  const auto parts = std::size_t(records::chunkCount(qint64(total), 4096));
+  std::vector<Entry> samples;
+  for (const Chunk& c : chunks)
+    for (std::size_t s = 1; s < 8 * parts && !c.entries.empty(); ++s)
+      samples.push_back(c.entries[c.entries.size() * s / (8 * parts)]);
+  std::sort(samples.begin(), samples.end(), keyLess);
+  // cuts[p * n + c]: where part p begins in chunk c.
+  std::vector<std::size_t> cuts((parts + 1) * n);
+  for (std::size_t c = 0; c < n; ++c) {
+    const std::vector<Entry>& e = chunks[c].entries;
+    for (std::size_t p = 1; p < parts; ++p)
+      cuts[p * n + c] = std::size_t(std::lower_bound(e.begin(), e.end(), samples[samples.size() * p / parts], keyLess) - e.begin());
+    cuts[parts * n + c] = e.size();
+  }
+  records::runInParallel(int(parts), [&](int part) {
+    const auto p = std::size_t(part);
+    struct Head {
+      const Entry* at;
+      const Entry* end;
+      quint32 chunk;
+    };
+    // The heads of the chunks in a heap, the least on top; of alike keys the earlier chunk's.
+    const auto later = [](const Head& a, const Head& b) {
+      return keyLess(*b.at, *a.at) || (!keyLess(*a.at, *b.at) && a.chunk > b.chunk);
+    };
+    std::vector<Head> heap;
+    std::size_t from = 0;
+    for (std::size_t c = 0; c < n; ++c) {
+      from += cuts[p * n + c];
+      const Entry* e = chunks[c].entries.data();
+      if (cuts[p * n + c] < cuts[(p + 1) * n + c])
+        heap.push_back({e + cuts[p * n + c], e + cuts[(p + 1) * n + c], quint32(c)});
+    }
+    std::make_heap(heap.begin(), heap.end(), later);
+    Row* const begin = rows + from;
+    Row* out = begin;
+    std::vector<std::pair<Row*, Row*>> ties;
+    Row* run = out;
+    const Entry* last = nullptr;
+    while (!heap.empty()) {
+      Head& h = heap.front();
+      const Entry* e = h.at;
+      if (last && !sameKey(*last, *e)) {
+        if (out - run > 1 && keyGoesOn(*last)) ties.emplace_back(run, out);
+        run = out;
+      }
+      *out++ = Row(h.chunk, e->at);
+      last = e;
+      if (++h.at == h.end) {
+        std::pop_heap(heap.begin(), heap.end(), later);
+        heap.pop_back();
+      } else {
+        // The head moved on: sunk to its place.
+        std::pop_heap(heap.begin(), heap.end(), later);
+        std::push_heap(heap.begin(), heap.end(), later);
+      }
+    }
+    if (last && out - run > 1 && keyGoesOn(*last)) ties.emplace_back(run, out);
+    if (ties.empty()) return;
+    TieSettler settler(kept);
+    for (const auto& [b, e] : ties) settler.settle(b, e);
   });
 }
 
@@ -253,22 +337,15 @@ struct ListFill {
     kept->line = list.line;
     values.kept = kept;
     values.sorted = list.sorted && list.line;
+    const bool sorted = values.sorted;
     std::vector<Chunk> chunks;
     const ListRead read = scanChunks<Chunk>(list.path(), *list.layout, count,
-                                            ChunkVisit<Chunk>(&visitRecord, std::move(values)), chunks, &sortChunk,
-                                            &beginChunk);
+                                            ChunkVisit<Chunk>(&visitRecord, std::move(values)), chunks,
+                                            sorted ? &sortChunk : nullptr, &beginChunk);
 
     std::size_t total = 0;
-    for (const Chunk& c : chunks) total += c.rows.size();
-    std::vector<Entry> entries;
-    entries.reserve(total);
-    records::preferHugePages(entries.data(), total * sizeof(Entry));
-    std::vector<std::size_t> cuts{0};
-    for (std::size_t k = 0; k < chunks.size(); ++k) {
-      Chunk& c = chunks[k];
-      for (Entry& e : c.rows) e.row.chunk = quint32(k);
-      entries.insert(entries.end(), c.rows.begin(), c.rows.end());
-      cuts.push_back(entries.size());
+    for (const Chunk& c : chunks) total += sorted ? c.entries.size() : c.rows.size();
+    for (Chunk& c : chunks) {
       for (std::size_t i = 0; sums.count > 0 && i < c.amounts.size(); ++i) {
         const std::size_t t = i % std::size_t(sums.count);
         sums.sums[t] += c.amounts[i];
@@ -277,27 +354,31 @@ struct ListFill {
       sums.marked = sums.marked || c.marked;
       sums.stopped = c.stopped;
       kept->blocks.push_back(std::move(c.kept));
-      c = Chunk();
+      kept->firsts.push_back(c.first);
     }
     if (read != ListRead::Done) sums.stopped = true;
-    if (list.sorted && list.line) {
-      mergeRuns(entries, std::move(cuts));
-      settleTies(entries, *kept);
+    // Made without a value: only the rows written below touch it.
+    rows.rows_.resize(total);
+    records::preferHugePages(rows.rows_.data(), total * sizeof(Row));
+    if (sorted) {
+      mergeChunks(chunks, *kept, rows.rows_.data(), total);
+    } else {
+      std::size_t at = 0;
+      for (std::size_t k = 0; k < chunks.size(); ++k)
+        for (const quint32 r : chunks[k].rows) rows.rows_[at++] = Row(quint32(k), r);
     }
-    rows.rows_.reserve(entries.size());
-    for (const Entry& e : entries) rows.rows_.push_back(e.row);
     rows.kept_ = std::move(kept);
     return read;
   }
 };
 
-ListRows::ListRows(ListLines lines, QList<qint64> numbers) : built_(std::move(lines)) {
-  rows_.resize(std::size_t(built_.size()), Row{0, 0, 0});
-  for (qsizetype i = 0; i < numbers.size() && i < built_.size(); ++i) rows_[std::size_t(i)].number = numbers.at(i);
+ListRows::ListRows(ListLines lines, QList<qint64> numbers) : numbers_(std::move(numbers)), built_(std::move(lines)) {
+  rows_.resize(std::size_t(built_.size()), Row(0, 0));
 }
 
 qint64 ListRows::number(qsizetype row) const {
-  return row >= 0 && row < size() ? rows_[std::size_t(row)].number : 0;
+  if (row < 0 || row >= size()) return 0;
+  return kept_ ? kept_->number(rows_[std::size_t(row)]) : numbers_.value(row);
 }
 
 QString ListRows::line(qsizetype row) const {

@@ -27,10 +27,13 @@ class ListRows {
   // Every line in row order, written on first use (find, print).
   const ListLines& lines() const;
 
-  struct Kept;  // the fields kept of each row, and how to write a line from them
+  struct Kept;  // the record number and fields kept of each row, and how to write a line from them
+  // Where a row's number and fields are kept: the chunk that read it, at offset `at` in its block.
+  // Eight bytes, written once where the row stays; made without a value, for the fill to write.
   struct Row {
-    qint64 number;
-    quint32 chunk;  // where its fields are kept: the chunk that read it, at offset `at`
+    Row() {}  // NOLINT(modernize-use-equals-default): = default would zero every row of a list first
+    Row(quint32 c, quint32 a) : chunk(c), at(a) {}
+    quint32 chunk;
     quint32 at;
   };
 
@@ -38,6 +41,7 @@ class ListRows {
   friend struct ListFill;
   std::shared_ptr<const Kept> kept_;  // null: the lines were given as texts
   std::vector<Row> rows_;
+  QList<qint64> numbers_;  // of lines given as texts
   mutable ListLines built_;  // every line, once written: all of them, or none yet
 };
 

@@ -116,13 +116,15 @@ class TestListRows : public QObject {
     QTest::addColumn<int>("alphabet");  // how many of the texts below the fields draw from
     QTest::addColumn<bool>("sorted");
     QTest::addColumn<int>("filter");  // 0: none, 1: about half the records, 2: few of them
-    // Few texts: most lines alike in their first 32 characters, ties settled by the long field;
-    // case folded, euro signs, blanks and short lines among them.
+    // Few texts: most lines alike in all the 96 characters of the sort's key (twelve words), ties
+    // settled by the number after them, within a chunk and across chunks; case folded, euro
+    // signs, blanks and short lines among them.
     QTest::newRow("ties, sorted") << 3000 << 3 << true << 0;
     QTest::newRow("ties, filtered") << 3000 << 3 << true << 1;
     QTest::newRow("many texts, sorted") << 3000 << 12 << true << 0;
     QTest::newRow("file order, filtered") << 3000 << 12 << false << 1;
     QTest::newRow("few rows of many records") << 3000 << 12 << true << 2;
+    QTest::newRow("few rows of several chunks") << 60000 << 12 << true << 2;
     // Large enough to be read in several chunks and merged in several rounds.
     QTest::newRow("several chunks") << 60000 << 12 << true << 0;
     QTest::newRow("several chunks, filtered") << 60000 << 12 << true << 1;
@@ -146,7 +148,8 @@ class TestListRows : public QObject {
     QList<Fields> in;
     for (int i = 0; i < records; ++i) {
       const auto pick = [&] { return texts.at(int(random.bounded(alphabet))); };
-      in.append({pick(), pick(), QStringLiteral("%1 %2").arg(pick()).arg(random.bounded(50)), QString()});
+      // The long field's text padded to 68 characters: its line's 96th is the last before the number.
+      in.append({pick(), pick(), QStringLiteral("%1 %2").arg(pick(), -68).arg(random.bounded(50)), QString()});
     }
     writeArchive(in);
     readsAsThePlainReading(sorted, filter == 0 ? RecordTest() : filter == 1 ? RecordTest(&isEven) : RecordTest(&isRare));
@@ -169,7 +172,8 @@ class TestListRows : public QObject {
     QRandomGenerator random{quint32(records)};
     QList<Fields> in;
     for (int i = 0; i < records; ++i) {
-      QString c = QStringLiteral("2024").left(int(random.bounded(5))) + QString(int(random.bounded(30)), u'x');
+      // Up to 124 characters: lines end before the key's 96th, at it, and after it.
+      QString c = QStringLiteral("2024").left(int(random.bounded(5))) + QString(int(random.bounded(80)), u'x');
       for (int n = int(random.bounded(14)); n > 0; --n) c += alphabet.at(int(random.bounded(alphabet.size())));
       in.append({QStringLiteral("Studio"), QString::number(i % 7), c, QString()});
     }
