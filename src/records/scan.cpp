@@ -28,11 +28,6 @@ ListRead scanRange(ArchiveFile& f, const RecordLayout& layout,
 
 }  // namespace
 
-ListRead scanArchive(ArchiveFile& file, const RecordLayout& layout,
-                     const std::function<bool(const Record&, qint64)>& visit, qint64 first, qint64 last) {
-  return scanRange(file, layout, visit, first, last < 0 ? file.count() : last);
-}
-
 namespace records {
 
 std::vector<ListRead> readChunks(const QString& path, const RecordLayout& layout, qint64 count, int chunks,

@@ -1,6 +1,6 @@
 #pragma once
-// Every scan of an archive: its records read in blocks, each record a view into its block; a large
-// archive read in chunks at once on the pool, each chunk filling a result of its own in file order.
+// Every scan of an archive: read in chunks at once on the pool, each chunk reading its records in
+// blocks (each record a view into its block) and filling a result of its own, in file order.
 #include <QString>
 
 #include <functional>
@@ -13,14 +13,6 @@
 
 // How a read ended: Done, or failed. A read that fails part-way keeps what it read before.
 enum class ListRead { Done, NoAccess, ReadFailed };
-
-// Records `first` to `last` (-1: to the count as the scan starts) of the archive open as `file`, in
-// file order on the caller's thread, until visit returns false. The record given to visit lives
-// only for that call. ReadFailed when fewer records could be read than were asked for: the archive
-// failed, or got shorter while it was read.
-ListRead scanArchive(ArchiveFile& file, const RecordLayout& layout,
-                     const std::function<bool(const Record&, qint64 number)>& visit, qint64 first = 1,
-                     qint64 last = -1);
 
 // What a chunked scan runs for each record on a pool thread: a plain function of the record, its
 // number and the chunk's own result (false ends the scan in that chunk), with values copied when it

@@ -1,13 +1,9 @@
-#include <QFile>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
 
 #include "records/listlines.h"
-#include "records/recordlist.h"
-#include "core/archive.h"
 #include "core/text.h"
 
 class TestListLines : public QObject {
@@ -38,44 +34,6 @@ class TestListLines : public QObject {
     mixed.appendCodePage(QByteArrayView());
     expected << QString();
     QCOMPARE(mixed.toStringList(), expected);
-  }
-
-  // A scan of an archive of many blocks visits every record once, in file order, with its number;
-  // it ends where the visitor stops it, and a file found shorter than counted ends it with a read
-  // failure after the records that were there.
-  void scansManyBlocks() {
-    static constexpr Layout<1> l{{{{"N", 999}}}, FieldCoding::ZeroTerminated};
-    const RecordLayout layout(l);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("big.dat"));
-    constexpr int kRecords = 1500;  // about six blocks
-    {
-      QFile f(path);
-      QVERIFY(f.open(QIODevice::WriteOnly));
-      Record r(layout);
-      for (int i = 1; i <= kRecords; ++i) {
-        r.setText(0, QString::number(i));
-        f.write(r.bytes());
-      }
-    }
-    const auto scan = [&](qint64 stopAt, qint64 cutTo, QList<qint64>& seen) {
-      ArchiveFile f;
-      if (!f.openPath(path, layout.size())) return ListRead::NoAccess;
-      seen.clear();
-      return scanArchive(f, layout, [&](const Record& rec, qint64 n) {
-        if (n == 1 && cutTo) QFile::resize(path, cutTo * layout.size());  // counted whole, cut while read
-        if (rec.text(0).toLongLong() == n) seen << n;
-        return n != stopAt;
-      });
-    };
-    QList<qint64> seen, all;
-    for (qint64 n = 1; n <= kRecords; ++n) all << n;
-    QCOMPARE(scan(0, 0, seen), ListRead::Done);
-    QCOMPARE(seen, all);
-    QCOMPARE(scan(700, 0, seen), ListRead::Done);
-    QCOMPARE(seen, all.mid(0, 700));
-    QCOMPARE(scan(0, 1000, seen), ListRead::ReadFailed);
-    QCOMPARE(seen, all.mid(0, 1000));
   }
 
   // A grid sorted by a column: dates and times as keys of digits by their characters, other texts
