@@ -46,8 +46,9 @@ void GridBytes::grow(std::size_t room) {
   if (room <= room_) return;
   if (!map_) {
     // A large room is placed on a huge page boundary, or its first megabytes would come in small
-    // pages; the slack before it is never touched and goes back at once.
-    const bool huge = room >= kHugePage;
+    // pages; the slack before it is never touched and goes back at once. One huge page is dearer
+    // than one small page but far cheaper than the hundred and more it stands for.
+    const bool huge = room >= kHugePage / 4;
     const std::size_t size = roundUp(room, huge ? kHugePage : kPage);
     const std::size_t slack = huge ? kHugePage : 0;
     void* map = ::mmap(nullptr, size + slack, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
