@@ -171,9 +171,12 @@ char* copyCell(const GridFields& f, const Record& rec, qsizetype column, char* t
 // computed ones the code page cannot hold.
 struct GridChunk {
   qint64 records = 0;  // how many the chunk reads
-  GridBytes bytes;     // room for every record's cells at their most, made on the first row kept
-  std::size_t used = 0;
-  GridBytes bounds;    // each row's start, then its cells' ends (column 0 empty), quint32 each
+  // Room made on the first row kept, in one piece so that a chunk's few megabytes fill whole huge
+  // pages: each record's bounds (its start, then its cells' ends, column 0 empty; quint32 each),
+  // then, from bytesAt, every record's cells at their most.
+  GridBytes room;
+  std::size_t bytesAt = 0;
+  std::size_t used = 0;  // cells' bytes written
   qsizetype rows = 0;
   QList<std::tuple<qsizetype, int, QString>> aside;  // row in the chunk, column, text
   bool stopped = false;  // a choice ended the fill here
@@ -202,14 +205,14 @@ bool keepRow(const Record& rec, const GridValues& v, qint64, GridChunk& chunk) {
   const auto stride = std::size_t(columns) + 2;
   // Room made once for every record the chunk reads, touched only as written: a row's cells are
   // then plain copies. Only computed texts can pass it.
-  if (chunk.bounds.room() == 0) {
-    chunk.bounds.grow(std::size_t(chunk.records) * stride * sizeof(quint32));
-    chunk.bytes.grow(std::size_t(chunk.records * v.fields.rowBytes));
+  if (chunk.room.room() == 0) {
+    chunk.bytesAt = std::size_t(chunk.records) * stride * sizeof(quint32);
+    chunk.room.grow(chunk.bytesAt + std::size_t(chunk.records * v.fields.rowBytes));
   }
-  chunk.bytes.grow(chunk.used + std::size_t(v.fields.rowBytes + computedBytes));
-  char* const base = chunk.bytes.data();
+  chunk.room.grow(chunk.bytesAt + chunk.used + std::size_t(v.fields.rowBytes + computedBytes));
+  char* const base = chunk.room.data() + chunk.bytesAt;
   char* d = base + chunk.used;
-  quint32* bound = reinterpret_cast<quint32*>(chunk.bounds.data()) + std::size_t(chunk.rows) * stride;
+  quint32* bound = reinterpret_cast<quint32*>(chunk.room.data()) + std::size_t(chunk.rows) * stride;
   *bound++ = quint32(chunk.used);
   *bound++ = quint32(chunk.used);
   for (qsizetype c = 1; c <= columns; ++c) {
@@ -265,8 +268,8 @@ ListRead ExportForm::readRows(const QString& path, qint64 count, bool& stopped) 
   // kept: either is the row's place among those added.
   for (GridChunk& chunk : chunks) {
     const qsizetype first = model_->rowCount();
-    chunk.bytes.trim(chunk.used);
-    if (!model_->adoptRows(chunk.rows, std::move(chunk.bytes), std::move(chunk.bounds))) {
+    chunk.room.trim(chunk.bytesAt + chunk.used);
+    if (!model_->adoptRows(chunk.rows, std::move(chunk.room), chunk.bytesAt)) {
       stopped = true;
       return read;
     }

@@ -146,12 +146,12 @@ bool ExportGridModel::appendRowBytes(const QByteArrayView* cells) {
   return true;
 }
 
-bool ExportGridModel::adoptRows(qsizetype rows, GridBytes bytes, GridBytes bounds) {
+bool ExportGridModel::adoptRows(qsizetype rows, GridBytes room, std::size_t bytesAt) {
   if (rows_ + rows > std::numeric_limits<int>::max()) return false;
   Block block;
   block.firstRow = rows_;
-  block.bytes = std::move(bytes);
-  block.bounds = std::move(bounds);
+  block.bytes = std::move(room);
+  block.bytesAt = bytesAt;
   block.bounded = std::size_t(rows * stride_);
   block.numbered = true;
   blocks_.push_back(std::move(block));
@@ -191,7 +191,7 @@ const ExportGridModel::Block& ExportGridModel::blockOf(qsizetype slot) const {
 
 QByteArrayView ExportGridModel::bytesOf(const Block& block, qsizetype slot, qsizetype column) const {
   const quint32* b = block.boundsData() + (slot - block.firstRow) * stride_;
-  return QByteArrayView(block.bytes.data() + b[column], b[column + 1] - b[column]);
+  return QByteArrayView(block.bytesData() + b[column], b[column + 1] - b[column]);
 }
 
 const QString* ExportGridModel::asideText(qsizetype slot, qsizetype column) const {

@@ -61,9 +61,10 @@ class ExportGridModel : public QAbstractTableModel {
   // of the grid holds.
   void beginRows(qsizetype reserve = 0);
   bool appendRow(const QStringList& cells);
-  // `rows` rows a fill read, taken over whole: their cells' bytes and each row's bounds in them (its
-  // start, then each cell's end; column 0 empty: it shows the row's place among those added).
-  bool adoptRows(qsizetype rows, GridBytes bytes, GridBytes bounds);
+  // `rows` rows a fill read, taken over whole: each row's bounds (quint32: its start, then each
+  // cell's end; column 0 empty: it shows the row's place among those added) from the room's start,
+  // and the cells' bytes from `bytesAt` on, which the bounds count from.
+  bool adoptRows(qsizetype rows, GridBytes room, std::size_t bytesAt);
   void commitRows();
   // A cell of a row kept as text: one the code page cannot hold.
   void setCellText(int row, int column, const QString& text);
@@ -85,12 +86,16 @@ class ExportGridModel : public QAbstractTableModel {
   // hold, is kept aside as text, by the row it was added as.
   struct Block {
     qsizetype firstRow = 0;
-    GridBytes bytes;
-    GridBytes bounds;  // quint32 each
+    GridBytes bytes;   // a fill's block: its bounds, then its cells' bytes from bytesAt
+    GridBytes bounds;  // quint32 each; empty in a fill's block
+    std::size_t bytesAt = 0;
     std::size_t used = 0;    // bytes written
     std::size_t bounded = 0;  // bounds written
     bool numbered = false;  // a fill's rows: column 0 is the row's place
-    const quint32* boundsData() const { return reinterpret_cast<const quint32*>(bounds.data()); }
+    const char* bytesData() const { return bytes.data() + bytesAt; }
+    const quint32* boundsData() const {
+      return reinterpret_cast<const quint32*>(bounds.room() ? bounds.data() : bytes.data());
+    }
   };
   const Block& blockOf(qsizetype slot) const;
   // A row from its cells' bytes in the code page, column 0 first.
