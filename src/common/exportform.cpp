@@ -21,7 +21,6 @@
 #include "platform/shell.h"
 #include "records/listlines.h"
 #include "records/scan.h"
-#include "records/workers.h"
 
 const QString ExportForm::kAskExport = QStringLiteral(
     "L'esportazione dei dati in Excel pu\u00f2 richiedere diversi minuti a seconda del numero di schede presenti in "
@@ -172,9 +171,13 @@ char* copyCell(const GridFields& f, const Record& rec, qsizetype column, char* t
 // computed ones the code page cannot hold.
 struct GridChunk {
   qint64 records = 0;  // how many the chunk reads
-  QByteArray bytes;    // room for the next row after the rows written (`used`), cut to them once read
-  qsizetype used = 0;
-  std::vector<quint32> bounds;  // each row's start, then its cells' ends (column 0 empty)
+  // Room made on the first row kept, in one piece so that a chunk's few megabytes fill whole huge
+  // pages: each record's bounds (its start, then its cells' ends, column 0 empty; quint32 each),
+  // then, from bytesAt, every record's cells at their most.
+  GridBytes room;
+  std::size_t bytesAt = 0;
+  std::size_t used = 0;  // cells' bytes written
+  qsizetype rows = 0;
   QList<std::tuple<qsizetype, int, QString>> aside;  // row in the chunk, column, text
   bool stopped = false;  // a choice ended the fill here
 };
@@ -185,13 +188,6 @@ struct GridValues {
   QList<int> computed;        // the columns given no fields, which a choice sets
   QList<qsizetype> computedAt;  // for each column (1 to N), its place in `computed`; -1: read
 };
-
-// Where the next `n` bytes of the chunk go, in the room reserved for it as it began: a row's cells
-// are then plain copies. Grown cell by cell, the block cost the fill more than reading the records.
-char* roomFor(GridChunk& chunk, qsizetype n) {
-  chunk.bytes.resize(chunk.used + n);
-  return chunk.bytes.data() + chunk.used;
-}
 
 bool keepRow(const Record& rec, const GridValues& v, qint64, GridChunk& chunk) {
   QStringList computed(v.computed.size());
@@ -206,14 +202,19 @@ bool keepRow(const Record& rec, const GridValues& v, qint64, GridChunk& chunk) {
     for (const QString& c : computed) computedBytes += c.size();
   }
   const qsizetype columns = v.fields.fieldAt.size();
-  const std::size_t stride = std::size_t(columns) + 2;
-  records::reserveOnce(chunk.bounds, std::size_t(chunk.records) * stride);
-  records::reserveOnce(chunk.bytes, std::size_t(chunk.records * v.fields.rowBytes));
-  const auto row = qsizetype(chunk.bounds.size() / stride);
-  char* d = roomFor(chunk, v.fields.rowBytes + computedBytes);
-  char* const base = d - chunk.used;
-  chunk.bounds.push_back(quint32(chunk.used));
-  chunk.bounds.push_back(quint32(chunk.used));
+  const auto stride = std::size_t(columns) + 2;
+  // Room made once for every record the chunk reads, touched only as written: a row's cells are
+  // then plain copies. Only computed texts can pass it.
+  if (chunk.room.room() == 0) {
+    chunk.bytesAt = std::size_t(chunk.records) * stride * sizeof(quint32);
+    chunk.room.grow(chunk.bytesAt + std::size_t(chunk.records * v.fields.rowBytes));
+  }
+  chunk.room.grow(chunk.bytesAt + chunk.used + std::size_t(v.fields.rowBytes + computedBytes));
+  char* const base = chunk.room.data() + chunk.bytesAt;
+  char* d = base + chunk.used;
+  quint32* bound = reinterpret_cast<quint32*>(chunk.room.data()) + std::size_t(chunk.rows) * stride;
+  *bound++ = quint32(chunk.used);
+  *bound++ = quint32(chunk.used);
   for (qsizetype c = 1; c <= columns; ++c) {
     const qsizetype k = v.computedAt[c - 1];
     if (k < 0)
@@ -221,10 +222,11 @@ bool keepRow(const Record& rec, const GridValues& v, qint64, GridChunk& chunk) {
     else if (text::encodeCp1252(computed[k], d))
       d += computed[k].size();
     else
-      chunk.aside.append({row, int(c), computed[k]});
-    chunk.bounds.push_back(quint32(d - base));
+      chunk.aside.append({chunk.rows, int(c), computed[k]});
+    *bound++ = quint32(d - base);
   }
-  chunk.used = d - base;
+  chunk.used = std::size_t(d - base);
+  ++chunk.rows;
   return true;
 }
 
@@ -266,8 +268,8 @@ ListRead ExportForm::readRows(const QString& path, qint64 count, bool& stopped) 
   // kept: either is the row's place among those added.
   for (GridChunk& chunk : chunks) {
     const qsizetype first = model_->rowCount();
-    chunk.bytes.truncate(chunk.used);
-    if (!model_->adoptRows(std::move(chunk.bytes), std::move(chunk.bounds))) {
+    chunk.room.trim(chunk.bytesAt + chunk.used);
+    if (!model_->adoptRows(chunk.rows, std::move(chunk.room), chunk.bytesAt)) {
       stopped = true;
       return read;
     }

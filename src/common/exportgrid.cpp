@@ -2,16 +2,86 @@
 
 #include <QVarLengthArray>
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <limits>
+#include <new>
+#include <utility>
 
 #include "core/text.h"
 #include "records/listlines.h"
 
 namespace {
 const QString kNumName = QStringLiteral("colNum");
+constexpr std::size_t kHugePage = std::size_t(2) << 20;
+constexpr std::size_t kPage = 4096;
+
+std::size_t roundUp(std::size_t n, std::size_t to) { return (n + to - 1) / to * to; }
 }  // namespace
+
+// --- GridBytes ------------------------------------------------------------------------------------
+
+GridBytes::GridBytes(GridBytes&& other) noexcept
+    : map_(std::exchange(other.map_, nullptr)),
+      mapped_(std::exchange(other.mapped_, 0)),
+      data_(std::exchange(other.data_, nullptr)),
+      room_(std::exchange(other.room_, 0)) {}
+
+GridBytes& GridBytes::operator=(GridBytes&& other) noexcept {
+  if (this != &other) {
+    this->~GridBytes();
+    new (this) GridBytes(std::move(other));
+  }
+  return *this;
+}
+
+GridBytes::~GridBytes() {
+  if (map_) ::munmap(map_, mapped_);
+}
+
+void GridBytes::grow(std::size_t room) {
+  if (room <= room_) return;
+  if (!map_) {
+    // A large room is placed on a huge page boundary, or its first megabytes would come in small
+    // pages; the slack before it is never touched and goes back at once. One huge page is dearer
+    // than one small page but far cheaper than the hundred and more it stands for.
+    const bool huge = room >= kHugePage / 4;
+    const std::size_t size = roundUp(room, huge ? kHugePage : kPage);
+    const std::size_t slack = huge ? kHugePage : 0;
+    void* map = ::mmap(nullptr, size + slack, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (map == MAP_FAILED) throw std::bad_alloc();
+    auto* start = static_cast<char*>(map);
+    if (huge) {
+      auto* aligned = reinterpret_cast<char*>(roundUp(reinterpret_cast<std::uintptr_t>(start), kHugePage));
+      if (aligned > start) ::munmap(start, std::size_t(aligned - start));
+      const std::size_t tail = slack - std::size_t(aligned - start);
+      if (tail > 0) ::munmap(aligned + size, tail);
+      start = aligned;
+      ::madvise(start, size, MADV_HUGEPAGE);
+    }
+    map_ = data_ = start;
+    mapped_ = room_ = size;
+    return;
+  }
+  const std::size_t size = roundUp(std::max(room, room_ * 2), kPage);
+  void* map = ::mremap(map_, mapped_, size, MREMAP_MAYMOVE);
+  if (map == MAP_FAILED) throw std::bad_alloc();
+  map_ = data_ = static_cast<char*>(map);
+  mapped_ = room_ = size;
+}
+
+void GridBytes::trim(std::size_t used) {
+  // Cut at a huge page boundary: a cut inside one would split it.
+  const std::size_t keep = roundUp(std::max<std::size_t>(used, 1), mapped_ >= kHugePage ? kHugePage : kPage);
+  if (!map_ || keep >= mapped_) return;
+  ::munmap(data_ + keep, mapped_ - keep);
+  mapped_ = room_ = keep;
+}
+
+// --- ExportGridModel ------------------------------------------------------------------------------
 
 ExportGridModel::ExportGridModel(const QList<xlsexport::ExportColumn>& columns, QObject* parent)
     : QAbstractTableModel(parent),
@@ -28,7 +98,7 @@ void ExportGridModel::beginRows(qsizetype reserve) {
   blocks_.clear();
   texts_.clear();
   blocks_.push_back({});
-  blocks_.back().bounds.reserve(std::size_t(reserve * stride_));
+  if (reserve > 0) blocks_.back().bounds.grow(std::size_t(reserve * stride_) * sizeof(quint32));
 }
 
 bool ExportGridModel::appendRow(const QStringList& cells) {
@@ -50,31 +120,41 @@ bool ExportGridModel::appendRow(const QStringList& cells) {
 
 bool ExportGridModel::appendRowBytes(const QByteArrayView* cells) {
   if (rows_ == std::numeric_limits<int>::max()) return false;
-  if (blocks_.empty() || blocks_.back().numbered) blocks_.push_back({rows_, {}, {}, false});
+  if (blocks_.empty() || blocks_.back().numbered) {
+    blocks_.push_back({});
+    blocks_.back().firstRow = rows_;
+  }
   Block& block = blocks_.back();
-  qsizetype size = 0;
-  for (qsizetype c = 0; c < columnCount_; ++c) size += cells[c].size();
-  const qsizetype at = block.bytes.size();
-  if (at + size > qsizetype(std::numeric_limits<quint32>::max())) return false;
-  // Grown by resize(), which grows the block geometrically; appending piece by piece would copy it
-  // again and again.
-  block.bytes.resize(at + size);
+  std::size_t size = 0;
+  for (qsizetype c = 0; c < columnCount_; ++c) size += std::size_t(cells[c].size());
+  const std::size_t at = block.used;
+  if (at + size > std::numeric_limits<quint32>::max()) return false;
+  block.bytes.grow(at + size);
+  block.bounds.grow((block.bounded + std::size_t(stride_)) * sizeof(quint32));
   char* const base = block.bytes.data();
   char* d = base + at;
-  block.bounds.push_back(quint32(at));
+  auto* bound = reinterpret_cast<quint32*>(block.bounds.data()) + block.bounded;
+  *bound++ = quint32(at);
   for (qsizetype c = 0; c < columnCount_; ++c) {
     if (!cells[c].isEmpty()) std::memcpy(d, cells[c].data(), std::size_t(cells[c].size()));
     d += cells[c].size();
-    block.bounds.push_back(quint32(d - base));
+    *bound++ = quint32(d - base);
   }
+  block.used = std::size_t(d - base);
+  block.bounded += std::size_t(stride_);
   ++rows_;
   return true;
 }
 
-bool ExportGridModel::adoptRows(QByteArray bytes, std::vector<quint32> bounds) {
-  const auto rows = qsizetype(bounds.size()) / stride_;
+bool ExportGridModel::adoptRows(qsizetype rows, GridBytes room, std::size_t bytesAt) {
   if (rows_ + rows > std::numeric_limits<int>::max()) return false;
-  blocks_.push_back({rows_, std::move(bytes), std::move(bounds), true});
+  Block block;
+  block.firstRow = rows_;
+  block.bytes = std::move(room);
+  block.bytesAt = bytesAt;
+  block.bounded = std::size_t(rows * stride_);
+  block.numbered = true;
+  blocks_.push_back(std::move(block));
   rows_ += rows;
   return true;
 }
@@ -110,8 +190,8 @@ const ExportGridModel::Block& ExportGridModel::blockOf(qsizetype slot) const {
 }
 
 QByteArrayView ExportGridModel::bytesOf(const Block& block, qsizetype slot, qsizetype column) const {
-  const quint32* b = block.bounds.data() + (slot - block.firstRow) * stride_;
-  return QByteArrayView(block.bytes.constData() + b[column], b[column + 1] - b[column]);
+  const quint32* b = block.boundsData() + (slot - block.firstRow) * stride_;
+  return QByteArrayView(block.bytesData() + b[column], b[column + 1] - b[column]);
 }
 
 const QString* ExportGridModel::asideText(qsizetype slot, qsizetype column) const {

@@ -6,9 +6,35 @@
 #include <QList>
 #include <QStringList>
 
+#include <cstddef>
 #include <vector>
 
 #include "core/xlsexport.h"
+
+// Room for a grid's rows, mapped at once and touched only as written: a large one starts on a huge
+// page and asks for huge pages, since a fresh small page costs more here than the bytes written to
+// it. It grows by remapping, never by copying.
+class GridBytes {
+ public:
+  GridBytes() = default;
+  explicit GridBytes(std::size_t room) { grow(room); }
+  GridBytes(GridBytes&& other) noexcept;
+  GridBytes& operator=(GridBytes&& other) noexcept;
+  ~GridBytes();
+
+  char* data() const { return data_; }
+  std::size_t room() const { return room_; }
+  // At least `room` bytes; what was written stays. Throws std::bad_alloc when the system refuses.
+  void grow(std::size_t room);
+  // Gives back the room past `used`, never written.
+  void trim(std::size_t used);
+
+ private:
+  void* map_ = nullptr;
+  std::size_t mapped_ = 0;
+  char* data_ = nullptr;
+  std::size_t room_ = 0;
+};
 
 // The grid's data: column 0 "N." then one column per exported column. Only the editable columns
 // accept typing; what is typed reaches the export file, never the archive. The horizontal header
@@ -35,9 +61,10 @@ class ExportGridModel : public QAbstractTableModel {
   // of the grid holds.
   void beginRows(qsizetype reserve = 0);
   bool appendRow(const QStringList& cells);
-  // Rows a fill read, taken over whole: their cells' bytes and each row's bounds in them (its
-  // start, then each cell's end; column 0 empty: it shows the row's place among those added).
-  bool adoptRows(QByteArray bytes, std::vector<quint32> bounds);
+  // `rows` rows a fill read, taken over whole: each row's bounds (quint32: its start, then each
+  // cell's end; column 0 empty: it shows the row's place among those added) from the room's start,
+  // and the cells' bytes from `bytesAt` on, which the bounds count from.
+  bool adoptRows(qsizetype rows, GridBytes room, std::size_t bytesAt);
   void commitRows();
   // A cell of a row kept as text: one the code page cannot hold.
   void setCellText(int row, int column, const QString& text);
@@ -59,9 +86,16 @@ class ExportGridModel : public QAbstractTableModel {
   // hold, is kept aside as text, by the row it was added as.
   struct Block {
     qsizetype firstRow = 0;
-    QByteArray bytes;
-    std::vector<quint32> bounds;
+    GridBytes bytes;   // a fill's block: its bounds, then its cells' bytes from bytesAt
+    GridBytes bounds;  // quint32 each; empty in a fill's block
+    std::size_t bytesAt = 0;
+    std::size_t used = 0;    // bytes written
+    std::size_t bounded = 0;  // bounds written
     bool numbered = false;  // a fill's rows: column 0 is the row's place
+    const char* bytesData() const { return bytes.data() + bytesAt; }
+    const quint32* boundsData() const {
+      return reinterpret_cast<const quint32*>(bounds.room() ? bounds.data() : bytes.data());
+    }
   };
   const Block& blockOf(qsizetype slot) const;
   // A row from its cells' bytes in the code page, column 0 first.
