@@ -10,6 +10,7 @@
 #include <limits>
 #include <new>
 #include <utility>
+#include <vector>
 
 #include "core/text.h"
 #include "records/listlines.h"
@@ -221,11 +222,44 @@ xlsexport::RowSource ExportGridModel::exportRows() const {
   return {rows_, [this](qsizetype r, qsizetype c) { return cell(r, c + 1); }};
 }
 
+bool ExportGridModel::digitOrder(int column, QList<qsizetype>& order) const {
+  // A key of digits alone and at most 16, zero-padded: its bytes compare as the texts do.
+  struct Entry {
+    char key[16];
+    qsizetype row;
+  };
+  if (column <= 0 || column >= columnCount_) return false;
+  std::vector<Entry> entries(static_cast<std::size_t>(rows_));
+  for (qsizetype r = 0; r < rows_; ++r) {
+    const qsizetype slot = slotOf(r);
+    if (asideText(slot, column)) return false;
+    const QByteArrayView b = bytesOf(blockOf(slot), slot, column);
+    if (b.size() > qsizetype(sizeof Entry::key) || !std::all_of(b.begin(), b.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      return false;
+    Entry& e = entries[std::size_t(r)];
+    std::memset(e.key, 0, sizeof e.key);
+    std::memcpy(e.key, b.data(), std::size_t(b.size()));
+    e.row = r;
+  }
+  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    const int c = std::memcmp(a.key, b.key, sizeof a.key);
+    return c != 0 ? c < 0 : a.row < b.row;
+  });
+  order.resize(rows_);
+  for (qsizetype r = 0; r < rows_; ++r) order[r] = entries[std::size_t(r)].row;
+  return true;
+}
+
 void ExportGridModel::sortByColumn(int column) {
-  QList<QString> keys;
-  keys.reserve(rows_);
-  for (qsizetype r = 0; r < rows_; ++r) keys.append(cellText(int(r), column));
-  QList<qsizetype> order = gridOrder(keys);
+  // The grids of dates and times sort hundreds of thousands of digit keys: those are ordered by
+  // their bytes, in small entries, where a text per row and the collator would take most of a second.
+  QList<qsizetype> order;
+  if (!digitOrder(column, order)) {
+    QList<QString> keys;
+    keys.reserve(rows_);
+    for (qsizetype r = 0; r < rows_; ++r) keys.append(cellText(int(r), column));
+    order = gridOrder(keys);
+  }
   for (qsizetype& r : order) r = slotOf(r);
   beginResetModel();
   order_ = std::move(order);
