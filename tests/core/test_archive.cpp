@@ -541,6 +541,7 @@ class TestArchive : public QObject {
     QVERIFY(pid >= 0);
     if (pid == 0) {
       if (geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) _exit(9);
+      if (::access(QFile::encodeName(dir.path()).constData(), X_OK) != 0) _exit(9);
       for (const auto access : {ArchiveFile::Access::Read, ArchiveFile::Access::ReadWrite}) {
         ArchiveFile a;
         QByteArray rec;
@@ -553,6 +554,7 @@ class TestArchive : public QObject {
     int status = 0;
     QCOMPARE(waitpid(pid, &status, 0), pid);
     QVERIFY(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 9) QSKIP("no other user can reach the temporary folder here");
     QCOMPARE(WEXITSTATUS(status), 0);
     QCOMPARE(QFile::exists(journal), !shared);
     QCOMPARE(get(QStringLiteral("2024.fat")), shared ? withRecord(torn(size), 2, QByteArray(size, 'b')) : torn(size));
