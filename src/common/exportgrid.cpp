@@ -14,10 +14,11 @@
 
 #include "core/text.h"
 #include "records/listlines.h"
+#include "records/workers.h"
 
 namespace {
 const QString kNumName = QStringLiteral("colNum");
-constexpr std::size_t kHugePage = std::size_t(2) << 20;
+using records::kHugePage;
 constexpr std::size_t kPage = 4096;
 
 std::size_t roundUp(std::size_t n, std::size_t to) { return (n + to - 1) / to * to; }
@@ -61,7 +62,7 @@ void GridBytes::grow(std::size_t room) {
       const std::size_t tail = slack - std::size_t(aligned - start);
       if (tail > 0) ::munmap(aligned + size, tail);
       start = aligned;
-      ::madvise(start, size, MADV_HUGEPAGE);
+      records::preferHugePages(start, size);
     }
     map_ = data_ = start;
     mapped_ = room_ = size;
@@ -234,8 +235,7 @@ bool ExportGridModel::digitOrder(int column, QList<qsizetype>& order) const {
     const qsizetype slot = slotOf(r);
     if (asideText(slot, column)) return false;
     const QByteArrayView b = bytesOf(blockOf(slot), slot, column);
-    if (b.size() > qsizetype(sizeof Entry::key) || !std::all_of(b.begin(), b.end(), [](char c) { return c >= '0' && c <= '9'; }))
-      return false;
+    if (b.size() > qsizetype(sizeof Entry::key) || !text::isAllDigits(b)) return false;
     Entry& e = entries[std::size_t(r)];
     std::memset(e.key, 0, sizeof e.key);
     std::memcpy(e.key, b.data(), std::size_t(b.size()));

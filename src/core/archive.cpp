@@ -69,6 +69,11 @@ qint64 moveAt(Call call, int fd, Bytes bytes, qint64 size, qint64 offset) {
 qint64 getAt(int fd, char* to, qint64 size, qint64 offset) { return moveAt(::pread, fd, to, size, offset); }
 qint64 putAt(int fd, const char* from, qint64 size, qint64 offset) { return moveAt(::pwrite, fd, from, size, offset); }
 
+// Bytes written whole at their place and synced: what every putting back of old bytes needs.
+bool putSynced(int fd, QByteArrayView bytes, qint64 offset) {
+  return putAt(fd, bytes.data(), bytes.size(), offset) == bytes.size() && ::fdatasync(fd) == 0;
+}
+
 struct Handle {
   int fd;
   ~Handle() {
@@ -230,8 +235,7 @@ Leftover recover(const QString& archivePath, int recordSize) {
     return Leftover::None;
   }
   if (!held.held || !mayWrite) return Leftover::Torn;
-  if (putAt(archive.fd, e->old.constData(), recordSize, e->offset) != recordSize || ::fdatasync(archive.fd) != 0)
-    return Leftover::Torn;
+  if (!putSynced(archive.fd, e->old, e->offset)) return Leftover::Torn;
   // Put back: a journal that stays puts the same bytes back again, and a save cannot use it.
   retire(name, -1);
   return Leftover::None;
@@ -351,8 +355,7 @@ qint64 ArchiveFile::append(const QByteArray& record) {
     return put == recordSize_ ? n : 0;
   }
   step(Step::AppendCut);
-  putAt(fd, tail.constData(), tail.size(), offset);
-  ::fdatasync(fd);
+  putSynced(fd, tail, offset);
   return 0;
 }
 
@@ -365,9 +368,9 @@ bool ArchiveFile::overwrite(qint64 offset, const QByteArray& record) {
   if (journal.fd < 0) return false;
   // A journal a crash left since the archive was opened goes back before it is used again.
   QByteArray old;
-  if (const std::optional<Entry> left = entryFor(journal.fd, fd, path_, recordSize_, old); left && old != left->old) {
-    if (putAt(fd, left->old.constData(), recordSize_, left->offset) != recordSize_ || ::fdatasync(fd) != 0) return false;
-  }
+  if (const std::optional<Entry> left = entryFor(journal.fd, fd, path_, recordSize_, old);
+      left && old != left->old && !putSynced(fd, left->old, left->offset))
+    return false;
   old.resize(recordSize_);
   if (getAt(fd, old.data(), recordSize_, offset) != recordSize_) return false;
   const QByteArray entry = journalOf(path_, offset, old, record);
@@ -393,12 +396,12 @@ bool ArchiveFile::overwrite(qint64 offset, const QByteArray& record) {
   if (put != recordSize_ || !syncData(fd, Call::SyncRecord)) {
     // The old bytes go back where new ones may have reached; when they cannot, the journal stays
     // and the next open puts them back.
-    if (putAt(fd, old.constData(), put, offset) == put && ::fdatasync(fd) == 0) retire(name, journal.fd);
+    if (putSynced(fd, QByteArrayView(old).first(put), offset)) retire(name, journal.fd);
     return false;
   }
   step(Step::RecordSynced);
   if (retire(name, journal.fd)) return true;
   // The journal stays whole, and puts the old record back at the next open: so now as well.
-  if (putAt(fd, old.constData(), recordSize_, offset) == recordSize_) ::fdatasync(fd);
+  putSynced(fd, old, offset);
   return false;
 }

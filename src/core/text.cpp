@@ -139,9 +139,11 @@ void appendPadded(QString& out, const QString& s, qsizetype n) {
 }
 
 bool isAllDigits(const QString& s) {
-  for (QChar c : s)
-    if (c.unicode() < '0' || c.unicode() > '9') return false;
-  return true;
+  return std::all_of(s.cbegin(), s.cend(), [](QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; });
+}
+
+bool isAllDigits(QByteArrayView s) {
+  return std::all_of(s.cbegin(), s.cend(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace text

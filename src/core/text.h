@@ -156,6 +156,7 @@ QString padToWidth(const QString& s, qsizetype n);
 void appendPadded(QString& out, const QString& s, qsizetype n);
 // True when every character is 0-9; an empty text counts as all digits.
 bool isAllDigits(const QString& s);
+bool isAllDigits(QByteArrayView s);
 
 // Paragraph joins as the messages spell them.
 inline const QString LFCR = QStringLiteral("\n\r");

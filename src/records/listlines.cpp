@@ -109,9 +109,7 @@ QStringList ListLines::toStringList() const {
 QList<qsizetype> gridOrder(const QList<QString>& keys) {
   QList<qsizetype> order(keys.size());
   std::iota(order.begin(), order.end(), 0);
-  const bool digits = std::all_of(keys.cbegin(), keys.cend(), [](const QString& k) {
-    return std::all_of(k.cbegin(), k.cend(), [](QChar ch) { return ch >= u'0' && ch <= u'9'; });
-  });
+  const bool digits = std::all_of(keys.cbegin(), keys.cend(), [](const QString& k) { return text::isAllDigits(k); });
   if (digits) {
     std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return keys[a] < keys[b]; });
     return order;

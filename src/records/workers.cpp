@@ -54,7 +54,7 @@ void runInParallel(int parts, const std::function<void(int part)>& work) {
 }
 
 void preferHugePages(const void* data, std::size_t bytes) {
-  constexpr std::uintptr_t kHuge = 2 << 20;
+  constexpr std::uintptr_t kHuge = kHugePage;
   const auto from = (reinterpret_cast<std::uintptr_t>(data) + kHuge - 1) & ~(kHuge - 1);
   const auto to = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(kHuge - 1);
   if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);

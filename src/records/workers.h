@@ -19,6 +19,7 @@ void runInParallel(int parts, const std::function<void(int part)>& work);
 // Asks for the memory from `data` on, `bytes` of it, in huge pages where it holds whole ones: a
 // fresh page costs more here than the work that fills it, and one huge page is one fault where
 // small pages would be 512. Only for memory not yet touched; a hint, which may go unheeded.
+inline constexpr std::size_t kHugePage = std::size_t(2) << 20;
 void preferHugePages(const void* data, std::size_t bytes);
 
 // Room for `n` items made once, on a chunk's first row, for every record the chunk reads: only
