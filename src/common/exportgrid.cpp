@@ -47,24 +47,14 @@ GridBytes::~GridBytes() {
 void GridBytes::grow(std::size_t room) {
   if (room <= room_) return;
   if (!map_) {
-    // A large room is placed on a huge page boundary, or its first megabytes would come in small
-    // pages; the slack before it is never touched and goes back at once. One huge page is dearer
-    // than one small page but far cheaper than the hundred and more it stands for.
+    // A large room in huge pages from its first byte. One huge page is dearer than one small page
+    // but far cheaper than the hundred and more it stands for.
     const bool huge = room >= kHugePage / 4;
     const std::size_t size = roundUp(room, huge ? kHugePage : kPage);
-    const std::size_t slack = huge ? kHugePage : 0;
-    void* map = ::mmap(nullptr, size + slack, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (map == MAP_FAILED) throw std::bad_alloc();
-    auto* start = static_cast<char*>(map);
-    if (huge) {
-      auto* aligned = reinterpret_cast<char*>(roundUp(reinterpret_cast<std::uintptr_t>(start), kHugePage));
-      if (aligned > start) ::munmap(start, std::size_t(aligned - start));
-      const std::size_t tail = slack - std::size_t(aligned - start);
-      if (tail > 0) ::munmap(aligned + size, tail);
-      start = aligned;
-      records::preferHugePages(start, size);
-    }
-    map_ = data_ = start;
+    void* start = huge ? records::mapHugePages(size)
+                       : ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (start == MAP_FAILED) throw std::bad_alloc();
+    map_ = data_ = static_cast<char*>(start);
     mapped_ = room_ = size;
     return;
   }

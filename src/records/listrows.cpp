@@ -12,7 +12,7 @@ struct ListRows::Kept {
   const RecordLayout* layout = nullptr;
   QList<int> fields;
   ListLine line = nullptr;
-  std::vector<std::vector<char>> blocks;  // one per chunk of the fill
+  std::vector<records::HugeVector<char>> blocks;  // one per chunk of the fill
   std::vector<qint64> firsts;  // each chunk's first record number
 
   // The most a record's kept bytes take: its place in its chunk, then each field's size and bytes.
@@ -22,7 +22,7 @@ struct ListRows::Kept {
     return n;
   }
   // `rec`, the `nth` record of its chunk (from 0), as kept: the fields the line reads as stored.
-  void keep(const Record& rec, quint32 nth, std::vector<char>& block) const {
+  void keep(const Record& rec, quint32 nth, records::HugeVector<char>& block) const {
     const auto put = [&block](const void* bytes, std::size_t n) {
       const auto* b = static_cast<const char*>(bytes);
       block.insert(block.end(), b, b + n);
@@ -153,9 +153,9 @@ void setKey(Entry& e, QByteArrayView line) {
 struct Chunk {
   qint64 records = 0;  // how many the chunk reads
   qint64 first = 0;  // the number of its first record
-  std::vector<char> kept;
-  std::vector<Entry> entries;  // a sorted list's rows
-  std::vector<quint32> rows;  // a list in file order: where each row is kept
+  records::HugeVector<char> kept;
+  records::HugeVector<Entry> entries;  // a sorted list's rows
+  records::HugeVector<quint32> rows;  // a list in file order: where each row is kept
   std::vector<double> amounts;  // RowSums::count per row
   bool stopped = false;
   bool marked = false;
@@ -266,7 +266,7 @@ void mergeChunks(const std::vector<Chunk>& chunks, const ListRows::Kept& kept, R
   // cuts[p * n + c]: where part p begins in chunk c.
   std::vector<std::size_t> cuts((parts + 1) * n);
   for (std::size_t c = 0; c < n; ++c) {
-    const std::vector<Entry>& e = chunks[c].entries;
+    const records::HugeVector<Entry>& e = chunks[c].entries;
     for (std::size_t p = 1; p < parts; ++p)
       cuts[p * n + c] = std::size_t(std::lower_bound(e.begin(), e.end(), samples[samples.size() * p / parts], keyLess) - e.begin());
     cuts[parts * n + c] = e.size();
@@ -359,7 +359,6 @@ struct ListFill {
     if (read != ListRead::Done) sums.stopped = true;
     // Made without a value: only the rows written below touch it.
     rows.rows_.resize(total);
-    records::preferHugePages(rows.rows_.data(), total * sizeof(Row));
     if (sorted) {
       mergeChunks(chunks, *kept, rows.rows_.data(), total);
     } else {

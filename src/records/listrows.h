@@ -12,6 +12,7 @@
 
 #include "records/listlines.h"
 #include "records/recordlist.h"
+#include "records/workers.h"
 
 class ListRows {
  public:
@@ -40,7 +41,7 @@ class ListRows {
  private:
   friend struct ListFill;
   std::shared_ptr<const Kept> kept_;  // null: the lines were given as texts
-  std::vector<Row> rows_;
+  records::HugeVector<Row> rows_;
   QList<qint64> numbers_;  // of lines given as texts
   mutable ListLines built_;  // every line, once written: all of them, or none yet
 };

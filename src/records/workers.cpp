@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <new>
 
 namespace records {
 
@@ -53,11 +54,35 @@ void runInParallel(int parts, const std::function<void(int part)>& work) {
   ended.acquire(helpers);
 }
 
-void preferHugePages(const void* data, std::size_t bytes) {
-  constexpr std::uintptr_t kHuge = kHugePage;
-  const auto from = (reinterpret_cast<std::uintptr_t>(data) + kHuge - 1) & ~(kHuge - 1);
-  const auto to = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(kHuge - 1);
-  if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+namespace {
+std::size_t roundUp(std::size_t n, std::size_t to) { return (n + to - 1) / to * to; }
+// Below a quarter of a huge page a buffer takes heap memory: a huge page for it would be mostly
+// zeros written for nothing.
+bool takesHugePages(std::size_t bytes) { return bytes >= kHugePage / 4; }
+}  // namespace
+
+void* mapHugePages(std::size_t bytes) {
+  // Mapped with a huge page of slack, never touched, and given back at once past the boundaries.
+  void* map = ::mmap(nullptr, bytes + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (map == MAP_FAILED) throw std::bad_alloc();
+  auto* start = static_cast<char*>(map);
+  auto* aligned = reinterpret_cast<char*>(roundUp(reinterpret_cast<std::uintptr_t>(start), kHugePage));
+  if (aligned > start) ::munmap(start, std::size_t(aligned - start));
+  const std::size_t tail = kHugePage - std::size_t(aligned - start);
+  if (tail > 0) ::munmap(aligned + bytes, tail);
+  ::madvise(aligned, bytes, MADV_HUGEPAGE);  // a hint, which may go unheeded
+  return aligned;
+}
+
+void* allocateHuge(std::size_t bytes) {
+  return takesHugePages(bytes) ? mapHugePages(roundUp(bytes, kHugePage)) : ::operator new(bytes);
+}
+
+void freeHuge(void* data, std::size_t bytes) {
+  if (takesHugePages(bytes))
+    ::munmap(data, roundUp(bytes, kHugePage));
+  else
+    ::operator delete(data);
 }
 
 int chunkCount(qint64 items, qint64 perChunk) {

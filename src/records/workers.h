@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <vector>
 
 namespace records {
 
@@ -16,19 +17,39 @@ int processorCount();
 // each thread taking the next part not yet taken; returns when all have ended.
 void runInParallel(int parts, const std::function<void(int part)>& work);
 
-// Asks for the memory from `data` on, `bytes` of it, in huge pages where it holds whole ones: a
-// fresh page costs more here than the work that fills it, and one huge page is one fault where
-// small pages would be 512. Only for memory not yet touched; a hint, which may go unheeded.
+// Memory that starts on a huge page boundary and asks for huge pages, `bytes` of it (a whole number
+// of huge pages), never touched yet; freed with munmap. A fresh small page costs more here than the
+// work that fills it (on a virtual machine, some 16 us for each, against 0.3 us for each 4 KB of a
+// huge page), and one huge page is one fault where small pages would be 512. Throws
+// std::bad_alloc when the system refuses.
 inline constexpr std::size_t kHugePage = std::size_t(2) << 20;
-void preferHugePages(const void* data, std::size_t bytes);
+void* mapHugePages(std::size_t bytes);
+// A large buffer's memory from mapHugePages, a small one's from the heap; freed with its size.
+void* allocateHuge(std::size_t bytes);
+void freeHuge(void* data, std::size_t bytes);
+
+// The buffers a fill writes: allocateHuge's.
+template <typename T>
+struct HugeAllocator {
+  using value_type = T;
+  HugeAllocator() = default;
+  template <typename U>
+  HugeAllocator(const HugeAllocator<U>&) {}  // NOLINT(google-explicit-constructor): rebinding
+  T* allocate(std::size_t n) { return static_cast<T*>(allocateHuge(n * sizeof(T))); }
+  void deallocate(T* p, std::size_t n) { freeHuge(p, n * sizeof(T)); }
+  template <typename U>
+  bool operator==(const HugeAllocator<U>&) const {
+    return true;
+  }
+};
+template <typename T>
+using HugeVector = std::vector<T, HugeAllocator<T>>;
 
 // Room for `n` items made once, on a chunk's first row, for every record the chunk reads: only
 // what is written is ever touched, and nothing is copied as the chunk grows.
-template <typename Buffer>
-void reserveOnce(Buffer& b, std::size_t n) {
-  if (b.capacity() != 0 || n == 0) return;
-  b.reserve(decltype(b.capacity())(n));
-  preferHugePages(b.data(), std::size_t(b.capacity()) * sizeof(*b.data()));
+template <typename T>
+void reserveOnce(HugeVector<T>& b, std::size_t n) {
+  if (b.capacity() == 0 && n > 0) b.reserve(n);
 }
 
 // How many chunks `items` make at `perChunk` each: one at least, and at most four per processor (a
