@@ -213,20 +213,24 @@ xlsexport::RowSource ExportGridModel::exportRows() const {
   return {rows_, [this](qsizetype r, qsizetype c) { return cell(r, c + 1); }};
 }
 
-bool ExportGridModel::digitOrder(int column, QList<qsizetype>& order) const {
+void ExportGridModel::digitOrder(int column, QList<qsizetype>& digits, QList<qsizetype>& others) const {
   // A key of digits alone and at most 16, zero-padded: its bytes compare as the texts do.
   struct Entry {
     char key[16];
     qsizetype row;
   };
-  if (column <= 0 || column >= columnCount_) return false;
-  std::vector<Entry> entries(static_cast<std::size_t>(rows_));
+  std::vector<Entry> entries;
+  entries.reserve(std::size_t(rows_));
   for (qsizetype r = 0; r < rows_; ++r) {
     const qsizetype slot = slotOf(r);
-    if (asideText(slot, column)) return false;
-    const QByteArrayView b = bytesOf(blockOf(slot), slot, column);
-    if (b.size() > qsizetype(sizeof Entry::key) || !text::isAllDigits(b)) return false;
-    Entry& e = entries[std::size_t(r)];
+    // Column 0's numbers and typed texts are made when read: the collator orders them.
+    const bool stored = column > 0 && !asideText(slot, column);
+    const QByteArrayView b = stored ? bytesOf(blockOf(slot), slot, column) : QByteArrayView();
+    if (!stored || b.size() > qsizetype(sizeof Entry::key) || !text::isAllDigits(b)) {
+      others.append(r);
+      continue;
+    }
+    Entry& e = entries.emplace_back();
     std::memset(e.key, 0, sizeof e.key);
     std::memcpy(e.key, b.data(), std::size_t(b.size()));
     e.row = r;
@@ -235,21 +239,17 @@ bool ExportGridModel::digitOrder(int column, QList<qsizetype>& order) const {
     const int c = std::memcmp(a.key, b.key, sizeof a.key);
     return c != 0 ? c < 0 : a.row < b.row;
   });
-  order.resize(rows_);
-  for (qsizetype r = 0; r < rows_; ++r) order[r] = entries[std::size_t(r)].row;
-  return true;
+  digits.reserve(qsizetype(entries.size()));
+  for (const Entry& e : entries) digits.append(e.row);
 }
 
 void ExportGridModel::sortByColumn(int column) {
   // The grids of dates and times sort hundreds of thousands of digit keys: those are ordered by
-  // their bytes, in small entries, where a text per row and the collator would take most of a second.
-  QList<qsizetype> order;
-  if (!digitOrder(column, order)) {
-    QList<QString> keys;
-    keys.reserve(rows_);
-    for (qsizetype r = 0; r < rows_; ++r) keys.append(cellText(int(r), column));
-    order = gridOrder(keys);
-  }
+  // their bytes, in small entries, where a text per row and the collator would take most of a
+  // second; only the few other keys (a date typed without its zeros) go through the collator.
+  QList<qsizetype> digits, others;
+  digitOrder(column, digits, others);
+  QList<qsizetype> order = gridOrder(std::move(digits), others, [this, column](qsizetype r) { return cellText(int(r), column); });
   for (qsizetype& r : order) r = slotOf(r);
   beginResetModel();
   order_ = std::move(order);

@@ -102,9 +102,9 @@ class ExportGridModel : public QAbstractTableModel {
   bool appendRowBytes(const QByteArrayView* cells);
   quint64 key(qsizetype slot, qsizetype column) const { return quint64(slot) * quint64(columnCount_) + quint64(column); }
   qsizetype slotOf(qsizetype row) const { return order_.isEmpty() ? row : order_[row]; }
-  // The rows' order by a column of short digit keys (gridOrder's, without a text per row); false,
-  // with nothing done, when the column holds any other key.
-  bool digitOrder(int column, QList<qsizetype>& order) const;
+  // The rows whose keys in `column` are short texts of digits, in gridOrder's order (by their
+  // bytes, without a text per row), and the other rows in row order.
+  void digitOrder(int column, QList<qsizetype>& digits, QList<qsizetype>& others) const;
   // A stored cell's bytes: column 0 of a fill's rows is empty, its number made when it is read.
   QByteArrayView bytesOf(const Block& block, qsizetype slot, qsizetype column) const;
   // The text kept aside for a cell, typed or beyond the code page; null when there is none.

@@ -107,17 +107,41 @@ QStringList ListLines::toStringList() const {
 }
 
 QList<qsizetype> gridOrder(const QList<QString>& keys) {
-  QList<qsizetype> order(keys.size());
-  std::iota(order.begin(), order.end(), 0);
-  const bool digits = std::all_of(keys.cbegin(), keys.cend(), [](const QString& k) { return text::isAllDigits(k); });
-  if (digits) {
-    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return keys[a] < keys[b]; });
-    return order;
-  }
+  QList<qsizetype> digits, others;
+  for (qsizetype r = 0; r < keys.size(); ++r) (text::isAllDigits(keys[r]) ? digits : others).append(r);
+  std::stable_sort(digits.begin(), digits.end(), [&](qsizetype a, qsizetype b) { return keys[a] < keys[b]; });
+  return gridOrder(std::move(digits), others, [&keys](qsizetype r) { return keys[r]; });
+}
+
+QList<qsizetype> gridOrder(QList<qsizetype> digits, const QList<qsizetype>& others,
+                           const std::function<QString(qsizetype)>& key) {
+  if (others.isEmpty()) return digits;
   // Made only here: making a collator costs more than sorting a grid of dates.
   QCollator collator;
   collator.setCaseSensitivity(Qt::CaseInsensitive);
-  std::stable_sort(order.begin(), order.end(),
-                   [&](qsizetype a, qsizetype b) { return collator.compare(keys[a], keys[b]) < 0; });
+  QList<QString> otherKeys;
+  otherKeys.reserve(others.size());
+  for (const qsizetype r : others) otherKeys.append(key(r));
+  QList<qsizetype> sorted(others.size());
+  std::iota(sorted.begin(), sorted.end(), 0);
+  std::stable_sort(sorted.begin(), sorted.end(),
+                   [&](qsizetype a, qsizetype b) { return collator.compare(otherKeys[a], otherKeys[b]) < 0; });
+  // Digit keys compare through the collator as by their characters, so the digit rows are in the
+  // collation's order too: each other row goes before the first digit row that follows it there,
+  // of alike keys the later row.
+  QList<qsizetype> order;
+  order.reserve(digits.size() + others.size());
+  auto from = digits.cbegin();
+  for (const qsizetype i : sorted) {
+    const qsizetype row = others[i];
+    const auto to = std::partition_point(from, digits.cend(), [&](qsizetype d) {
+      const int c = collator.compare(key(d), otherKeys[i]);
+      return c != 0 ? c < 0 : d < row;
+    });
+    order.append(QList<qsizetype>(from, to));
+    order.append(row);
+    from = to;
+  }
+  order.append(QList<qsizetype>(from, digits.cend()));
   return order;
 }

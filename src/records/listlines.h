@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 #include "core/text.h"
@@ -55,3 +56,8 @@ int findNextLine(const ListLines& lines, int selected, const QString& find, cons
 // the user's collation, alike texts keeping their order; texts of digits alone (the keys of dates
 // and times) by their characters, which is far quicker than the collator.
 QList<qsizetype> gridOrder(const QList<QString>& keys);
+// The same from the rows whose keys are digits alone, already in that order (`digits`), and the
+// other rows in row order (`others`), `key` giving a row's text: only the others go through the
+// collator, each then put among the digit rows by a binary search.
+QList<qsizetype> gridOrder(QList<qsizetype> digits, const QList<qsizetype>& others,
+                           const std::function<QString(qsizetype row)>& key);

@@ -9,6 +9,9 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
+#include <numeric>
+
 #include "common/exportform.h"
 #include "exportfile.h"
 #include "fulldisk.h"
@@ -407,6 +410,28 @@ class TestExport : public QObject {
     order.clear();
     for (int r = 0; r < m.rowCount(); ++r) order << m.cellText(r, 0);
     QCOMPARE(order, (QStringList{"3", "5", "1", "6", "4", "2"}));
+  }
+
+  // A column of digit keys with a few others (a date typed without its zeros, a text): the order is
+  // the collator's over them all, alike keys in the order they were given.
+  void mixedKeysSortAsTheCollatorOrdersThem() {
+    const QStringList keys{"202401151030", "2024/1", "", "15/3/", "202301010000", "Rossi", "9",
+                           "rossi", "2024", "1/", "2024/1", "202401151030", "ab12", "10"};
+    QList<QStringList> rows;
+    for (qsizetype i = 0; i < keys.size(); ++i) rows.append({QString::number(i), keys[i]});
+    QList<qsizetype> expected(keys.size());
+    std::iota(expected.begin(), expected.end(), 0);
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(expected.begin(), expected.end(),
+                     [&](qsizetype a, qsizetype b) { return collator.compare(keys[a], keys[b]) < 0; });
+    ExportGridModel m(columns());
+    watch(&m);
+    m.setRows(rows);
+    m.sortByColumn(1);
+    QList<qsizetype> order;
+    for (int r = 0; r < m.rowCount(); ++r) order << m.cellText(r, 0).toLongLong();
+    QCOMPARE(order, expected);
   }
 
   // Filtered members: only kept records get rows (numbered in file order), then whole rows are
