@@ -108,16 +108,18 @@ struct Entry {
   quint32 at;
 };
 
-bool keyLess(const Entry& a, const Entry& b) {
+// Negative, 0 or positive as a's key comes before b's, is alike or comes after.
+int compareKeys(const Entry& a, const Entry& b) {
   for (int w = 0; w < kKeyWords; ++w)
-    if (a.key[w] != b.key[w]) return a.key[w] < b.key[w];
-  return false;
+    if (a.key[w] != b.key[w]) return a.key[w] < b.key[w] ? -1 : 1;
+  return 0;
 }
 
+bool keyLess(const Entry& a, const Entry& b) { return compareKeys(a, b) < 0; }
+
 bool entryLess(const Entry& a, const Entry& b) {
-  for (int w = 0; w < kKeyWords; ++w)
-    if (a.key[w] != b.key[w]) return a.key[w] < b.key[w];
-  return a.at < b.at;
+  const int c = compareKeys(a, b);
+  return c != 0 ? c < 0 : a.at < b.at;
 }
 
 bool sameKey(const Entry& a, const Entry& b) { return std::equal(a.key, a.key + kKeyWords, b.key); }
@@ -280,7 +282,8 @@ void mergeChunks(const std::vector<Chunk>& chunks, const ListRows::Kept& kept, R
     };
     // The heads of the chunks in a heap, the least on top; of alike keys the earlier chunk's.
     const auto later = [](const Head& a, const Head& b) {
-      return keyLess(*b.at, *a.at) || (!keyLess(*a.at, *b.at) && a.chunk > b.chunk);
+      const int c = compareKeys(*a.at, *b.at);
+      return c != 0 ? c > 0 : a.chunk > b.chunk;
     };
     std::vector<Head> heap;
     std::size_t from = 0;
@@ -306,12 +309,17 @@ void mergeChunks(const std::vector<Chunk>& chunks, const ListRows::Kept& kept, R
       *out++ = Row(h.chunk, e->at);
       last = e;
       if (++h.at == h.end) {
-        std::pop_heap(heap.begin(), heap.end(), later);
+        h = heap.back();
         heap.pop_back();
-      } else {
-        // The head moved on: sunk to its place.
-        std::pop_heap(heap.begin(), heap.end(), later);
-        std::push_heap(heap.begin(), heap.end(), later);
+      }
+      // The top moved on, or the last head took its place: sunk to where it belongs, one
+      // comparison or two a level.
+      const std::size_t size = heap.size();
+      std::size_t i = 0;
+      for (std::size_t c; (c = 2 * i + 1) < size; i = c) {
+        if (c + 1 < size && later(heap[c], heap[c + 1])) ++c;
+        if (!later(heap[i], heap[c])) break;
+        std::swap(heap[i], heap[c]);
       }
     }
     if (last && out - run > 1 && keyGoesOn(*last)) ties.emplace_back(run, out);
