@@ -18,9 +18,8 @@
 namespace {
 const QString kNumName = QStringLiteral("colNum");
 using records::kHugePage;
+using records::roundUp;
 constexpr std::size_t kPage = 4096;
-
-std::size_t roundUp(std::size_t n, std::size_t to) { return (n + to - 1) / to * to; }
 }  // namespace
 
 // --- GridBytes ------------------------------------------------------------------------------------
@@ -48,7 +47,7 @@ void GridBytes::grow(std::size_t room) {
   if (!map_) {
     // A large room in huge pages from its first byte. One huge page is dearer than one small page
     // but far cheaper than the hundred and more it stands for.
-    const bool huge = room >= kHugePage / 4;
+    const bool huge = records::takesHugePages(room);
     const std::size_t size = roundUp(room, huge ? kHugePage : kPage);
     void* start = huge ? records::mapHugePages(size)
                        : ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);

@@ -226,11 +226,8 @@ Leftover recover(const QString& archivePath, int recordSize) {
   if (::fstat(journal.fd, &st) != 0 || !S_ISREG(st.st_mode)) return Leftover::Stuck;
   QByteArray current;
   const std::optional<Entry> e = entryFor(journal.fd, archive.fd, archivePath, recordSize, current);
-  if (!e) {
-    if (held.held) retire(name, -1);
-    return Leftover::None;
-  }
-  if (current == e->old) {
+  // A journal not for this archive, or whose record is already old, puts nothing back.
+  if (!e || current == e->old) {
     if (held.held) retire(name, -1);
     return Leftover::None;
   }

@@ -54,13 +54,6 @@ void runInParallel(int parts, const std::function<void(int part)>& work) {
   ended.acquire(helpers);
 }
 
-namespace {
-std::size_t roundUp(std::size_t n, std::size_t to) { return (n + to - 1) / to * to; }
-// Below a quarter of a huge page a buffer takes heap memory: a huge page for it would be mostly
-// zeros written for nothing.
-bool takesHugePages(std::size_t bytes) { return bytes >= kHugePage / 4; }
-}  // namespace
-
 void* mapHugePages(std::size_t bytes) {
   // Mapped with a huge page of slack, never touched, and given back at once past the boundaries.
   void* map = ::mmap(nullptr, bytes + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);

@@ -24,6 +24,10 @@ void runInParallel(int parts, const std::function<void(int part)>& work);
 // std::bad_alloc when the system refuses.
 inline constexpr std::size_t kHugePage = std::size_t(2) << 20;
 void* mapHugePages(std::size_t bytes);
+// Whether a buffer of `bytes` takes huge pages: below a quarter of one it takes small ones, a huge
+// page for it being mostly zeros written for nothing.
+inline bool takesHugePages(std::size_t bytes) { return bytes >= kHugePage / 4; }
+inline std::size_t roundUp(std::size_t n, std::size_t to) { return (n + to - 1) / to * to; }
 // A large buffer's memory from mapHugePages, a small one's from the heap; freed with its size.
 void* allocateHuge(std::size_t bytes);
 void freeHuge(void* data, std::size_t bytes);
