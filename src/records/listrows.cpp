@@ -230,6 +230,11 @@ class TieSettler {
     text_.clear();
     lines_.clear();
     for (Row* r = begin; r < end; ++r) {
+      // Tied rows lie all over the fill: the next ones' fields are fetched while this one is written.
+      if (end - r > kAhead) {
+        const char* next = kept_.bytes(r[kAhead]);
+        for (int line = 0; line < 4; ++line) __builtin_prefetch(next + 64 * line);
+      }
       kept_.write(*r, room_, out_);
       lines_.push_back({text_.size(), std::size_t(out_.size()), *r});
       text_.insert(text_.end(), out_.data(), out_.data() + out_.size());
@@ -244,6 +249,7 @@ class TieSettler {
   }
 
  private:
+  static constexpr std::ptrdiff_t kAhead = 8;
   struct Line {
     std::size_t at, size;
     Row row;
