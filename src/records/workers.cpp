@@ -80,7 +80,7 @@ void freeHuge(void* data, std::size_t bytes) {
 
 int chunkCount(qint64 items, qint64 perChunk) {
   const qint64 processors = processorCount();
-  const qint64 most = processors > 1 ? std::min<qint64>(processors * 4, 32) : 1;
+  const qint64 most = std::min<qint64>(processors, 32);
   return int(std::clamp<qint64>(items / std::max<qint64>(1, perChunk), 1, most));
 }
 

@@ -56,8 +56,9 @@ void reserveOnce(HugeVector<T>& b, std::size_t n) {
   if (b.capacity() == 0 && n > 0) b.reserve(n);
 }
 
-// How many chunks `items` make at `perChunk` each: one at least, and at most four per processor (a
-// thread the system wakes late then leaves its share to the others) and 32; one on one processor.
+// How many chunks `items` make at `perChunk` each: one at least, and at most one per processor and
+// 32. Each chunk's buffers start on fresh huge pages, which cost more than the balance that smaller
+// chunks give when a thread is woken late.
 int chunkCount(qint64 items, qint64 perChunk);
 
 }  // namespace records

@@ -125,7 +125,7 @@ class TestListRows : public QObject {
     QTest::newRow("file order, filtered") << 3000 << 12 << false << 1;
     QTest::newRow("few rows of many records") << 3000 << 12 << true << 2;
     QTest::newRow("few rows of several chunks") << 60000 << 12 << true << 2;
-    // Large enough to be read in several chunks and merged in several rounds.
+    // Large enough to be read in several chunks and merged in several parts.
     QTest::newRow("several chunks") << 60000 << 12 << true << 0;
     QTest::newRow("several chunks, filtered") << 60000 << 12 << true << 1;
     QTest::newRow("several chunks, file order") << 60000 << 12 << false << 0;

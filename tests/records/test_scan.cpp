@@ -71,14 +71,14 @@ class TestScan : public QObject {
   // Chunks read at once come back in file order, every record once; a chunk that ends the scan
   // ends it for those after it, which are not taken.
   void chunksGatherInFileOrder() {
-    writeArchive(130000);  // 13 MB: three chunks and more
+    writeArchive(130000);  // 13 MB: a chunk for each processor, up to three
     QList<qint64> all;
     for (qint64 n = 1; n <= 130000; ++n) all << n;
     QList<qint64> taken;
     int chunks = 0;
     QCOMPARE(gather(130000, 0, taken, &chunks), ListRead::Done);
     QCOMPARE(taken, all);
-    QVERIFY(chunks >= 3 || records::processorCount() == 1);
+    QCOMPARE(chunks, std::min(3, records::processorCount()));
     QCOMPARE(gather(130000, 70000, taken, &chunks), ListRead::Done);
     QCOMPARE(taken, all.mid(0, 70000));
     QCOMPARE(gather(0, 0, taken, &chunks), ListRead::Done);
@@ -104,7 +104,7 @@ class TestScan : public QObject {
   }
 
   // The processors the process may run on are read from its affinity; a single one reads in one
-  // part, several in four parts each.
+  // part, several in one part each.
   void partsFollowTheAffinity() {
     cpu_set_t all;
     CPU_ZERO(&all);
@@ -121,7 +121,7 @@ class TestScan : public QObject {
     QCOMPARE(sched_setaffinity(0, sizeof all, &all), 0);
     QCOMPARE(processors, 1);
     QCOMPARE(parts, 1);
-    if (CPU_COUNT(&all) > 1) QCOMPARE(records::chunkCount(1'000'000'000, 1), std::min(32, 4 * CPU_COUNT(&all)));
+    if (CPU_COUNT(&all) > 1) QCOMPARE(records::chunkCount(1'000'000'000, 1), std::min(32, CPU_COUNT(&all)));
   }
 
   // Every part runs once, whatever the pool has free.
