@@ -158,7 +158,7 @@ struct Chunk {
   records::HugeVector<char> kept;
   records::HugeVector<Entry> entries;  // a sorted list's rows
   records::HugeVector<quint32> rows;  // a list in file order: where each row is kept
-  std::vector<double> amounts;  // RowSums::count per row
+  records::HugeVector<double> amounts;  // RowSums::count per row
   bool stopped = false;
   bool marked = false;
 };
@@ -194,6 +194,7 @@ bool visitRecord(const Record& rec, const FillValues& v, qint64 number, Chunk& c
     if (!a) return true;
     amounts[t] = *a;
   }
+  records::reserveOnce(chunk.amounts, std::size_t(chunk.records * v.sums));
   chunk.amounts.insert(chunk.amounts.end(), amounts, amounts + v.sums);
   records::reserveOnce(chunk.kept, std::size_t(chunk.records) * v.kept->most());
   const auto at = quint32(chunk.kept.size());
