@@ -17,7 +17,6 @@
 class GridBytes {
  public:
   GridBytes() = default;
-  explicit GridBytes(std::size_t room) { grow(room); }
   GridBytes(GridBytes&& other) noexcept;
   GridBytes& operator=(GridBytes&& other) noexcept;
   ~GridBytes();
