@@ -9,7 +9,7 @@ namespace appointmentlist {
 
 RecordList archive(const QString& printTitle) {
   return RecordList::inFolder(appointment::kFileName, appointment::layout(), &AppointmentListLine,
-                              AppointmentListFields(), printTitle)
+                              AppointmentListColumns(), printTitle)
       .handingTo(QStringLiteral("frmArchivio_Scadenze"));
 }
 

@@ -39,6 +39,6 @@ constexpr LineColumn kColumns[] = {{"Data: ", f::Data, 10},
 
 void AppointmentListLine(const Record& rec, text::CodePageLine& out) { appendColumns(rec, out, kColumns); }
 
-QList<int> AppointmentListFields() { return fieldsOf(kColumns); }
+std::span<const LineColumn> AppointmentListColumns() { return kColumns; }
 
 QString AppointmentListLine(const Record& rec) { return lineText(&AppointmentListLine, rec); }

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <span>
+
 #include "core/record.h"
 
 // Not fulfilled ("No"), whatever the date.
@@ -20,5 +22,5 @@ bool IsFulfilled(const Record& rec);
 // "Data: dd/mm/yyyy  Ora: hh:mm  Causale: <54>  Contatto: <30> Cel. <mobile, whole>".
 void AppointmentListLine(const Record& rec, text::CodePageLine& out);
 QString AppointmentListLine(const Record& rec);
-// The fields it reads.
-QList<int> AppointmentListFields();
+// Its table of columns.
+std::span<const LineColumn> AppointmentListColumns();

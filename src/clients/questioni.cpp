@@ -15,7 +15,7 @@ bool hasPendingIssues(const Record& rec) { return !rec.trimmedBytes(kQuestioni).
 
 FilteredListForm::Params params() {
   RecordList list = clientlist::archive();
-  list.withLine(&pendingIssuesLine, fieldsOf(kLine))
+  list.withLine(&pendingIssuesLine, kLine)
       .printed(QStringLiteral("Riepilogo questioni in sospeso"))
       .handingTo(QStringLiteral("frmAnagrafica"));
   return {"frmQuestioni", QStringLiteral(" Riepilogo questioni in sospeso"), QStringLiteral("QUESTIONI IN SOSPESO"),

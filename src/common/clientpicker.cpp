@@ -31,7 +31,7 @@ QList<Criterion> criteria() {
 }
 
 RecordList archive() {
-  return RecordList::inFolder(client::kFileName, client::layout(), &line, fieldsOf(kLine),
+  return RecordList::inFolder(client::kFileName, client::layout(), &line, kLine,
                               QStringLiteral("Riepilogo clienti"));
 }
 

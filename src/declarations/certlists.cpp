@@ -20,7 +20,7 @@ const QString kTag = QStringLiteral("certificazioni");
 
 RecordList certifications(const QString& printTitle) {
   return RecordList::inFolder(certification::kFileName, certification::layout(), &CertificationListLine,
-                              fieldsOf(kColumns), printTitle)
+                              kColumns, printTitle)
       .handingTo(QStringLiteral("frmCertificazioni"));
 }
 

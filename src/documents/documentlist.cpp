@@ -17,7 +17,7 @@ QString DocumentListLine(const Record& rec) { return lineText(&DocumentListLine,
 namespace documentlist {
 
 RecordList archive(const QString& printTitle) {
-  return RecordList::inFolder(document::kFileName, document::layout(), &DocumentListLine, fieldsOf(kColumns),
+  return RecordList::inFolder(document::kFileName, document::layout(), &DocumentListLine, kColumns,
                               printTitle)
       .handingTo(QStringLiteral("frmAltri"));
 }

@@ -13,7 +13,7 @@ constexpr int kLines = 30;
 
 FilteredListForm::Params params() {
   RecordList list = RecordList::inFolder(service::kFileName, service::layout(), &ServiceListLine,
-                                         fieldsOf(kServiceLine), QStringLiteral("Servizi in tariffario"));
+                                         kServiceLine, QStringLiteral("Servizi in tariffario"));
   list.handingBack([](const Record& rec, qint64, const QString& tag) {
     const int line = invoiceLineOfTag(tag);
     if (line == 0) return;

@@ -15,7 +15,7 @@ constexpr LineColumn kColumns[] = {{"", l.indexOf("Oggetto"), 42},     {"  Prot.
 void line(const Record& rec, text::CodePageLine& out) { appendColumns(rec, out, kColumns); }
 
 RecordList archive(const QString& printTitle) {
-  return RecordList::inFolder(practice::kFileName, practice::layout(), &line, fieldsOf(kColumns), printTitle)
+  return RecordList::inFolder(practice::kFileName, practice::layout(), &line, kColumns, printTitle)
       .handingTo(QStringLiteral("frmPratica"));
 }
 

@@ -5,7 +5,7 @@
 namespace servicelist {
 
 RecordList archive(const QString& printTitle) {
-  return RecordList::inFolder(service::kFileName, service::layout(), &ServiceListLine, fieldsOf(kServiceLine),
+  return RecordList::inFolder(service::kFileName, service::layout(), &ServiceListLine, kServiceLine,
                              printTitle)
       .handingTo(QStringLiteral("frmListino_Prezzi"));
 }

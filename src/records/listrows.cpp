@@ -83,8 +83,15 @@ using Row = ListRows::Row;
 // reason and contact; over 1,000,000 appointments of one year the search went from 841 to 550 ms
 // and the summary from 871 to 640 ms on 2 CPUs, the search's peak from 191 to 239 MB (100,000:
 // within noise). 48, not 32, had been set by the client search (of 100,000: 88 to 70 ms).
-constexpr int kKeyWords = 12;
-constexpr qsizetype kKeyChars = kKeyWords * 8;
+constexpr int kLineWords = 12;
+// A line that is a table of fixed-width columns (RecordList::columns) is keyed by its columns'
+// texts alone: its labels are alike in every line, at the same places, so leaving them out keeps
+// the order, and 64 characters of texts tell the lines apart as well as 96 with labels, in
+// entries of 72 bytes instead of 104. Appointment search on 2 CPUs: over 100,000 of one year 56 to
+// 52 ms, of several years 54 to 44 ms; over 1,000,000 of one year 349 to 290 ms, its peak from
+// 233 to 205 MB. The lines that are not tables keep twelve words: their labels stand after texts
+// of varying length, and in eight words the cost summary's lines would tie far more.
+constexpr int kTableWords = 8;
 
 const std::array<quint8, 256>& ranks() {
   static const std::array<quint8, 256> table = [] {
@@ -103,29 +110,42 @@ const std::array<quint8, 256>& ranks() {
 
 // A sorted list's row as its chunk gathers it: its key, and where its chunk keeps it (in file
 // order within the chunk).
+template <int Words>
 struct Entry {
-  quint64 key[kKeyWords];
+  static constexpr int kWords = Words;
+  quint64 key[Words];
   quint32 at;
 };
 
 // Negative, 0 or positive as a's key comes before b's, is alike or comes after.
-int compareKeys(const Entry& a, const Entry& b) {
-  for (int w = 0; w < kKeyWords; ++w)
+template <typename E>
+int compareKeys(const E& a, const E& b) {
+  for (int w = 0; w < E::kWords; ++w)
     if (a.key[w] != b.key[w]) return a.key[w] < b.key[w] ? -1 : 1;
   return 0;
 }
 
-bool keyLess(const Entry& a, const Entry& b) { return compareKeys(a, b) < 0; }
+template <typename E>
+bool keyLess(const E& a, const E& b) {
+  return compareKeys(a, b) < 0;
+}
 
-bool entryLess(const Entry& a, const Entry& b) {
+template <typename E>
+bool entryLess(const E& a, const E& b) {
   const int c = compareKeys(a, b);
   return c != 0 ? c < 0 : a.at < b.at;
 }
 
-bool sameKey(const Entry& a, const Entry& b) { return std::equal(a.key, a.key + kKeyWords, b.key); }
+template <typename E>
+bool sameKey(const E& a, const E& b) {
+  return std::equal(a.key, a.key + E::kWords, b.key);
+}
 
 // Whether lines of this key can differ after it: a line that ends within the key is all in it.
-bool keyGoesOn(const Entry& e) { return (e.key[kKeyWords - 1] & 0xFF) != 0; }
+template <typename E>
+bool keyGoesOn(const E& e) {
+  return (e.key[E::kWords - 1] & 0xFF) != 0;
+}
 
 // Two lines in the list order, alike before column `from`.
 int compareFrom(QByteArrayView a, QByteArrayView b, qsizetype from) {
@@ -139,9 +159,10 @@ int compareFrom(QByteArrayView a, QByteArrayView b, qsizetype from) {
   return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
-void setKey(Entry& e, QByteArrayView line) {
+template <typename E>
+void setKey(E& e, QByteArrayView line) {
   const std::array<quint8, 256>& rank = ranks();
-  for (int w = 0; w < kKeyWords; ++w) {
+  for (int w = 0; w < E::kWords; ++w) {
     quint64 word = 0;
     for (int j = 0; j < 8; ++j) {
       const qsizetype at = w * 8 + j;
@@ -152,11 +173,12 @@ void setKey(Entry& e, QByteArrayView line) {
 }
 
 // What one chunk of a fill gathered, in file order.
+template <typename E>
 struct Chunk {
   qint64 records = 0;  // how many the chunk reads
   qint64 first = 0;  // the number of its first record
   records::HugeVector<char> kept;
-  records::HugeVector<Entry> entries;  // a sorted list's rows
+  records::HugeVector<E> entries;  // a sorted list's rows
   records::HugeVector<quint32> rows;  // a list in file order: where each row is kept
   records::HugeVector<double> amounts;  // RowSums::count per row
   bool stopped = false;
@@ -168,6 +190,7 @@ struct Chunk {
 struct FillValues {
   std::shared_ptr<const ListRows::Kept> kept;
   bool sorted = true;
+  std::span<const LineColumn> columns;  // the line's table, when its rows are keyed by it
   RowPick pick;
   int sums = 0;
 };
@@ -177,7 +200,8 @@ RowStep acceptRow(const Record& rec, const RecordTest& accept, RowValues&) {
   return !accept || accept(rec) ? RowStep::Keep : RowStep::Skip;
 }
 
-bool visitRecord(const Record& rec, const FillValues& v, qint64 number, Chunk& chunk) {
+template <typename E>
+bool visitRecord(const Record& rec, const FillValues& v, qint64 number, Chunk<E>& chunk) {
   if (chunk.first == 0) chunk.first = number;
   const auto nth = quint32(number - chunk.first);
   RowValues values;
@@ -205,27 +229,45 @@ bool visitRecord(const Record& rec, const FillValues& v, qint64 number, Chunk& c
     return true;
   }
   records::reserveOnce(chunk.entries, std::size_t(chunk.records));
-  Entry e;
+  E e;
   e.at = at;
-  // The line is written whole for its key, in this thread's own room, and not kept.
+  // What the key reads is written in this thread's own room, and not kept: the line whole, or
+  // the table's texts as far as the key goes.
   thread_local text::CodePageLine line;
   line.clear();
-  v.kept->line(rec, line);
+  if (v.columns.empty()) {
+    v.kept->line(rec, line);
+  } else {
+    for (const LineColumn& c : v.columns) {
+      if (line.size() >= E::kWords * 8) break;
+      if (c.width > 0)
+        rec.appendPadded(line, c.field, c.width);
+      else
+        rec.appendText(line, c.field);
+    }
+  }
   setKey(e, line.view());
   chunk.entries.push_back(e);
   return true;
 }
 
-void beginChunk(Chunk& chunk, qint64 records) { chunk.records = records; }
+template <typename E>
+void beginChunk(Chunk<E>& chunk, qint64 records) {
+  chunk.records = records;
+}
 
 // Each chunk sorted by the thread that read it, while its rows are in that thread's cache.
-void sortChunk(Chunk& chunk) { std::sort(chunk.entries.begin(), chunk.entries.end(), entryLess); }
+template <typename E>
+void sortChunk(Chunk<E>& chunk) {
+  std::sort(chunk.entries.begin(), chunk.entries.end(), entryLess<E>);
+}
 
-// Rows alike in all the key's characters, and longer, put in order by their lines whole; alike
-// lines keep the order they came in (file order).
+// Rows alike in all the key's characters, and longer, put in order by their lines whole, compared
+// from column `from` on (before it they are alike); alike lines keep the order they came in (file
+// order).
 class TieSettler {
  public:
-  explicit TieSettler(const ListRows::Kept& kept) : kept_(kept) {}
+  TieSettler(const ListRows::Kept& kept, qsizetype from) : kept_(kept), from_(from) {}
 
   void settle(Row* begin, Row* end) {
     text_.clear();
@@ -243,7 +285,7 @@ class TieSettler {
     const auto view = [this](const Line& l) { return QByteArrayView(text_.data() + l.at, qsizetype(l.size)); };
     // Stable by their place in the text, which follows the order they came in.
     std::sort(lines_.begin(), lines_.end(), [&](const Line& a, const Line& b) {
-      const int c = compareFrom(view(a), view(b), kKeyChars);
+      const int c = compareFrom(view(a), view(b), from_);
       return c != 0 ? c < 0 : a.at < b.at;
     });
     for (std::size_t i = 0; i < lines_.size(); ++i) begin[i] = lines_[i].row;
@@ -256,6 +298,7 @@ class TieSettler {
     Row row;
   };
   const ListRows::Kept& kept_;
+  const qsizetype from_;
   std::vector<char> room_, text_;
   text::CodePageLine out_;
   std::vector<Line> lines_;
@@ -264,27 +307,30 @@ class TieSettler {
 // The chunks' sorted entries merged into `rows`, written once where they stay, in parts at once:
 // each part takes from every chunk the entries whose keys fall between two splitters (keys picked
 // from samples of every chunk), so rows of one key meet in one part, which settles their ties.
-void mergeChunks(const std::vector<Chunk>& chunks, const ListRows::Kept& kept, Row* rows, std::size_t total) {
+// Rows alike in the whole key are settled by their lines from column `tiedFrom` on.
+template <typename E>
+void mergeChunks(const std::vector<Chunk<E>>& chunks, const ListRows::Kept& kept, qsizetype tiedFrom, Row* rows,
+                 std::size_t total) {
   const std::size_t n = chunks.size();
   const auto parts = std::size_t(records::chunkCount(qint64(total), 4096));
-  std::vector<Entry> samples;
-  for (const Chunk& c : chunks)
+  std::vector<E> samples;
+  for (const Chunk<E>& c : chunks)
     for (std::size_t s = 1; s < 8 * parts && !c.entries.empty(); ++s)
       samples.push_back(c.entries[c.entries.size() * s / (8 * parts)]);
-  std::sort(samples.begin(), samples.end(), keyLess);
+  std::sort(samples.begin(), samples.end(), keyLess<E>);
   // cuts[p * n + c]: where part p begins in chunk c.
   std::vector<std::size_t> cuts((parts + 1) * n);
   for (std::size_t c = 0; c < n; ++c) {
-    const records::HugeVector<Entry>& e = chunks[c].entries;
+    const records::HugeVector<E>& e = chunks[c].entries;
     for (std::size_t p = 1; p < parts; ++p)
-      cuts[p * n + c] = std::size_t(std::lower_bound(e.begin(), e.end(), samples[samples.size() * p / parts], keyLess) - e.begin());
+      cuts[p * n + c] = std::size_t(std::lower_bound(e.begin(), e.end(), samples[samples.size() * p / parts], keyLess<E>) - e.begin());
     cuts[parts * n + c] = e.size();
   }
   records::runInParallel(int(parts), [&](int part) {
     const auto p = std::size_t(part);
     struct Head {
-      const Entry* at;
-      const Entry* end;
+      const E* at;
+      const E* end;
       quint32 chunk;
     };
     // The heads of the chunks in a heap, the least on top; of alike keys the earlier chunk's.
@@ -296,7 +342,7 @@ void mergeChunks(const std::vector<Chunk>& chunks, const ListRows::Kept& kept, R
     std::size_t from = 0;
     for (std::size_t c = 0; c < n; ++c) {
       from += cuts[p * n + c];
-      const Entry* e = chunks[c].entries.data();
+      const E* e = chunks[c].entries.data();
       if (cuts[p * n + c] < cuts[(p + 1) * n + c])
         heap.push_back({e + cuts[p * n + c], e + cuts[(p + 1) * n + c], quint32(c)});
     }
@@ -305,10 +351,10 @@ void mergeChunks(const std::vector<Chunk>& chunks, const ListRows::Kept& kept, R
     Row* out = begin;
     std::vector<std::pair<Row*, Row*>> ties;
     Row* run = out;
-    const Entry* last = nullptr;
+    const E* last = nullptr;
     while (!heap.empty()) {
       Head& h = heap.front();
-      const Entry* e = h.at;
+      const E* e = h.at;
       if (last && !sameKey(*last, *e)) {
         if (out - run > 1 && keyGoesOn(*last)) ties.emplace_back(run, out);
         run = out;
@@ -331,7 +377,7 @@ void mergeChunks(const std::vector<Chunk>& chunks, const ListRows::Kept& kept, R
     }
     if (last && out - run > 1 && keyGoesOn(*last)) ties.emplace_back(run, out);
     if (ties.empty()) return;
-    TieSettler settler(kept);
+    TieSettler settler(kept, tiedFrom);
     for (const auto& [b, e] : ties) settler.settle(b, e);
   });
 }
@@ -352,15 +398,37 @@ struct ListFill {
     kept->line = list.line;
     values.kept = kept;
     values.sorted = list.sorted && list.line;
+    if (values.sorted && list.keyedByColumns()) {
+      values.columns = list.columns;
+      // Where the key's end falls in the line: lines alike in the whole key are alike before it.
+      qsizetype line = 0, keyed = 0;
+      for (const LineColumn& c : list.columns) {
+        line += qsizetype(std::strlen(c.before));
+        const qsizetype left = kTableWords * 8 - keyed;
+        if (c.width <= 0 || c.width >= left) {
+          line += left;
+          break;
+        }
+        line += c.width;
+        keyed += c.width;
+      }
+      return read<Entry<kTableWords>>(list, count, std::move(values), kept, line, rows, sums);
+    }
+    return read<Entry<kLineWords>>(list, count, std::move(values), kept, kLineWords * 8, rows, sums);
+  }
+
+  template <typename E>
+  static ListRead read(const RecordList& list, qint64 count, FillValues values,
+                       std::shared_ptr<ListRows::Kept> kept, qsizetype tiedFrom, ListRows& rows, RowSums& sums) {
     const bool sorted = values.sorted;
-    std::vector<Chunk> chunks;
-    const ListRead read = scanChunks<Chunk>(list.path(), *list.layout, count,
-                                            ChunkVisit<Chunk>(&visitRecord, std::move(values)), chunks,
-                                            sorted ? &sortChunk : nullptr, &beginChunk);
+    std::vector<Chunk<E>> chunks;
+    const ListRead read = scanChunks<Chunk<E>>(list.path(), *list.layout, count,
+                                               ChunkVisit<Chunk<E>>(&visitRecord<E>, std::move(values)), chunks,
+                                               sorted ? &sortChunk<E> : nullptr, &beginChunk<E>);
 
     std::size_t total = 0;
-    for (const Chunk& c : chunks) total += sorted ? c.entries.size() : c.rows.size();
-    for (Chunk& c : chunks) {
+    for (const Chunk<E>& c : chunks) total += sorted ? c.entries.size() : c.rows.size();
+    for (Chunk<E>& c : chunks) {
       for (std::size_t i = 0; sums.count > 0 && i < c.amounts.size(); ++i) {
         const std::size_t t = i % std::size_t(sums.count);
         sums.sums[t] += c.amounts[i];
@@ -375,7 +443,7 @@ struct ListFill {
     // Made without a value: only the rows written below touch it.
     rows.rows_.resize(total);
     if (sorted) {
-      mergeChunks(chunks, *kept, rows.rows_.data(), total);
+      mergeChunks(chunks, *kept, tiedFrom, rows.rows_.data(), total);
     } else {
       std::size_t at = 0;
       for (std::size_t k = 0; k < chunks.size(); ++k)

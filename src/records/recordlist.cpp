@@ -1,5 +1,7 @@
 #include "records/recordlist.h"
 
+#include <algorithm>
+
 #include "core/archive.h"
 #include "core/programfolder.h"
 
@@ -27,6 +29,13 @@ RecordList RecordList::atPath(std::function<QString()> pathNow, const RecordLayo
   return l;
 }
 
+RecordList RecordList::inFolder(const QString& fileName, const RecordLayout& layout, ListLine line,
+                                std::span<const LineColumn> columns, const QString& printTitle) {
+  RecordList l = inFolder(fileName, layout, line, fieldsOf(columns), printTitle);
+  l.columns = columns;
+  return l;
+}
+
 RecordList& RecordList::handingTo(const QString& editor, const QString& callerTag) {
   target = editor;
   tag = callerTag;
@@ -51,7 +60,19 @@ RecordList& RecordList::printed(const QString& title) {
 RecordList& RecordList::withLine(ListLine l, QList<int> f) {
   line = l;
   fields = std::move(f);
+  columns = {};
   return *this;
+}
+
+RecordList& RecordList::withLine(ListLine l, std::span<const LineColumn> table) {
+  withLine(l, fieldsOf(table));
+  columns = table;
+  return *this;
+}
+
+bool RecordList::keyedByColumns() const {
+  return !columns.empty() &&
+         std::all_of(columns.begin(), columns.end() - 1, [](const LineColumn& c) { return c.width > 0; });
 }
 
 QString RecordList::path() const { return pathNow ? pathNow() : programfolder::file(fileName); }

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <span>
 
 #include "core/record.h"
 #include "core/text.h"
@@ -25,6 +26,10 @@ struct RecordList {
                              const QString& printTitle);
   static RecordList atPath(std::function<QString()> pathNow, const RecordLayout& layout, ListLine line,
                            QList<int> fields, const QString& printTitle);
+  // The same for a line that is the table `columns` (appendColumns), which lives as long as the
+  // program: the list reads the table's fields, and its rows are keyed by the table.
+  static RecordList inFolder(const QString& fileName, const RecordLayout& layout, ListLine line,
+                             std::span<const LineColumn> columns, const QString& printTitle);
   // The chosen record goes into the global editor `target` (RecordTarget::loadRecord, which sets its
   // lblPosizione), only from a caller tagged `tag` when one is given.
   RecordList& handingTo(const QString& target, const QString& tag = QString());
@@ -33,18 +38,23 @@ struct RecordList {
   RecordList& inFileOrder();
   RecordList& printed(const QString& title);
   RecordList& withLine(ListLine line, QList<int> fields);
+  RecordList& withLine(ListLine line, std::span<const LineColumn> columns);
 
   QString fileName;                      // archive in the program folder
   std::function<QString()> pathNow;      // or its full path, read when the list is read
   const RecordLayout* layout = nullptr;
   ListLine line = nullptr;
   QList<int> fields;                     // what the line reads
+  std::span<const LineColumn> columns;   // the table the line is, when it is one
   bool sorted = true;                    // false: file order
   QString printTitle;
   QString target;
   QString tag;  // the caller tag that target's hand-back requires; empty: none (the flagged lists)
   std::function<void(const Record& rec, qint64 number, const QString& tag)> handBack;
 
+  // Whether rows are keyed by the table's texts without its labels: the line is a table whose
+  // columns all have their width, but the last.
+  bool keyedByColumns() const;
   // The archive's full path, as open() finds it.
   QString path() const;
   // Opens the archive for reading, creating a missing one empty.

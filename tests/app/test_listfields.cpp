@@ -1,6 +1,6 @@
 // Every list of the program keeps, of each record, the fields its line reads: the line written from
-// what a filled list kept is the line of the whole record. A field left out of a list's set would
-// print empty there, without a word.
+// what a filled list kept is the line of the whole record, in the list order. A field left out of a
+// list's set would print empty there, without a word.
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -132,6 +132,11 @@ class TestListFields : public QObject {
       const qint64 n = rows.number(r);
       QVERIFY(n >= 1 && n <= records.size());
       QCOMPARE(rows.line(r), lineText(list.line, records[n - 1]));
+      // In the list order, whatever the list's key is made of: alike lines in file order.
+      if (list.sorted && r > 0) {
+        const int c = text::compareListText(rows.line(r - 1), rows.line(r));
+        QVERIFY2(c < 0 || (c == 0 && rows.number(r - 1) < n), qPrintable(rows.line(r)));
+      }
     }
   }
 };

@@ -23,14 +23,8 @@ const RecordLayout& layout() {
   return l;
 }
 
-void testLine(const Record& rec, text::CodePageLine& out) {
-  out.append("A: ");
-  rec.appendPadded(out, 0, 12);
-  out.append(" B: ");
-  rec.appendPadded(out, 1, 6);
-  out.append(" | ");
-  rec.appendText(out, 2);
-}
+constexpr LineColumn kColumns[] = {{"A: ", 0, 12}, {" B: ", 1, 6}, {" | ", 2, 0}};
+void testLine(const Record& rec, text::CodePageLine& out) { appendColumns(rec, out, kColumns); }
 
 bool isEven(const Record& rec) { return rec.text(2).size() % 2 == 0; }
 bool isRare(const Record& rec) { return rec.text(0) == QLatin1String("zeta") && rec.text(1) == QLatin1String("zeta"); }
@@ -70,9 +64,11 @@ class TestListRows : public QObject {
     }
   }
 
-  RecordList list(bool sorted) const {
+  // `table`: the line given as its table of columns, its rows keyed by the columns' texts.
+  RecordList list(bool sorted, bool table = false) const {
     const QString path = path_;
     RecordList l = RecordList::atPath([path] { return path; }, layout(), &testLine, {0, 1, 2}, QStringLiteral("T"));
+    if (table) l.withLine(&testLine, kColumns);
     if (!sorted) l.inFileOrder();
     return l;
   }
@@ -80,7 +76,7 @@ class TestListRows : public QObject {
   // The rows a list reads against a plain reading of the file: every record taken, its line
   // written, then a plain stable sort by the list order. The same lines, in the same order, from
   // the same records, one by one and all at once.
-  void readsAsThePlainReading(bool sorted, const RecordTest& accept) {
+  void readsAsThePlainReading(bool sorted, const RecordTest& accept, bool table = false) {
     QFile f(path_);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QList<std::pair<QString, qint64>> expected;
@@ -94,7 +90,7 @@ class TestListRows : public QObject {
       std::stable_sort(expected.begin(), expected.end(),
                        [](const auto& a, const auto& b) { return text::compareListText(a.first, b.first) < 0; });
     ListRows rows;
-    QCOMPARE(readListRows(list(sorted), accept, rows), ListRead::Done);
+    QCOMPARE(readListRows(list(sorted, table), accept, rows), ListRead::Done);
     QCOMPARE(rows.size(), expected.size());
     for (qsizetype r = 0; r < rows.size(); ++r) {
       QCOMPARE(rows.line(r), expected.at(r).first);
@@ -116,22 +112,26 @@ class TestListRows : public QObject {
     QTest::addColumn<int>("alphabet");  // how many of the texts below the fields draw from
     QTest::addColumn<bool>("sorted");
     QTest::addColumn<int>("filter");  // 0: none, 1: about half the records, 2: few of them
-    // Few texts: most lines alike in all the 96 characters of the sort's key (twelve words), ties
-    // settled by the number after them, within a chunk and across chunks; case folded, euro
-    // signs, blanks and short lines among them.
-    QTest::newRow("ties, sorted") << 3000 << 3 << true << 0;
-    QTest::newRow("ties, filtered") << 3000 << 3 << true << 1;
-    QTest::newRow("many texts, sorted") << 3000 << 12 << true << 0;
-    QTest::newRow("file order, filtered") << 3000 << 12 << false << 1;
-    QTest::newRow("few rows of many records") << 3000 << 12 << true << 2;
-    QTest::newRow("few rows of several chunks") << 60000 << 12 << true << 2;
+    QTest::addColumn<bool>("table");  // keyed by the line's columns, without their labels
+    // Few texts: most lines alike in the whole of the sort's key (the line's first 96 characters,
+    // or the columns' first 64), ties settled by the number after them, within a chunk and across
+    // chunks; case folded, euro signs, blanks and short lines among them.
+    QTest::newRow("ties, sorted") << 3000 << 3 << true << 0 << false;
+    QTest::newRow("ties, filtered") << 3000 << 3 << true << 1 << false;
+    QTest::newRow("ties, keyed by the table") << 3000 << 3 << true << 0 << true;
+    QTest::newRow("many texts, sorted") << 3000 << 12 << true << 0 << false;
+    QTest::newRow("file order, filtered") << 3000 << 12 << false << 1 << false;
+    QTest::newRow("few rows of many records") << 3000 << 12 << true << 2 << false;
+    QTest::newRow("few rows of several chunks") << 60000 << 12 << true << 2 << false;
     // Large enough to be read in several chunks and merged in several parts.
-    QTest::newRow("several chunks") << 60000 << 12 << true << 0;
-    QTest::newRow("several chunks, filtered") << 60000 << 12 << true << 1;
-    QTest::newRow("several chunks, file order") << 60000 << 12 << false << 0;
-    QTest::newRow("one record") << 1 << 12 << true << 0;
+    QTest::newRow("several chunks") << 60000 << 12 << true << 0 << false;
+    QTest::newRow("several chunks, filtered") << 60000 << 12 << true << 1 << false;
+    QTest::newRow("several chunks, file order") << 60000 << 12 << false << 0 << false;
+    QTest::newRow("several chunks, keyed by the table") << 60000 << 12 << true << 1 << true;
+    QTest::newRow("one record") << 1 << 12 << true << 0 << false;
     // Texts alike in their first letters, apart a few columns in.
-    QTest::newRow("alike starts") << 60000 << 14 << true << 0;
+    QTest::newRow("alike starts") << 60000 << 14 << true << 0 << false;
+    QTest::newRow("alike starts, keyed by the table") << 60000 << 14 << true << 0 << true;
   }
 
   void readsAsThePlainReading() {
@@ -139,6 +139,7 @@ class TestListRows : public QObject {
     QFETCH(int, alphabet);
     QFETCH(bool, sorted);
     QFETCH(int, filter);
+    QFETCH(bool, table);
     static const QStringList texts{QStringLiteral("rossi"), QStringLiteral("Rossi"),  QStringLiteral("ROSSI "),
                                    QStringLiteral("\u20ac uno"), QStringLiteral("\u00ff"), QString(),
                                    QStringLiteral("b"),          QStringLiteral("Bianchi"), QStringLiteral("a b c"),
@@ -152,7 +153,8 @@ class TestListRows : public QObject {
       in.append({pick(), pick(), QStringLiteral("%1 %2").arg(pick(), -68).arg(random.bounded(50)), QString()});
     }
     writeArchive(in);
-    readsAsThePlainReading(sorted, filter == 0 ? RecordTest() : filter == 1 ? RecordTest(&isEven) : RecordTest(&isRare));
+    readsAsThePlainReading(sorted, filter == 0 ? RecordTest() : filter == 1 ? RecordTest(&isEven) : RecordTest(&isRare),
+                           table);
   }
 
   // Lines that share long beginnings, end where others go on, differ only in case or in the
@@ -161,27 +163,31 @@ class TestListRows : public QObject {
   // others anywhere in the file.
   void theOrderOfAnyLines_data() {
     QTest::addColumn<int>("records");
-    QTest::newRow("one chunk") << 3000;
-    QTest::newRow("several chunks") << 60000;
+    QTest::addColumn<bool>("table");
+    QTest::newRow("one chunk") << 3000 << false;
+    QTest::newRow("several chunks") << 60000 << false;
+    QTest::newRow("several chunks, keyed by the table") << 60000 << true;
   }
   void theOrderOfAnyLines() {
     QFETCH(int, records);
+    QFETCH(bool, table);
     const QStringList alphabet{QStringLiteral("a"), QStringLiteral("A"), QStringLiteral("b"), QStringLiteral(" "),
                                QStringLiteral("\u20ac"), QStringLiteral("\u00e8"), QStringLiteral("\u0160"),
                                QStringLiteral("\u2019"), QStringLiteral("\u00ff"), QStringLiteral("Z")};
     QRandomGenerator random{quint32(records)};
     QList<Fields> in;
     for (int i = 0; i < records; ++i) {
-      // Up to 124 characters: lines end before the key's 96th, at it, and after it.
+      // Up to 124 characters: lines end before the key's end, at it, and after it.
       QString c = QStringLiteral("2024").left(int(random.bounded(5))) + QString(int(random.bounded(80)), u'x');
       for (int n = int(random.bounded(14)); n > 0; --n) c += alphabet.at(int(random.bounded(alphabet.size())));
-      in.append({QStringLiteral("Studio"), QString::number(i % 7), c, QString()});
+      // B fills its column: a key that cut a column short would lose its last character.
+      in.append({QStringLiteral("Studio"), QString::number(i % 7).rightJustified(6, u'0'), c, QString()});
     }
     in[1234].a = QStringLiteral("STUDIO");
     in[2345].a = QStringLiteral("Studia");
     in[records - 1].a = QStringLiteral("S");
     writeArchive(in);
-    readsAsThePlainReading(true, RecordTest());
+    readsAsThePlainReading(true, RecordTest(), table);
   }
 
   // What a fill read stays as it was read: another program renaming a record, appending one and
