@@ -147,15 +147,40 @@ struct LineColumn {
   int field;
   int width;
 };
+// One column's text, without its fixed text.
+inline void appendColumnText(const Record& rec, text::CodePageLine& out, const LineColumn& c) {
+  if (c.width > 0)
+    rec.appendPadded(out, c.field, c.width);
+  else
+    rec.appendText(out, c.field);
+}
 // The columns appended to `out` in the code page.
 inline void appendColumns(const Record& rec, text::CodePageLine& out, std::span<const LineColumn> columns) {
   for (const LineColumn& c : columns) {
     out.append(c.before);
-    if (c.width > 0)
-      rec.appendPadded(out, c.field, c.width);
-    else
-      rec.appendText(out, c.field);
+    appendColumnText(rec, out, c);
   }
+}
+// In a table whose columns all have their width but the last, the fixed texts stand at the same
+// places in every line: the columns' texts alone, with none of those, put lines in the same order.
+// Appended to `out` until it holds `most` bytes or more.
+inline void appendColumnTexts(const Record& rec, text::CodePageLine& out, std::span<const LineColumn> columns,
+                              qsizetype most) {
+  for (const LineColumn& c : columns) {
+    if (out.size() >= most) return;
+    appendColumnText(rec, out, c);
+  }
+}
+// Where, in such a table's line, the columns' texts' character `n` (from 0) stands.
+inline qsizetype lineColumnOf(std::span<const LineColumn> columns, qsizetype n) {
+  qsizetype line = 0;
+  for (const LineColumn& c : columns) {
+    line += qsizetype(std::strlen(c.before));
+    if (c.width <= 0 || n < c.width) return line + n;
+    line += c.width;
+    n -= c.width;
+  }
+  return line + n;
 }
 
 // The fields those columns read.

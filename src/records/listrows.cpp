@@ -235,17 +235,10 @@ bool visitRecord(const Record& rec, const FillValues& v, qint64 number, Chunk<E>
   // the table's texts as far as the key goes.
   thread_local text::CodePageLine line;
   line.clear();
-  if (v.columns.empty()) {
+  if (v.columns.empty())
     v.kept->line(rec, line);
-  } else {
-    for (const LineColumn& c : v.columns) {
-      if (line.size() >= E::kWords * 8) break;
-      if (c.width > 0)
-        rec.appendPadded(line, c.field, c.width);
-      else
-        rec.appendText(line, c.field);
-    }
-  }
+  else
+    appendColumnTexts(rec, line, v.columns, E::kWords * 8);
   setKey(e, line.view());
   chunk.entries.push_back(e);
   return true;
@@ -400,19 +393,9 @@ struct ListFill {
     values.sorted = list.sorted && list.line;
     if (values.sorted && list.keyedByColumns()) {
       values.columns = list.columns;
-      // Where the key's end falls in the line: lines alike in the whole key are alike before it.
-      qsizetype line = 0, keyed = 0;
-      for (const LineColumn& c : list.columns) {
-        line += qsizetype(std::strlen(c.before));
-        const qsizetype left = kTableWords * 8 - keyed;
-        if (c.width <= 0 || c.width >= left) {
-          line += left;
-          break;
-        }
-        line += c.width;
-        keyed += c.width;
-      }
-      return read<Entry<kTableWords>>(list, count, std::move(values), kept, line, rows, sums);
+      // Lines alike in the whole key are alike before where its end falls in the line.
+      const qsizetype tiedFrom = lineColumnOf(list.columns, kTableWords * 8);
+      return read<Entry<kTableWords>>(list, count, std::move(values), kept, tiedFrom, rows, sums);
     }
     return read<Entry<kLineWords>>(list, count, std::move(values), kept, kLineWords * 8, rows, sums);
   }
