@@ -9,23 +9,29 @@
 #include "core/archive.h"
 
 struct ListRows::Kept {
-  const RecordLayout* layout = nullptr;
+  Kept(const RecordLayout& l, QList<int> f, ListLine li) : layout(&l), fields(std::move(f)), line(li) {
+    for (const int i : fields) most += sizeof(quint16) + std::size_t(i < 0 ? 0 : layout->field(i).width + 1);
+  }
+
+  const RecordLayout* layout;
   QList<int> fields;
-  ListLine line = nullptr;
+  ListLine line;
+  // The most a record's kept bytes take: its place in its chunk, then each field's size and bytes.
+  std::size_t most = sizeof(quint32);
   std::vector<records::HugeVector<char>> blocks;  // one per chunk of the fill
   std::vector<qint64> firsts;  // each chunk's first record number
 
-  // The most a record's kept bytes take: its place in its chunk, then each field's size and bytes.
-  std::size_t most() const {
-    std::size_t n = sizeof(quint32);
-    for (const int f : fields) n += sizeof(quint16) + std::size_t(f < 0 ? 0 : layout->field(f).width + 1);
-    return n;
-  }
   // `rec`, the `nth` record of its chunk (from 0), as kept: the fields the line reads as stored.
+  // Written in place, where the block has room for every record of its chunk at the most: a
+  // library insert for each piece cost more than the copies (appointment search over 100,000 of
+  // one year, 2 CPUs, a fill repeated in one process: 8 % of its time).
   void keep(const Record& rec, quint32 nth, records::HugeVector<char>& block) const {
-    const auto put = [&block](const void* bytes, std::size_t n) {
-      const auto* b = static_cast<const char*>(bytes);
-      block.insert(block.end(), b, b + n);
+    const std::size_t start = block.size();
+    block.resize(start + most);
+    char* at = block.data() + start;
+    const auto put = [&at](const void* bytes, std::size_t n) {
+      std::memcpy(at, bytes, n);
+      at += n;
     };
     put(&nth, sizeof nth);
     for (const int f : fields) {
@@ -34,6 +40,7 @@ struct ListRows::Kept {
       put(&size, sizeof size);
       put(b.data(), std::size_t(b.size()));
     }
+    block.resize(std::size_t(at - block.data()));
   }
 
   const char* bytes(const Row& r) const { return blocks[r.chunk].data() + r.at; }
@@ -220,7 +227,7 @@ bool visitRecord(const Record& rec, const FillValues& v, qint64 number, Chunk<E>
   }
   records::reserveOnce(chunk.amounts, std::size_t(chunk.records * v.sums));
   chunk.amounts.insert(chunk.amounts.end(), amounts, amounts + v.sums);
-  records::reserveOnce(chunk.kept, std::size_t(chunk.records) * v.kept->most());
+  records::reserveOnce(chunk.kept, std::size_t(chunk.records) * v.kept->most);
   const auto at = quint32(chunk.kept.size());
   v.kept->keep(rec, nth, chunk.kept);
   if (!v.sorted) {
@@ -385,10 +392,7 @@ struct ListFill {
     if (!list.layout || !list.open(f)) return ListRead::NoAccess;
     const qint64 count = f.count();
     f.close();
-    auto kept = std::make_shared<ListRows::Kept>();
-    kept->layout = list.layout;
-    kept->fields = list.fields;
-    kept->line = list.line;
+    auto kept = std::make_shared<ListRows::Kept>(*list.layout, list.fields, list.line);
     values.kept = kept;
     values.sorted = list.sorted && list.line;
     if (values.sorted && list.keyedByColumns()) {
