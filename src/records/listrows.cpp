@@ -154,11 +154,18 @@ bool keyGoesOn(const E& e) {
   return (e.key[E::kWords - 1] & 0xFF) != 0;
 }
 
-// Two lines in the list order, alike before column `from`.
+// Two lines in the list order, alike before column `from`. Tied lines are mostly alike to their
+// end, so their alike bytes are passed eight at a time.
 int compareFrom(QByteArrayView a, QByteArrayView b, qsizetype from) {
   const std::array<quint8, 256>& rank = ranks();
   const qsizetype n = std::min(a.size(), b.size());
-  for (qsizetype i = from; i < n; ++i) {
+  qsizetype i = from;
+  for (quint64 x, y; i + 8 <= n; i += 8) {
+    std::memcpy(&x, a.data() + i, 8);
+    std::memcpy(&y, b.data() + i, 8);
+    if (x != y) break;
+  }
+  for (; i < n; ++i) {
     if (a[i] == b[i]) continue;
     const int x = rank[static_cast<unsigned char>(a[i])], y = rank[static_cast<unsigned char>(b[i])];
     if (x != y) return x < y ? -1 : 1;
