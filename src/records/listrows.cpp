@@ -319,7 +319,9 @@ template <typename E>
 void mergeChunks(const std::vector<Chunk<E>>& chunks, const ListRows::Kept& kept, qsizetype tiedFrom, Row* rows,
                  std::size_t total) {
   const std::size_t n = chunks.size();
-  const auto parts = std::size_t(records::chunkCount(qint64(total), 4096));
+  // Four parts a thread, taken in turn: the ties, which some parts have and others not, and a
+  // thread woken late even out.
+  const auto parts = std::size_t(records::chunkCount(qint64(total), 4096, 4));
   std::vector<E> samples;
   for (const Chunk<E>& c : chunks)
     for (std::size_t s = 1; s < 8 * parts && !c.entries.empty(); ++s)

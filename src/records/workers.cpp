@@ -78,9 +78,9 @@ void freeHuge(void* data, std::size_t bytes) {
     ::operator delete(data);
 }
 
-int chunkCount(qint64 items, qint64 perChunk) {
+int chunkCount(qint64 items, qint64 perChunk, int perProcessor) {
   const qint64 processors = processorCount();
-  const qint64 most = std::min<qint64>(processors, 32);
+  const qint64 most = std::min<qint64>(processors, 32) * std::max(1, perProcessor);
   return int(std::clamp<qint64>(items / std::max<qint64>(1, perChunk), 1, most));
 }
 

@@ -56,9 +56,10 @@ void reserveOnce(HugeVector<T>& b, std::size_t n) {
   if (b.capacity() == 0 && n > 0) b.reserve(n);
 }
 
-// How many chunks `items` make at `perChunk` each: one at least, and at most one per processor and
-// 32. Each chunk's buffers start on fresh huge pages, which cost more than the balance that smaller
-// chunks give when a thread is woken late.
-int chunkCount(qint64 items, qint64 perChunk);
+// How many chunks `items` make at `perChunk` each: one at least, and at most `perProcessor` per
+// processor of at most 32. A read's chunks are one per processor: each chunk's buffers start on
+// fresh huge pages, which cost more than the balance that smaller chunks give when a thread is
+// woken late.
+int chunkCount(qint64 items, qint64 perChunk, int perProcessor = 1);
 
 }  // namespace records
