@@ -11,9 +11,6 @@
 //   plan's archives in turn, or only the one of that index from 0)
 // To profile one step: `bench_<name> --place DIR [records] [archive]` leaves the copied archive in DIR, and
 // `bench_<name> --child STEP DIR` runs step STEP (from 0) over it once and prints its figures.
-// Place it again before each profile: a placed copy read from the cache slower the longer it was
-// kept (126 MB: 4.3 ms fresh, 14.5 ms an hour later, on the same machine), where every run of the
-// bench itself reads a fresh copy.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QByteArray>
