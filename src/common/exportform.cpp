@@ -134,34 +134,57 @@ void ExportForm::formShow() {
 
 namespace {
 
-// Where each exported column (1 to N) reads its fields, and what joins them.
+// Where each exported column (1 to N) reads its fields, worked out once, and what joins them.
 struct GridFields {
-  QList<QList<int>> fieldAt;
+  struct Source {
+    int offset = -1;  // in the record; -1: a field the layout lacks, which reads empty
+    int width = 0;
+  };
+  FieldCoding coding = FieldCoding::Counted;
+  int recordSize = 0;
+  std::vector<Source> sources;  // every column's fields, column after column
+  std::vector<std::size_t> firstSource;  // column c reads sources firstSource[c - 1] to firstSource[c]
   QList<QByteArray> joiners;
   qsizetype rowBytes = 0;  // the most a row's cells take
 };
 
 GridFields gridFields(const QList<xlsexport::ExportColumn>& columns, const RecordLayout& layout) {
   GridFields f;
+  f.coding = layout.coding();
+  f.recordSize = layout.size();
+  f.firstSource.push_back(0);
   for (const xlsexport::ExportColumn& c : columns) {
-    QList<int> at;
-    for (const QString& name : c.fields) at.append(layout.indexOf(name));
-    f.fieldAt.append(at);
     f.joiners.append(text::toCp1252(c.joiner));
-    for (const int i : at) f.rowBytes += (i < 0 ? 0 : layout.field(i).width + 1) + f.joiners.last().size();
+    for (const QString& name : c.fields) {
+      const int i = layout.indexOf(name);
+      f.sources.push_back(i < 0 ? GridFields::Source{} : GridFields::Source{layout.offset(i), layout.field(i).width});
+      f.rowBytes += (i < 0 ? 0 : layout.field(i).width + 1) + f.joiners.last().size();
+    }
+    f.firstSource.push_back(f.sources.size());
   }
   return f;
 }
 
-// Cell `column` (1 to N) of a record written at `to`, which has room for the most it takes; where
-// it ends. Joined from the fields' bytes: every byte decodes to a character that encodes back to
-// it, so this is the encoded text of the joined one.
-char* copyCell(const GridFields& f, const Record& rec, qsizetype column, char* to) {
-  const QList<int>& at = f.fieldAt[column - 1];
-  for (qsizetype k = 0; k < at.size(); ++k) {
-    if (k > 0) to = std::copy(f.joiners[column - 1].cbegin(), f.joiners[column - 1].cend(), to);
-    const QByteArrayView b = rec.trimmedBytes(at[k]);
-    if (!b.isEmpty()) std::memcpy(to, b.data(), std::size_t(b.size()));
+// A short cell is copied as a block of this many bytes, past its end (bytes that the next cell
+// writes over or that nothing reads): a copy of a fixed size is a few moves, where one of the
+// text's own size first picks how to copy, at every field of every row. The room of a chunk's
+// cells has this many bytes more.
+constexpr qsizetype kCopyBlock = 16;
+
+// Cell `column` (1 to N) of the record `rec` written at `to`, which has room for the most it takes
+// and kCopyBlock more; where it ends. Joined from the fields' bytes: every byte decodes to a
+// character that encodes back to it, so this is the encoded text of the joined one.
+char* copyCell(const GridFields& f, const char* rec, qsizetype column, char* to) {
+  const std::size_t first = f.firstSource[std::size_t(column) - 1], last = f.firstSource[std::size_t(column)];
+  for (std::size_t k = first; k < last; ++k) {
+    if (k > first) to = std::copy(f.joiners[column - 1].cbegin(), f.joiners[column - 1].cend(), to);
+    const GridFields::Source& s = f.sources[k];
+    if (s.offset < 0) continue;
+    const QByteArrayView b = text::trimmed(field::storedBytes(f.coding, rec + s.offset, s.width));
+    if (b.size() <= kCopyBlock && b.data() + kCopyBlock <= rec + f.recordSize)
+      std::memcpy(to, b.data(), std::size_t(kCopyBlock));
+    else if (!b.isEmpty())
+      std::memcpy(to, b.data(), std::size_t(b.size()));
     to += b.size();
   }
   return to;
@@ -201,24 +224,25 @@ bool keepRow(const Record& rec, const GridValues& v, qint64, GridChunk& chunk) {
     if (pick == ExportForm::Pick::Skip) return true;
     for (const QString& c : computed) computedBytes += c.size();
   }
-  const qsizetype columns = v.fields.fieldAt.size();
+  const qsizetype columns = v.computedAt.size();
   const auto stride = std::size_t(columns) + 2;
   // Room made once for every record the chunk reads, touched only as written: a row's cells are
   // then plain copies. Only computed texts can pass it.
   if (chunk.room.room() == 0) {
     chunk.bytesAt = std::size_t(chunk.records) * stride * sizeof(quint32);
-    chunk.room.grow(chunk.bytesAt + std::size_t(chunk.records * v.fields.rowBytes));
+    chunk.room.grow(chunk.bytesAt + std::size_t(chunk.records * v.fields.rowBytes + kCopyBlock));
   }
-  chunk.room.grow(chunk.bytesAt + chunk.used + std::size_t(v.fields.rowBytes + computedBytes));
+  chunk.room.grow(chunk.bytesAt + chunk.used + std::size_t(v.fields.rowBytes + computedBytes + kCopyBlock));
   char* const base = chunk.room.data() + chunk.bytesAt;
   char* d = base + chunk.used;
   quint32* bound = reinterpret_cast<quint32*>(chunk.room.data()) + std::size_t(chunk.rows) * stride;
   *bound++ = quint32(chunk.used);
   *bound++ = quint32(chunk.used);
+  const char* const record = rec.bytes().constData();
   for (qsizetype c = 1; c <= columns; ++c) {
     const qsizetype k = v.computedAt[c - 1];
     if (k < 0)
-      d = copyCell(v.fields, rec, c, d);
+      d = copyCell(v.fields, record, c, d);
     else if (text::encodeCp1252(computed[k], d))
       d += computed[k].size();
     else

@@ -86,13 +86,15 @@ QString storedCounted(const char* src, int width);                   // untrimme
 QString storedZeroTerminated(const char* src, int width);            // untrimmed
 // Field i of a record's bytes as stored, untrimmed (empty for i < 0). Inline, with the trimmed
 // form: a list reads some fifteen fields per record of its archive.
+// The same of a field at `p`, `width` characters wide, in that coding.
+inline QByteArrayView storedBytes(FieldCoding coding, const char* p, int width) {
+  if (coding == FieldCoding::Counted) return QByteArrayView(p + 1, std::min<int>(static_cast<unsigned char>(*p), width));
+  const void* z = std::memchr(p, 0, std::size_t(width) + 1);
+  return QByteArrayView(p, z ? static_cast<const char*>(z) - p : width + 1);
+}
 inline QByteArrayView storedBytes(const RecordLayout& layout, const char* record, int i) {
   if (i < 0) return {};
-  const char* p = record + layout.offset(i);
-  const int w = layout.field(i).width;
-  if (layout.coding() == FieldCoding::Counted) return QByteArrayView(p + 1, std::min<int>(static_cast<unsigned char>(*p), w));
-  const void* z = std::memchr(p, 0, std::size_t(w) + 1);
-  return QByteArrayView(p, z ? static_cast<const char*>(z) - p : w + 1);
+  return storedBytes(layout.coding(), record + layout.offset(i), layout.field(i).width);
 }
 // Field i of a record's bytes as the system reads it back: its stored text without the blanks and
 // controls at either end, as bytes (empty for i < 0). Lines and grids are built from these.

@@ -97,7 +97,8 @@ ManyClients manyClients(int count) {
   for (int i = 1; i <= count; ++i) {
     // Names in another order than the file's, each once.
     const QString nome = QStringLiteral("Cliente %1 \u00e8").arg((i * 37) % count, 4, 10, QLatin1Char('0'));
-    const QString via = i % 3 ? QStringLiteral("Via %1").arg(i) : QString();
+    // Addresses of 5 to some 35 characters: cells short and long.
+    const QString via = i % 3 ? QStringLiteral("Via %1%2").arg(QString(i % 29, QLatin1Char('a' + i % 26))).arg(i) : QString();
     const QString num = i % 2 ? QString::number(i) : QString();
     const QString tel = QStringLiteral("06 %1").arg(i);
     all.records += clientRecord(nome, via, num, tel);
