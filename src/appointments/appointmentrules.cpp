@@ -31,12 +31,11 @@ void appendKeyPieces(Out& out, View data, View oreApp, View minutiApp) {
   appendPiece(out, text::trimmed(minutiApp));
 }
 
-// The key's pieces of a record's fields.
-void appendKeyOf(const Record& a, text::CodePageLine& out) {
+}  // namespace
+
+void AppointmentKey(const Record& a, text::CodePageLine& out) {
   appendKeyPieces(out, a.trimmedBytes(f::Data), a.trimmedBytes(f::OreApp), a.trimmedBytes(f::MinutiApp));
 }
-
-}  // namespace
 
 QString AppointmentKey(const QString& data, const QString& oreApp, const QString& minutiApp) {
   QString key;
@@ -44,8 +43,9 @@ QString AppointmentKey(const QString& data, const QString& oreApp, const QString
   return key;
 }
 
-// Put together in the code page, one text made: the agenda's grids key every record they keep.
-QString AppointmentKey(const Record& appointment) { return lineText(&appendKeyOf, appointment); }
+QString AppointmentKey(const Record& appointment) {
+  return lineText(static_cast<ListLine>(&AppointmentKey), appointment);
+}
 
 namespace {
 
@@ -85,7 +85,7 @@ namespace {
 // summary are built one per record of the archive.
 void appendKey(text::CodePageLine& out, const Record& a) {
   const qsizetype from = out.size();
-  appendKeyOf(a, out);
+  AppointmentKey(a, out);
   const QByteArrayView key = text::trimmed(out.view().sliced(from));
   const qsizetype lead = key.data() - (out.data() + from), length = key.size();
   if (lead > 0) out.remove(from, lead);

@@ -11,6 +11,9 @@
 // A date shorter than "dd/mm/yyyy" gives shorter or empty pieces, never an error.
 QString AppointmentKey(const QString& data, const QString& oreApp, const QString& minutiApp);
 QString AppointmentKey(const Record& appointment);
+// The same appended to `out` in the code page, no text made: the agenda's grids key every record
+// they keep.
+void AppointmentKey(const Record& appointment, text::CodePageLine& out);
 
 // Date minus notice days not after today, then the flag exactly "No". A date or a notice that
 // cannot be read (an empty notice too) leaves the record unjudged: neither imminent nor not.

@@ -9,6 +9,7 @@
 #include "core/clock.h"
 #include "core/layouts/appointment.h"
 #include "core/text.h"
+#include "records/recordlist.h"
 
 namespace {
 
@@ -58,8 +59,8 @@ QByteArrayView midBytes(QByteArrayView s, qsizetype pos, qsizetype n) {
   return s.sliced(pos - 1, std::min(n, s.size() - pos + 1));
 }
 
-// Keeps the appointments of the filter, each with its key, the one computed column.
-ExportForm::Pick chooseAppointment(const Record& rec, const Chosen& v, QStringList& computed) {
+// Keeps the appointments of the filter.
+ExportForm::Pick chooseAppointment(const Record& rec, const Chosen& v) {
   bool keep = false;
   if (v.filter == AgendaGridForm::Filter::Imminent) {
     // A record whose date or notice cannot be read is left out; the rest are still listed.
@@ -71,9 +72,7 @@ ExportForm::Pick chooseAppointment(const Record& rec, const Chosen& v, QStringLi
                ? v.date && d == *v.date
                : v.month && v.year && midBytes(d, 4, 2) == *v.month && midBytes(d, 7, 4) == *v.year;
   }
-  if (!keep) return ExportForm::Pick::Skip;
-  computed.last() = AppointmentKey(rec);
-  return ExportForm::Pick::Keep;
+  return keep ? ExportForm::Pick::Keep : ExportForm::Pick::Skip;
 }
 
 }  // namespace
@@ -83,7 +82,8 @@ QList<xlsexport::ExportColumn> AgendaGridForm::columns(Filter filter) {
   auto column = [](const char* name, const char* header, int width, bool editable, const char* field, int fileWidth) {
     const QString h = QString::fromUtf8(header);
     return xlsexport::ExportColumn{QLatin1String(name), h, width, editable,
-                                   field ? QStringList{QLatin1String(field)} : QStringList{}, QString(), {h, fileWidth}};
+                                   field ? QStringList{QLatin1String(field)} : QStringList{}, QString(), {h, fileWidth},
+                                   field ? nullptr : static_cast<ListLine>(&AppointmentKey)};
   };
   return {
       column("colData", "Data appuntamento", 140, false, "Data", 180),
@@ -99,7 +99,7 @@ QList<xlsexport::ExportColumn> AgendaGridForm::columns(Filter filter) {
       column("colImporto", "Importo", 180, false, "Importo", 200),
       column("colOttemperata", "Impegno assolto", 150, false, "Ottemperata", 200),
       column("colNote", "Note", 300, false, "Note", 400),
-      column("colCodice", "Codice univoco", 150, true, nullptr, 150),  // the key, set by the filter
+      column("colCodice", "Codice univoco", 150, true, nullptr, 150),  // the key
   };
 }
 

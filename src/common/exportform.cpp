@@ -4,10 +4,10 @@
 #include <QLabel>
 #include <QTableView>
 #include <QToolButton>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cstring>
-#include <tuple>
 #include <vector>
 
 #include "common/cardinput.h"
@@ -134,7 +134,9 @@ void ExportForm::formShow() {
 
 namespace {
 
-// Where each exported column (1 to N) reads its fields, worked out once, and what joins them.
+// Where each exported column (1 to N) reads its fields, worked out once, and what joins them; or
+// the function that writes it.
+using CellFunction = decltype(xlsexport::ExportColumn::computed);
 struct GridFields {
   struct Source {
     int offset = -1;  // in the record; -1: a field the layout lacks, which reads empty
@@ -145,7 +147,9 @@ struct GridFields {
   std::vector<Source> sources;  // every column's fields, column after column
   std::vector<std::size_t> firstSource;  // column c reads sources firstSource[c - 1] to firstSource[c]
   QList<QByteArray> joiners;
-  qsizetype rowBytes = 0;  // the most a row's cells take
+  qsizetype rowBytes = 0;  // the most a row's read cells take
+  std::vector<CellFunction> computed;  // the columns of no fields that a function writes, in order
+  std::vector<int> computedAt;  // for each column, its place in `computed`; -1: read or empty
 };
 
 GridFields gridFields(const QList<xlsexport::ExportColumn>& columns, const RecordLayout& layout) {
@@ -161,6 +165,8 @@ GridFields gridFields(const QList<xlsexport::ExportColumn>& columns, const Recor
       f.rowBytes += (i < 0 ? 0 : layout.field(i).width + 1) + f.joiners.last().size();
     }
     f.firstSource.push_back(f.sources.size());
+    f.computedAt.push_back(c.fields.isEmpty() && c.computed ? int(f.computed.size()) : -1);
+    if (f.computedAt.back() >= 0) f.computed.push_back(c.computed);
   }
   return f;
 }
@@ -190,8 +196,7 @@ char* copyCell(const GridFields& f, const char* rec, qsizetype column, char* to)
   return to;
 }
 
-// What a chunk of the grid's fill kept, in file order: each row's cells (1 to N) as bytes, and the
-// computed ones the code page cannot hold.
+// What a chunk of the grid's fill kept, in file order: each row's cells (1 to N) as bytes.
 struct GridChunk {
   qint64 records = 0;  // how many the chunk reads
   // Room made on the first row kept, in one piece so that a chunk's few megabytes fill whole huge
@@ -201,52 +206,58 @@ struct GridChunk {
   std::size_t bytesAt = 0;
   std::size_t used = 0;  // cells' bytes written
   qsizetype rows = 0;
-  QList<std::tuple<qsizetype, int, QString>> aside;  // row in the chunk, column, text
   bool stopped = false;  // a choice ended the fill here
 };
 
 struct GridValues {
   GridFields fields;
   ExportForm::Choice choice;  // none: every record
-  QList<int> computed;        // the columns given no fields, which a choice sets
-  QList<qsizetype> computedAt;  // for each column (1 to N), its place in `computed`; -1: read
 };
 
 bool keepRow(const Record& rec, const GridValues& v, qint64, GridChunk& chunk) {
-  QStringList computed(v.computed.size());
-  qsizetype computedBytes = 0;
   if (v.choice) {
-    const ExportForm::Pick pick = v.choice(rec, computed);
+    const ExportForm::Pick pick = v.choice(rec);
     if (pick == ExportForm::Pick::Stop) {
       chunk.stopped = true;
       return false;
     }
     if (pick == ExportForm::Pick::Skip) return true;
-    for (const QString& c : computed) computedBytes += c.size();
   }
-  const qsizetype columns = v.computedAt.size();
+  // The computed cells first, one after another in the thread's own room: their size is known
+  // only once written.
+  thread_local text::CodePageLine computed;
+  computed.clear();
+  QVarLengthArray<qsizetype, 4> computedEnds;
+  for (const CellFunction cell : v.fields.computed) {
+    cell(rec, computed);
+    computedEnds.append(computed.size());
+  }
+  const auto columns = qsizetype(v.fields.computedAt.size());
   const auto stride = std::size_t(columns) + 2;
   // Room made once for every record the chunk reads, touched only as written: a row's cells are
-  // then plain copies. Only computed texts can pass it.
+  // then plain copies. Only computed cells can pass it.
   if (chunk.room.room() == 0) {
     chunk.bytesAt = std::size_t(chunk.records) * stride * sizeof(quint32);
     chunk.room.grow(chunk.bytesAt + std::size_t(chunk.records * v.fields.rowBytes + kCopyBlock));
   }
-  chunk.room.grow(chunk.bytesAt + chunk.used + std::size_t(v.fields.rowBytes + computedBytes + kCopyBlock));
+  chunk.room.grow(chunk.bytesAt + chunk.used + std::size_t(v.fields.rowBytes + computed.size() + kCopyBlock));
   char* const base = chunk.room.data() + chunk.bytesAt;
   char* d = base + chunk.used;
   quint32* bound = reinterpret_cast<quint32*>(chunk.room.data()) + std::size_t(chunk.rows) * stride;
   *bound++ = quint32(chunk.used);
   *bound++ = quint32(chunk.used);
   const char* const record = rec.bytes().constData();
+  qsizetype taken = 0;  // of the computed cells' bytes
   for (qsizetype c = 1; c <= columns; ++c) {
-    const qsizetype k = v.computedAt[c - 1];
-    if (k < 0)
+    const int k = v.fields.computedAt[std::size_t(c) - 1];
+    if (k < 0) {
       d = copyCell(v.fields, record, c, d);
-    else if (text::encodeCp1252(computed[k], d))
-      d += computed[k].size();
-    else
-      chunk.aside.append({chunk.rows, int(c), computed[k]});
+    } else {
+      const qsizetype n = computedEnds[k] - taken;
+      if (n > 0) std::memcpy(d, computed.data() + taken, std::size_t(n));
+      d += n;
+      taken = computedEnds[k];
+    }
     *bound++ = quint32(d - base);
   }
   chunk.used = std::size_t(d - base);
@@ -280,24 +291,18 @@ bool ExportForm::fillGrid() {
 
 ListRead ExportForm::readRows(const QString& path, qint64 count, bool& stopped) {
   const Params& p = params_;
-  GridValues values{gridFields(p.columns, *p.layout), p.choose ? p.choose() : Choice(), {}, {}};
-  for (qsizetype c = 0; c < p.columns.size(); ++c) {
-    values.computedAt.append(p.columns[c].fields.isEmpty() ? values.computed.size() : -1);
-    if (p.columns[c].fields.isEmpty()) values.computed.append(int(c) + 1);
-  }
+  GridValues values{gridFields(p.columns, *p.layout), p.choose ? p.choose() : Choice()};
   std::vector<GridChunk> chunks;
   const ListRead read =
       scanChunks<GridChunk>(path, *p.layout, count, ChunkVisit<GridChunk>(&keepRow, values), chunks, nullptr, &beginGridChunk);
   // Every record is numbered by its place in the archive, a chosen one by its place among those
   // kept: either is the row's place among those added.
   for (GridChunk& chunk : chunks) {
-    const qsizetype first = model_->rowCount();
     chunk.room.trim(chunk.bytesAt + chunk.used);
     if (!model_->adoptRows(chunk.rows, std::move(chunk.room), chunk.bytesAt)) {
       stopped = true;
       return read;
     }
-    for (const auto& [row, column, text] : chunk.aside) model_->setCellText(int(first + row), column, text);
   }
   stopped = !chunks.empty() && chunks.back().stopped;
   return read;

@@ -25,7 +25,7 @@ class ExportForm : public FormDialog {
   // What a filtered member does with a record: list it, leave it out, or end the fill there (the
   // rows listed so far stay, unsorted).
   enum class Pick { Keep, Skip, Stop };
-  using Choice = RecordFunction<Pick(const Record& record, QStringList& computed)>;
+  using Choice = RecordFunction<Pick(const Record& record)>;
 
   struct Params {
     const char* name = nullptr;               // the class name without its T ("frmExpAnagrafica")
@@ -40,9 +40,7 @@ class ExportForm : public FormDialog {
     QString banner = QStringLiteral("ESPORTAZIONE IN EXCEL");  // the header strip's title picture
     // Filtered members: made as the fill starts (with the values it needs copied in), it decides
     // per record on the pool over chunks of the archive, and no cells are made for the records it
-    // leaves out; the grid then holds only the kept rows, none at all when nothing is kept. It may
-    // set the texts of the computed columns (those given no fields), one each in column order,
-    // empty as it gets them.
+    // leaves out; the grid then holds only the kept rows, none at all when nothing is kept.
     std::function<Choice()> choose{};
     int sortColumn = -1;  // grid column whose text orders the rows after the fill
   };

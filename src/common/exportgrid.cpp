@@ -151,10 +151,6 @@ bool ExportGridModel::adoptRows(qsizetype rows, GridBytes room, std::size_t byte
 
 void ExportGridModel::commitRows() { endResetModel(); }
 
-void ExportGridModel::setCellText(int row, int column, const QString& text) {
-  texts_.insert(key(slotOf(row), column), text);
-}
-
 void ExportGridModel::setRows(const QList<QStringList>& rows) {
   beginRows(rows.size());
   for (const QStringList& row : rows) appendRow(row);

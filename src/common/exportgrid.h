@@ -65,8 +65,6 @@ class ExportGridModel : public QAbstractTableModel {
   // and the cells' bytes from `bytesAt` on, which the bounds count from.
   bool adoptRows(qsizetype rows, GridBytes room, std::size_t bytesAt);
   void commitRows();
-  // A cell of a row kept as text: one the code page cannot hold.
-  void setCellText(int row, int column, const QString& text);
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;

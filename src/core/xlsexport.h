@@ -10,6 +10,11 @@
 
 #include <functional>
 
+class Record;
+namespace text {
+class CodePageLine;
+}
+
 namespace xlsexport {
 
 enum class Align { Left, Right };
@@ -66,6 +71,9 @@ struct ExportColumn {
   QStringList fields;     // record fields, in the order they are joined
   QString joiner;         // put between the trimmed fields
   Column file;
+  // A column of no fields written by a function of the record, in the code page (an appointment's
+  // key); none: empty.
+  void (*computed)(const Record& record, text::CodePageLine& out) = nullptr;
 };
 
 // The grid text of a column for one record: each field trimmed, then joined. The grid keeps the

@@ -107,27 +107,35 @@ ManyClients manyClients(int count) {
   return all;
 }
 
-// What the filtered members below keep: every record but those whose telephone ends in 3, with the
-// name's number as its key, up to the record named `stopAt`.
+// What the filtered members below keep: every record but those whose telephone ends in 3, up to
+// the record named `stopAt`; the name's number is their key.
 struct Kept {
   QString stopAt;
 };
-ExportForm::Pick keepClient(const Record& rec, const Kept& kept, QStringList& computed) {
+ExportForm::Pick keepClient(const Record& rec, const Kept& kept) {
   const QString nome = rec.text(QStringLiteral("Nome"));
   if (nome == kept.stopAt) return ExportForm::Pick::Stop;
   if (rec.text(QStringLiteral("Tel")).endsWith(QLatin1Char('3'))) return ExportForm::Pick::Skip;
-  computed.last() = nome.mid(8, 4);
   return ExportForm::Pick::Keep;
 }
+QString clientKey(const Record& rec) { return rec.text(QStringLiteral("Nome")).mid(8, 4); }
+void clientKeyCell(const Record& rec, text::CodePageLine& out) { out.append(text::toCp1252(clientKey(rec))); }
 
 // The same for the few records of a test: "skip" in the name leaves a record out, and the name's
 // text after its first two characters is the key.
-ExportForm::Pick keepTimed(const Record& rec, const Kept& kept, QStringList& computed) {
+ExportForm::Pick keepTimed(const Record& rec, const Kept& kept) {
   const QString nome = rec.text(QStringLiteral("Nome"));
   if (nome == kept.stopAt) return ExportForm::Pick::Stop;
   if (nome.endsWith(QStringLiteral("skip"))) return ExportForm::Pick::Skip;
-  computed.last() = nome.mid(2);
   return ExportForm::Pick::Keep;
+}
+void timedKeyCell(const Record& rec, text::CodePageLine& out) {
+  out.append(text::toCp1252(rec.text(QStringLiteral("Nome")).mid(2)));
+}
+
+// The key column of the filtered members, written by `cell`.
+xlsexport::ExportColumn keyColumn(void (*cell)(const Record&, text::CodePageLine&)) {
+  return {"colCodice", "Codice univoco", 150, false, {}, {}, {"Codice univoco", 150}, cell};
 }
 
 // Qt's rules for a table model checked at every change of `model`, for as long as it lives.
@@ -178,7 +186,7 @@ class TestExport : public QObject {
     QFETCH(bool, filtered);
     if (!missing) folder->write(client::kFileName, {});
     ExportForm::Params p = params();
-    if (filtered) p.choose = [] { return ExportForm::Choice([](const Record&, QStringList&) { return ExportForm::Pick::Keep; }); };
+    if (filtered) p.choose = [] { return ExportForm::Choice([](const Record&) { return ExportForm::Pick::Keep; }); };
     auto w = shown(p);
     QVERIFY(folder->exists(client::kFileName));  // created empty, as every reader does
     QCOMPARE(w->model()->rowCount(), 10);
@@ -456,7 +464,7 @@ class TestExport : public QObject {
     folder->write(client::kFileName, all);
 
     ExportForm::Params p = params();
-    p.columns.append({"colCodice", "Codice univoco", 150, false, {}, {}, {"Codice univoco", 150}});
+    p.columns.append(keyColumn(&timedKeyCell));
     p.sortColumn = 4;
     p.choose = [stopAt] { return ExportForm::Choice(&keepTimed, Kept{stopAt}); };
     auto w = shown(p);
@@ -542,12 +550,11 @@ class TestExport : public QObject {
                     QStringLiteral("Cliente %1").arg(QLatin1String(i % 2 ? "B" : "a") + QString::number(i % 97)));
         records.replace(i * size, size, rec.bytes());
       }
-      QStringList computed(1);
-      const ExportForm::Pick pick = keepClient(rec, {stopAt}, computed);
+      const ExportForm::Pick pick = keepClient(rec, {stopAt});
       stopped = pick == ExportForm::Pick::Stop;
       if (pick == ExportForm::Pick::Keep)
         expected.append({QString::number(expected.size() + 1), rec.text(QStringLiteral("Nome")), all.rows[i][2],
-                         all.rows[i][3], computed[0]});
+                         all.rows[i][3], clientKey(rec)});
     }
     QCOMPARE(expected.size(), stopAt.isEmpty() ? 2700 : 2499 - 250);
     if (!stopped) {
@@ -560,7 +567,7 @@ class TestExport : public QObject {
 
     folder->write(client::kFileName, records);
     ExportForm::Params p = params();
-    p.columns.append({"colCodice", "Codice univoco", 150, false, {}, {}, {"Codice univoco", 150}});
+    p.columns.append(keyColumn(&clientKeyCell));
     p.sortColumn = 4;
     p.choose = [stopAt] { return ExportForm::Choice(&keepClient, Kept{stopAt}); };
     auto w = shown(p);
