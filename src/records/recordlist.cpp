@@ -6,10 +6,7 @@
 #include "core/programfolder.h"
 
 QString lineText(ListLine line, const Record& rec) {
-  // A room of each thread's own, not one made and freed a call: the agenda's grids key every
-  // record they keep through here, on the pool.
-  thread_local text::CodePageLine out;
-  out.clear();
+  text::CodePageLine out;
   line(rec, out);
   return text::fromCp1252(out.data(), out.size());
 }
