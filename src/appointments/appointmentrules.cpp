@@ -43,10 +43,6 @@ QString AppointmentKey(const QString& data, const QString& oreApp, const QString
   return key;
 }
 
-QString AppointmentKey(const Record& appointment) {
-  return lineText(static_cast<ListLine>(&AppointmentKey), appointment);
-}
-
 namespace {
 
 // The texts trimmed, or the record's fields read back in the code page: the agenda judges every

@@ -10,9 +10,7 @@
 // Year, month and day of the date text, then hour and minute: "202403050930" for 05/03/2024 09:30.
 // A date shorter than "dd/mm/yyyy" gives shorter or empty pieces, never an error.
 QString AppointmentKey(const QString& data, const QString& oreApp, const QString& minutiApp);
-QString AppointmentKey(const Record& appointment);
-// The same appended to `out` in the code page, no text made: the agenda's grids key every record
-// they keep.
+// A record's key appended to `out` in the code page: the agenda's grids key every record they keep.
 void AppointmentKey(const Record& appointment, text::CodePageLine& out);
 
 // Date minus notice days not after today, then the flag exactly "No". A date or a notice that

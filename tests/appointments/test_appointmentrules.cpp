@@ -34,7 +34,9 @@ class TestAppointmentRules : public QObject {
     QFETCH(QString, minuti);
     QFETCH(QString, key);
     QCOMPARE(AppointmentKey(data, ore, minuti), key);
-    QCOMPARE(AppointmentKey(rec({{"Data", data}, {"OreApp", ore}, {"MinutiApp", minuti}})), key);
+    text::CodePageLine bytes;
+    AppointmentKey(rec({{"Data", data}, {"OreApp", ore}, {"MinutiApp", minuti}}), bytes);
+    QCOMPARE(text::fromCp1252(bytes.data(), bytes.size()), key);
   }
 
   void imminence_data() {
