@@ -208,11 +208,14 @@ xlsexport::RowSource ExportGridModel::exportRows() const {
 }
 
 void ExportGridModel::digitOrder(int column, QList<qsizetype>& digits, QList<qsizetype>& others) const {
-  // A key of digits alone and at most 16, zero-padded: its bytes compare as the texts do.
+  // A key of digits alone and at most 16, packed in a word four bits a character from the first (a
+  // digit as 1 to 10, past the end 0): the words compare as the texts do, and a text before a
+  // longer one it begins.
   struct Entry {
-    char key[16];
+    quint64 key;
     qsizetype row;
   };
+  constexpr qsizetype kMost = 16;
   std::vector<Entry> entries;
   entries.reserve(std::size_t(rows_));
   for (qsizetype r = 0; r < rows_; ++r) {
@@ -220,19 +223,16 @@ void ExportGridModel::digitOrder(int column, QList<qsizetype>& digits, QList<qsi
     // Column 0's numbers and typed texts are made when read: the collator orders them.
     const bool stored = column > 0 && !asideText(slot, column);
     const QByteArrayView b = stored ? bytesOf(blockOf(slot), slot, column) : QByteArrayView();
-    if (!stored || b.size() > qsizetype(sizeof Entry::key) || !text::isAllDigits(b)) {
+    if (!stored || b.size() > kMost || !text::isAllDigits(b)) {
       others.append(r);
       continue;
     }
-    Entry& e = entries.emplace_back();
-    std::memset(e.key, 0, sizeof e.key);
-    std::memcpy(e.key, b.data(), std::size_t(b.size()));
-    e.row = r;
+    quint64 key = 0;
+    for (qsizetype i = 0; i < kMost; ++i) key = key << 4 | (i < b.size() ? quint64(b[i] - '0' + 1) : 0);
+    entries.push_back({key, r});
   }
-  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-    const int c = std::memcmp(a.key, b.key, sizeof a.key);
-    return c != 0 ? c < 0 : a.row < b.row;
-  });
+  std::sort(entries.begin(), entries.end(),
+            [](const Entry& a, const Entry& b) { return a.key != b.key ? a.key < b.key : a.row < b.row; });
   digits.reserve(qsizetype(entries.size()));
   for (const Entry& e : entries) digits.append(e.row);
 }

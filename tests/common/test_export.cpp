@@ -419,6 +419,13 @@ class TestExport : public QObject {
     order.clear();
     for (int r = 0; r < m.rowCount(); ++r) order << m.cellText(r, 0);
     QCOMPARE(order, (QStringList{"3", "5", "1", "6", "4", "2"}));
+    // Keys of sixteen digits differ in their last one.
+    m.setRows({{"1", "9999999999999999"}, {"2", "1234567890123457"}, {"3", "1234567890123456"}, {"4", "123456789012345"},
+               {"5", "0000000000000000"}});
+    m.sortByColumn(1);
+    order.clear();
+    for (int r = 0; r < m.rowCount(); ++r) order << m.cellText(r, 0);
+    QCOMPARE(order, (QStringList{"5", "4", "3", "2", "1"}));
   }
 
   // A column of digit keys with a few others (a date typed without its zeros, a text): the order is
