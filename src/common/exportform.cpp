@@ -175,7 +175,7 @@ GridFields gridFields(const QList<xlsexport::ExportColumn>& columns, const Recor
 // writes over or that nothing reads): a copy of a fixed size is a few moves, where one of the
 // text's own size first picks how to copy, at every field of every row. The room of a chunk's
 // cells has this many bytes more.
-constexpr qsizetype kCopyBlock = 16;
+constexpr qsizetype kCopyBlock = 32;
 
 // Cell `column` (1 to N) of the record `rec` written at `to`, which has room for the most it takes
 // and kCopyBlock more; where it ends. Joined from the fields' bytes: every byte decodes to a
