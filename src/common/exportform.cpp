@@ -138,13 +138,9 @@ namespace {
 // the function that writes it.
 using CellFunction = decltype(xlsexport::ExportColumn::computed);
 struct GridFields {
-  struct Source {
-    int offset = -1;  // in the record; -1: a field the layout lacks, which reads empty
-    int width = 0;
-  };
   FieldCoding coding = FieldCoding::Counted;
   int recordSize = 0;
-  std::vector<Source> sources;  // every column's fields, column after column
+  std::vector<FieldPlace> sources;  // every column's fields, column after column
   std::vector<std::size_t> firstSource;  // column c reads sources firstSource[c - 1] to firstSource[c]
   QList<QByteArray> joiners;
   qsizetype rowBytes = 0;  // the most a row's read cells take
@@ -161,7 +157,7 @@ GridFields gridFields(const QList<xlsexport::ExportColumn>& columns, const Recor
     f.joiners.append(text::toCp1252(c.joiner));
     for (const QString& name : c.fields) {
       const int i = layout.indexOf(name);
-      f.sources.push_back(i < 0 ? GridFields::Source{} : GridFields::Source{layout.offset(i), layout.field(i).width});
+      f.sources.push_back(layout.place(i));
       f.rowBytes += (i < 0 ? 0 : layout.field(i).width + 1) + f.joiners.last().size();
     }
     f.firstSource.push_back(f.sources.size());
@@ -171,27 +167,15 @@ GridFields gridFields(const QList<xlsexport::ExportColumn>& columns, const Recor
   return f;
 }
 
-// A short cell is copied as a block of this many bytes, past its end (bytes that the next cell
-// writes over or that nothing reads): a copy of a fixed size is a few moves, where one of the
-// text's own size first picks how to copy, at every field of every row. The room of a chunk's
-// cells has this many bytes more.
-constexpr qsizetype kCopyBlock = 32;
-
 // Cell `column` (1 to N) of the record `rec` written at `to`, which has room for the most it takes
-// and kCopyBlock more; where it ends. Joined from the fields' bytes: every byte decodes to a
+// and field::kCopySlack more; where it ends. Joined from the fields' bytes: every byte decodes to a
 // character that encodes back to it, so this is the encoded text of the joined one.
 char* copyCell(const GridFields& f, const char* rec, qsizetype column, char* to) {
   const std::size_t first = f.firstSource[std::size_t(column) - 1], last = f.firstSource[std::size_t(column)];
   for (std::size_t k = first; k < last; ++k) {
     if (k > first) to = std::copy(f.joiners[column - 1].cbegin(), f.joiners[column - 1].cend(), to);
-    const GridFields::Source& s = f.sources[k];
-    if (s.offset < 0) continue;
-    const QByteArrayView b = text::trimmed(field::storedBytes(f.coding, rec + s.offset, s.width));
-    if (b.size() <= kCopyBlock && b.data() + kCopyBlock <= rec + f.recordSize)
-      std::memcpy(to, b.data(), std::size_t(kCopyBlock));
-    else if (!b.isEmpty())
-      std::memcpy(to, b.data(), std::size_t(b.size()));
-    to += b.size();
+    const QByteArrayView b = text::trimmed(field::storedBytes(f.coding, rec, f.sources[k]));
+    to = field::copyBytes(b, rec + f.recordSize, to);
   }
   return to;
 }
@@ -238,9 +222,9 @@ bool keepRow(const Record& rec, const GridValues& v, qint64, GridChunk& chunk) {
   // then plain copies. Only computed cells can pass it.
   if (chunk.room.room() == 0) {
     chunk.bytesAt = std::size_t(chunk.records) * stride * sizeof(quint32);
-    chunk.room.grow(chunk.bytesAt + std::size_t(chunk.records * v.fields.rowBytes + kCopyBlock));
+    chunk.room.grow(chunk.bytesAt + std::size_t(chunk.records * v.fields.rowBytes + field::kCopySlack));
   }
-  chunk.room.grow(chunk.bytesAt + chunk.used + std::size_t(v.fields.rowBytes + computed.size() + kCopyBlock));
+  chunk.room.grow(chunk.bytesAt + chunk.used + std::size_t(v.fields.rowBytes + computed.size() + field::kCopySlack));
   char* const base = chunk.room.data() + chunk.bytesAt;
   char* d = base + chunk.used;
   quint32* bound = reinterpret_cast<quint32*>(chunk.room.data()) + std::size_t(chunk.rows) * stride;

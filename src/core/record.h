@@ -55,6 +55,12 @@ constexpr std::array<FieldSpec, N + 6> withAttachments(const std::array<FieldSpe
   return all;
 }
 
+// Where a field lies in a record: what a reader of every record of an archive looks up once.
+struct FieldPlace {
+  int offset = -1;  // -1: a field the layout lacks, which reads empty
+  int width = 0;
+};
+
 // Run-time view of a layout, with the offsets worked out once.
 class RecordLayout {
  public:
@@ -66,6 +72,8 @@ class RecordLayout {
   int fieldCount() const { return int(fields_.size()); }
   const FieldSpec& field(int i) const { return fields_[std::size_t(i)]; }
   int offset(int i) const { return offsets_[std::size_t(i)]; }
+  // Field i's place; i < 0: a place that reads empty.
+  FieldPlace place(int i) const { return i < 0 ? FieldPlace{} : FieldPlace{offset(i), field(i).width}; }
   int indexOf(QStringView name) const;  // -1 when the layout has no such field
   FieldCoding coding() const { return coding_; }
 
@@ -95,6 +103,24 @@ inline QByteArrayView storedBytes(FieldCoding coding, const char* p, int width) 
 inline QByteArrayView storedBytes(const RecordLayout& layout, const char* record, int i) {
   if (i < 0) return {};
   return storedBytes(layout.coding(), record + layout.offset(i), layout.field(i).width);
+}
+inline QByteArrayView storedBytes(FieldCoding coding, const char* record, FieldPlace place) {
+  if (place.offset < 0) return {};
+  return storedBytes(coding, record + place.offset, place.width);
+}
+// The room a writer of copyBytes keeps past the most it writes.
+inline constexpr qsizetype kCopySlack = 32;
+// `b`, bytes of a record that ends at `recordEnd`, copied to `to`; where they end there. A short
+// text is copied as one block of kCopySlack bytes, past its end (bytes that the next piece writes
+// over or that nothing reads): a copy of a fixed size is a few moves, where one of the text's own
+// size first picks how to copy, at every field of every row of a fill.
+inline char* copyBytes(QByteArrayView b, const char* recordEnd, char* to) {
+  if (b.isEmpty()) return to;  // perhaps no bytes at all: a field the layout lacks
+  if (b.size() <= kCopySlack && b.data() + kCopySlack <= recordEnd)
+    std::memcpy(to, b.data(), std::size_t(kCopySlack));
+  else
+    std::memcpy(to, b.data(), std::size_t(b.size()));
+  return to + b.size();
 }
 // Field i of a record's bytes as the system reads it back: its stored text without the blanks and
 // controls at either end, as bytes (empty for i < 0). Lines and grids are built from these.

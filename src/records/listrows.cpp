@@ -10,13 +10,18 @@
 
 struct ListRows::Kept {
   Kept(const RecordLayout& l, QList<int> f, ListLine li) : layout(&l), fields(std::move(f)), line(li) {
-    for (const int i : fields) most += sizeof(quint16) + std::size_t(i < 0 ? 0 : layout->field(i).width + 1);
+    for (const int i : fields) {
+      places.push_back(layout->place(i));
+      most += sizeof(quint16) + std::size_t(i < 0 ? 0 : layout->field(i).width + 1);
+    }
   }
 
   const RecordLayout* layout;
   QList<int> fields;
+  std::vector<FieldPlace> places;  // of `fields`, looked up once
   ListLine line;
   // The most a record's kept bytes take: its place in its chunk, then each field's size and bytes.
+  // A block keeps field::kCopySlack bytes of room past it.
   std::size_t most = sizeof(quint32);
   std::vector<records::HugeVector<char>> blocks;  // one per chunk of the fill
   std::vector<qint64> firsts;  // each chunk's first record number
@@ -27,18 +32,19 @@ struct ListRows::Kept {
   // one year, 2 CPUs, a fill repeated in one process: 8 % of its time).
   void keep(const Record& rec, quint32 nth, records::HugeVector<char>& block) const {
     const std::size_t start = block.size();
-    block.resize(start + most);
+    block.resize(start + most + field::kCopySlack);
     char* at = block.data() + start;
     const auto put = [&at](const void* bytes, std::size_t n) {
       std::memcpy(at, bytes, n);
       at += n;
     };
     put(&nth, sizeof nth);
-    for (const int f : fields) {
-      const QByteArrayView b = rec.storedBytes(f);
+    const char* const record = rec.bytes().constData();
+    for (const FieldPlace& p : places) {
+      const QByteArrayView b = field::storedBytes(layout->coding(), record, p);
       const auto size = quint16(b.size());
       put(&size, sizeof size);
-      put(b.data(), std::size_t(b.size()));
+      at = field::copyBytes(b, record + layout->size(), at);
     }
     block.resize(std::size_t(at - block.data()));
   }
@@ -234,7 +240,7 @@ bool visitRecord(const Record& rec, const FillValues& v, qint64 number, Chunk<E>
   }
   records::reserveOnce(chunk.amounts, std::size_t(chunk.records * v.sums));
   chunk.amounts.insert(chunk.amounts.end(), amounts, amounts + v.sums);
-  records::reserveOnce(chunk.kept, std::size_t(chunk.records) * v.kept->most);
+  records::reserveOnce(chunk.kept, std::size_t(chunk.records) * v.kept->most + field::kCopySlack);
   const auto at = quint32(chunk.kept.size());
   v.kept->keep(rec, nth, chunk.kept);
   if (!v.sorted) {
