@@ -179,17 +179,25 @@ int compareFrom(QByteArrayView a, QByteArrayView b, qsizetype from) {
   return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
+// The words of a line's key; the words whole within the line are packed without a test per
+// character, which cost a sorted list's fill more than its copies.
 template <typename E>
 void setKey(E& e, QByteArrayView line) {
   const std::array<quint8, 256>& rank = ranks();
-  for (int w = 0; w < E::kWords; ++w) {
-    quint64 word = 0;
-    for (int j = 0; j < 8; ++j) {
-      const qsizetype at = w * 8 + j;
-      word = word << 8 | (at < line.size() ? rank[static_cast<unsigned char>(line[at])] : 0);
-    }
-    e.key[w] = word;
+  const auto* p = reinterpret_cast<const unsigned char*>(line.data());
+  const qsizetype n = std::min<qsizetype>(line.size(), E::kWords * 8);
+  int w = 0;
+  for (; (w + 1) * 8 <= n; ++w) {
+    const unsigned char* q = p + w * 8;
+    e.key[w] = quint64(rank[q[0]]) << 56 | quint64(rank[q[1]]) << 48 | quint64(rank[q[2]]) << 40 |
+               quint64(rank[q[3]]) << 32 | quint64(rank[q[4]]) << 24 | quint64(rank[q[5]]) << 16 |
+               quint64(rank[q[6]]) << 8 | quint64(rank[q[7]]);
   }
+  if (w == E::kWords) return;
+  quint64 word = 0;
+  for (int j = 0; j < 8; ++j) word = word << 8 | (w * 8 + j < n ? rank[p[w * 8 + j]] : 0);
+  e.key[w++] = word;
+  for (; w < E::kWords; ++w) e.key[w] = 0;
 }
 
 // What one chunk of a fill gathered, in file order.
