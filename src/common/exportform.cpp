@@ -134,9 +134,10 @@ void ExportForm::formShow() {
 
 namespace {
 
+using CellFunction = decltype(xlsexport::ExportColumn::computed);
+
 // Where each exported column (1 to N) reads its fields, worked out once, and what joins them; or
 // the function that writes it.
-using CellFunction = decltype(xlsexport::ExportColumn::computed);
 struct GridFields {
   FieldCoding coding = FieldCoding::Counted;
   int recordSize = 0;

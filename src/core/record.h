@@ -92,18 +92,19 @@ void writeZeroTerminated(char* dst, int width, const QString& text);
 QString readZeroTerminated(const char* src, int width);              // trimmed
 QString storedCounted(const char* src, int width);                   // untrimmed
 QString storedZeroTerminated(const char* src, int width);            // untrimmed
-// Field i of a record's bytes as stored, untrimmed (empty for i < 0). Inline, with the trimmed
-// form: a list reads some fifteen fields per record of its archive.
-// The same of a field at `p`, `width` characters wide, in that coding.
+// The bytes as stored, untrimmed, of a field at `p`, `width` characters wide, in that coding.
 inline QByteArrayView storedBytes(FieldCoding coding, const char* p, int width) {
   if (coding == FieldCoding::Counted) return QByteArrayView(p + 1, std::min<int>(static_cast<unsigned char>(*p), width));
   const void* z = std::memchr(p, 0, std::size_t(width) + 1);
   return QByteArrayView(p, z ? static_cast<const char*>(z) - p : width + 1);
 }
+// Field i of a record's bytes as stored, untrimmed (empty for i < 0). Inline, with the trimmed
+// form: a list reads some fifteen fields per record of its archive.
 inline QByteArrayView storedBytes(const RecordLayout& layout, const char* record, int i) {
   if (i < 0) return {};
   return storedBytes(layout.coding(), record + layout.offset(i), layout.field(i).width);
 }
+// The same of the field at `place`: what a reader that looked the places up once reads.
 inline QByteArrayView storedBytes(FieldCoding coding, const char* record, FieldPlace place) {
   if (place.offset < 0) return {};
   return storedBytes(coding, record + place.offset, place.width);

@@ -179,8 +179,8 @@ int compareFrom(QByteArrayView a, QByteArrayView b, qsizetype from) {
   return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
-// The words of a line's key; the words whole within the line are packed without a test per
-// character, which cost a sorted list's fill more than its copies.
+// The words of a line's key: those whole within the line packed without a test per character, as
+// a sorted list's fill does for every row.
 template <typename E>
 void setKey(E& e, QByteArrayView line) {
   const std::array<quint8, 256>& rank = ranks();
