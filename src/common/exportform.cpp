@@ -157,9 +157,8 @@ GridFields gridFields(const QList<xlsexport::ExportColumn>& columns, const Recor
   for (const xlsexport::ExportColumn& c : columns) {
     f.joiners.append(text::toCp1252(c.joiner));
     for (const QString& name : c.fields) {
-      const int i = layout.indexOf(name);
-      f.sources.push_back(layout.place(i));
-      f.rowBytes += (i < 0 ? 0 : layout.field(i).width + 1) + f.joiners.last().size();
+      const FieldPlace& p = f.sources.emplace_back(layout.place(layout.indexOf(name)));
+      f.rowBytes += (p.offset < 0 ? 0 : p.width + 1) + f.joiners.last().size();
     }
     f.firstSource.push_back(f.sources.size());
     f.computedAt.push_back(c.fields.isEmpty() && c.computed ? int(f.computed.size()) : -1);

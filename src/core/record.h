@@ -98,16 +98,15 @@ inline QByteArrayView storedBytes(FieldCoding coding, const char* p, int width) 
   const void* z = std::memchr(p, 0, std::size_t(width) + 1);
   return QByteArrayView(p, z ? static_cast<const char*>(z) - p : width + 1);
 }
-// Field i of a record's bytes as stored, untrimmed (empty for i < 0). Inline, with the trimmed
-// form: a list reads some fifteen fields per record of its archive.
-inline QByteArrayView storedBytes(const RecordLayout& layout, const char* record, int i) {
-  if (i < 0) return {};
-  return storedBytes(layout.coding(), record + layout.offset(i), layout.field(i).width);
-}
-// The same of the field at `place`: what a reader that looked the places up once reads.
+// The same of the field at `place` of a record: what a reader that looked the places up once reads.
 inline QByteArrayView storedBytes(FieldCoding coding, const char* record, FieldPlace place) {
   if (place.offset < 0) return {};
   return storedBytes(coding, record + place.offset, place.width);
+}
+// Field i of a record's bytes as stored, untrimmed (empty for i < 0). Inline, with the trimmed
+// form: a list reads some fifteen fields per record of its archive.
+inline QByteArrayView storedBytes(const RecordLayout& layout, const char* record, int i) {
+  return storedBytes(layout.coding(), record, layout.place(i));
 }
 // The room a writer of copyBytes keeps past the most it writes.
 inline constexpr qsizetype kCopySlack = 32;

@@ -9,16 +9,15 @@
 #include "core/archive.h"
 
 struct ListRows::Kept {
-  Kept(const RecordLayout& l, QList<int> f, ListLine li) : layout(&l), fields(std::move(f)), line(li) {
+  Kept(const RecordLayout& l, const QList<int>& fields, ListLine li) : layout(&l), line(li) {
     for (const int i : fields) {
-      places.push_back(layout->place(i));
-      most += sizeof(quint16) + std::size_t(i < 0 ? 0 : layout->field(i).width + 1);
+      const FieldPlace& p = places.emplace_back(layout->place(i));
+      most += sizeof(quint16) + std::size_t(p.offset < 0 ? 0 : p.width + 1);
     }
   }
 
   const RecordLayout* layout;
-  QList<int> fields;
-  std::vector<FieldPlace> places;  // of `fields`, looked up once
+  std::vector<FieldPlace> places;  // of the fields the line reads, looked up once
   ListLine line;
   // The most a record's kept bytes take: its place in its chunk, then each field's size and bytes.
   // A block keeps field::kCopySlack bytes of room past it.
@@ -62,15 +61,15 @@ struct ListRows::Kept {
     const int size = layout->size();
     if (room.size() != std::size_t(size)) room.assign(std::size_t(size), '\0');
     const char* kept = bytes(r) + sizeof(quint32);
-    for (const int f : fields) {
+    for (const FieldPlace& p : places) {
       quint16 n;
       std::memcpy(&n, kept, sizeof n);
       kept += sizeof n;
-      if (f < 0) continue;
-      char* at = room.data() + layout->offset(f);
+      if (p.offset < 0) continue;
+      char* at = room.data() + p.offset;
       if (layout->coding() == FieldCoding::Counted) {
         *at++ = char(n);
-      } else if (n <= layout->field(f).width) {
+      } else if (n <= p.width) {
         at[n] = '\0';
       }
       std::memcpy(at, kept, n);
