@@ -258,7 +258,7 @@ inline int child(const Plan& plan, int step, const QString& folder, int argc, ch
   TMisc::setOpenerForTesting([](const QUrl&) { return true; });
   if (plan.prepareChild) plan.prepareChild();
   // As the program does at start-up, long before the user's first command.
-  ui::drawListCharacters();
+  ui::drawListPieces();
   QThread::msleep(100);
   Probe probe;
   plan.steps.at(step).run(probe);

@@ -79,7 +79,7 @@ void createWindows() {
 void showPasswordWindow() {
   if (QWidget* w = globals::get(QStringLiteral("frmPassword"))) w->show();
   // Once the window is painted, while the user types the password.
-  QTimer::singleShot(250, [] { ui::drawListCharacters(); });
+  QTimer::singleShot(250, [] { ui::drawListPieces(); });
 }
 
 void destroyWindows() {

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTextDocument>
@@ -48,7 +49,7 @@ QFont fixedPitch(int pointSize) {
   return f;
 }
 
-void drawListCharacters() {
+void drawListPieces() {
   QString all;
   for (char16_t c = 0x20; c < 0x7F; ++c) all += QChar(c);
   for (char16_t c = 0xA0; c <= 0xFF; ++c) all += QChar(c);
@@ -62,6 +63,14 @@ void drawListCharacters() {
       // At each quarter of a pixel a character may fall on, as each is rendered apart.
       for (const qreal x : {0.0, 0.25, 0.5, 0.75}) painter.drawText(QPointF(x, 12), all);
     }
+  }
+  // A list's scroll bars get a handle only once it is filled: the run's first handle took 1 to 2 ms
+  // of the first fill's wait.
+  for (const Qt::Orientation o : {Qt::Vertical, Qt::Horizontal}) {
+    QScrollBar bar(o);
+    bar.resize(o == Qt::Vertical ? QSize(17, 200) : QSize(200, 17));
+    bar.setRange(0, 1000);
+    bar.grab();
   }
 }
 
