@@ -63,6 +63,9 @@ void drawListPieces() {
       // At each quarter of a pixel a character may fall on, as each is rendered apart.
       for (const qreal x : {0.0, 0.25, 0.5, 0.75}) painter.drawText(QPointF(x, 12), all);
     }
+    // The grids' cells: the export windows' and the agenda's.
+    painter.setFont(QApplication::font("QTableView"));
+    for (const qreal x : {0.0, 0.25, 0.5, 0.75}) painter.drawText(QPointF(x, 12), all);
   }
   // A list's scroll bars get a handle only once it is filled: the run's first handle took 1 to 2 ms
   // of the first fill's wait.

@@ -25,9 +25,10 @@ QFont font(const QString& family, int pointSize, bool bold = false);
 QFont verdana(qreal points, bool bold = false);
 QFont verdanaPixels(int pixels, bool bold = false);
 QFont fixedPitch(int pointSize);
-// Draws once, off screen on the window thread, what every list paints: its characters in their
-// fonts, and scroll bars with a handle. The first list shown then renders none of them while the
-// user waits: a character is rendered once per run, and so is a scroll bar's first handle.
+// Draws once, off screen on the window thread, what every list and grid paints: its characters in
+// their fonts, and scroll bars with a handle. The first list or grid shown then renders none of
+// them while the user waits: a character is rendered once per run, and so is a scroll bar's first
+// handle.
 void drawListPieces();
 
 QLabel* label(QWidget* parent, const char* name, QRect r, const QString& text, const QFont& f = verdana(9));
