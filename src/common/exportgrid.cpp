@@ -84,7 +84,7 @@ ExportGridModel::~ExportGridModel() = default;
 void ExportGridModel::beginRows(qsizetype reserve) {
   beginResetModel();
   rows_ = 0;
-  order_.clear();
+  order_ = {};
   blocks_.clear();
   texts_.clear();
   blocks_.push_back({});
@@ -207,7 +207,7 @@ xlsexport::RowSource ExportGridModel::exportRows() const {
   return {rows_, [this](qsizetype r, qsizetype c) { return cell(r, c + 1); }};
 }
 
-void ExportGridModel::digitOrder(int column, QList<qsizetype>& digits, QList<qsizetype>& others) const {
+void ExportGridModel::digitOrder(int column, records::HugeVector<qsizetype>& digits, QList<qsizetype>& others) const {
   // A key of digits alone and at most 16, packed in a word four bits a character from the first (a
   // digit as 1 to 10, past the end 0): the words compare as the texts do, and a text before a
   // longer one it begins.
@@ -216,7 +216,7 @@ void ExportGridModel::digitOrder(int column, QList<qsizetype>& digits, QList<qsi
     qsizetype row;
   };
   constexpr qsizetype kMost = 16;
-  std::vector<Entry> entries;
+  records::HugeVector<Entry> entries;
   entries.reserve(std::size_t(rows_));
   for (qsizetype r = 0; r < rows_; ++r) {
     const qsizetype slot = slotOf(r);
@@ -233,17 +233,18 @@ void ExportGridModel::digitOrder(int column, QList<qsizetype>& digits, QList<qsi
   }
   std::sort(entries.begin(), entries.end(),
             [](const Entry& a, const Entry& b) { return a.key != b.key ? a.key < b.key : a.row < b.row; });
-  digits.reserve(qsizetype(entries.size()));
-  for (const Entry& e : entries) digits.append(e.row);
+  digits.reserve(entries.size());
+  for (const Entry& e : entries) digits.push_back(e.row);
 }
 
 void ExportGridModel::sortByColumn(int column) {
   // The grids of dates and times sort hundreds of thousands of digit keys: those are ordered by
   // their bytes, in small entries, where a text per row and the collator would take most of a
   // second; only the few other keys (a date typed without its zeros) go through the collator.
-  QList<qsizetype> digits, others;
-  digitOrder(column, digits, others);
-  QList<qsizetype> order = gridOrder(std::move(digits), others, [this, column](qsizetype r) { return cellText(int(r), column); });
+  records::HugeVector<qsizetype> order;
+  QList<qsizetype> others;
+  digitOrder(column, order, others);
+  gridOrder(order, others, [this, column](qsizetype r) { return cellText(int(r), column); });
   for (qsizetype& r : order) r = slotOf(r);
   beginResetModel();
   order_ = std::move(order);

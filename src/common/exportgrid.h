@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/xlsexport.h"
+#include "records/workers.h"
 
 // Room for a grid's rows, mapped at once and touched only as written: a large one starts on a huge
 // page and asks for huge pages, since a fresh small page costs more here than the bytes written to
@@ -98,10 +99,10 @@ class ExportGridModel : public QAbstractTableModel {
   // A row from its cells' bytes in the code page, column 0 first.
   bool appendRowBytes(const QByteArrayView* cells);
   quint64 key(qsizetype slot, qsizetype column) const { return quint64(slot) * quint64(columnCount_) + quint64(column); }
-  qsizetype slotOf(qsizetype row) const { return order_.isEmpty() ? row : order_[row]; }
+  qsizetype slotOf(qsizetype row) const { return order_.empty() ? row : order_[std::size_t(row)]; }
   // The rows whose keys in `column` are short texts of digits, in gridOrder's order (by their
   // bytes, without a text per row), and the other rows in row order.
-  void digitOrder(int column, QList<qsizetype>& digits, QList<qsizetype>& others) const;
+  void digitOrder(int column, records::HugeVector<qsizetype>& digits, QList<qsizetype>& others) const;
   // A stored cell's bytes: column 0 of a fill's rows is empty, its number made when it is read.
   QByteArrayView bytesOf(const Block& block, qsizetype slot, qsizetype column) const;
   // The text kept aside for a cell, typed or beyond the code page; null when there is none.
@@ -113,7 +114,7 @@ class ExportGridModel : public QAbstractTableModel {
   qsizetype columnCount_;
   qsizetype stride_;
   qsizetype rows_ = 0;
-  QList<qsizetype> order_;  // row r shows the row added as order_[r]; empty: as added
+  records::HugeVector<qsizetype> order_;  // row r shows the row added as order_[r]; empty: as added
   std::vector<Block> blocks_;
   QHash<quint64, QString> texts_;
 };

@@ -107,15 +107,23 @@ QStringList ListLines::toStringList() const {
 }
 
 QList<qsizetype> gridOrder(const QList<QString>& keys) {
-  QList<qsizetype> digits, others;
-  for (qsizetype r = 0; r < keys.size(); ++r) (text::isAllDigits(keys[r]) ? digits : others).append(r);
-  std::stable_sort(digits.begin(), digits.end(), [&](qsizetype a, qsizetype b) { return keys[a] < keys[b]; });
-  return gridOrder(std::move(digits), others, [&keys](qsizetype r) { return keys[r]; });
+  records::HugeVector<qsizetype> order;
+  QList<qsizetype> others;
+  for (qsizetype r = 0; r < keys.size(); ++r) {
+    if (text::isAllDigits(keys[r]))
+      order.push_back(r);
+    else
+      others.append(r);
+  }
+  std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return keys[a] < keys[b]; });
+  gridOrder(order, others, [&keys](qsizetype r) { return keys[r]; });
+  return QList<qsizetype>(order.begin(), order.end());
 }
 
-QList<qsizetype> gridOrder(QList<qsizetype> digits, const QList<qsizetype>& others,
-                           const std::function<QString(qsizetype)>& key) {
-  if (others.isEmpty()) return digits;
+void gridOrder(records::HugeVector<qsizetype>& order, const QList<qsizetype>& others,
+               const std::function<QString(qsizetype)>& key) {
+  if (others.isEmpty()) return;
+  const records::HugeVector<qsizetype> digits = std::move(order);
   // Made only here: making a collator costs more than sorting a grid of dates.
   QCollator collator;
   collator.setCaseSensitivity(Qt::CaseInsensitive);
@@ -129,8 +137,8 @@ QList<qsizetype> gridOrder(QList<qsizetype> digits, const QList<qsizetype>& othe
   // Digit keys compare through the collator as by their characters, so the digit rows are in the
   // collation's order too: each other row goes before the first digit row that follows it there,
   // of alike keys the later row.
-  QList<qsizetype> order;
-  order.reserve(digits.size() + others.size());
+  order = {};
+  order.reserve(digits.size() + std::size_t(others.size()));
   auto from = digits.cbegin();
   for (const qsizetype i : sorted) {
     const qsizetype row = others[i];
@@ -138,10 +146,9 @@ QList<qsizetype> gridOrder(QList<qsizetype> digits, const QList<qsizetype>& othe
       const int c = collator.compare(key(d), otherKeys[i]);
       return c != 0 ? c < 0 : d < row;
     });
-    order.append(QList<qsizetype>(from, to));
-    order.append(row);
+    order.insert(order.end(), from, to);
+    order.push_back(row);
     from = to;
   }
-  order.append(QList<qsizetype>(from, digits.cend()));
-  return order;
+  order.insert(order.end(), from, digits.cend());
 }

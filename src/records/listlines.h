@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/text.h"
+#include "records/workers.h"
 
 // The lines of a list, kept in the archives' code page one after another: 100,000 lines of 150
 // characters take some 15 MB in a few blocks, not 100,000 texts of 400 bytes. A line the code page
@@ -56,8 +57,9 @@ int findNextLine(const ListLines& lines, int selected, const QString& find, cons
 // the user's collation, alike texts keeping their order; texts of digits alone (the keys of dates
 // and times) by their characters, which is far quicker than the collator.
 QList<qsizetype> gridOrder(const QList<QString>& keys);
-// The same from the rows whose keys are digits alone, already in that order (`digits`), and the
+// The same from the rows whose keys are digits alone, already in that order (`order`), and the
 // other rows in row order (`others`), `key` giving a row's text: only the others go through the
-// collator, each then put among the digit rows by a binary search.
-QList<qsizetype> gridOrder(QList<qsizetype> digits, const QList<qsizetype>& others,
-                           const std::function<QString(qsizetype row)>& key);
+// collator, each then put among the digit rows by a binary search. The grid's order is left in
+// `order`.
+void gridOrder(records::HugeVector<qsizetype>& order, const QList<qsizetype>& others,
+               const std::function<QString(qsizetype row)>& key);
