@@ -9,7 +9,6 @@
 #include "core/clock.h"
 #include "core/layouts/appointment.h"
 #include "core/text.h"
-#include "records/recordlist.h"
 
 namespace {
 

@@ -134,8 +134,6 @@ void ExportForm::formShow() {
 
 namespace {
 
-using CellFunction = decltype(xlsexport::ExportColumn::computed);
-
 // Where each exported column (1 to N) reads its fields, worked out once, and what joins them; or
 // the function that writes it.
 struct GridFields {
@@ -145,7 +143,7 @@ struct GridFields {
   std::vector<std::size_t> firstSource;  // column c reads sources firstSource[c - 1] to firstSource[c]
   QList<QByteArray> joiners;
   qsizetype rowBytes = 0;  // the most a row's read cells take
-  std::vector<CellFunction> computed;  // the columns of no fields that a function writes, in order
+  std::vector<ListLine> computed;  // the columns of no fields that a function writes, in order
   std::vector<int> computedAt;  // for each column, its place in `computed`; -1: read or empty
 };
 
@@ -212,7 +210,7 @@ bool keepRow(const Record& rec, const GridValues& v, qint64, GridChunk& chunk) {
   thread_local text::CodePageLine computed;
   computed.clear();
   QVarLengthArray<qsizetype, 4> computedEnds;
-  for (const CellFunction cell : v.fields.computed) {
+  for (const ListLine cell : v.fields.computed) {
     cell(rec, computed);
     computedEnds.append(computed.size());
   }

@@ -168,6 +168,10 @@ class Record {
   QByteArray bytes_;
 };
 
+// A line of a record, written in the code page: a plain function of the record, so that a large
+// archive is read in chunks on several threads at once (a list's line, a grid's computed cell).
+using ListLine = void (*)(const Record&, text::CodePageLine& out);
+
 // One column of a list line: a fixed text, then a field's read-back text cut or filled with blanks
 // to `width` characters (0: whole).
 struct LineColumn {

@@ -10,10 +10,7 @@
 
 #include <functional>
 
-class Record;
-namespace text {
-class CodePageLine;
-}
+#include "core/record.h"
 
 namespace xlsexport {
 
@@ -73,7 +70,7 @@ struct ExportColumn {
   Column file;
   // A column of no fields written by a function of the record, in the code page (an appointment's
   // key); none: empty.
-  void (*computed)(const Record& record, text::CodePageLine& out) = nullptr;
+  ListLine computed = nullptr;
 };
 
 // The grid text of a column for one record: each field trimmed, then joined. The grid keeps the

@@ -12,11 +12,6 @@
 #include "records/recordfunction.h"
 #include "records/scan.h"
 
-// The list line of a record, written in the code page: a plain function of the record, so that a
-// large archive is read in chunks on several threads at once. It reads only the fields its list
-// names (RecordList::fields): a filled list keeps those and nothing else of a record.
-using ListLine = void (*)(const Record&, text::CodePageLine& out);
-
 // A record's list line as a text.
 QString lineText(ListLine line, const Record& rec);
 
@@ -43,7 +38,7 @@ struct RecordList {
   QString fileName;                      // archive in the program folder
   std::function<QString()> pathNow;      // or its full path, read when the list is read
   const RecordLayout* layout = nullptr;
-  ListLine line = nullptr;
+  ListLine line = nullptr;               // reads only `fields`: a filled list keeps no more
   QList<int> fields;                     // what the line reads
   std::span<const LineColumn> columns;   // the table the line is, when it is one
   bool sorted = true;                    // false: file order

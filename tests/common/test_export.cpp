@@ -134,7 +134,7 @@ void timedKeyCell(const Record& rec, text::CodePageLine& out) {
 }
 
 // The key column of the filtered members, written by `cell`.
-xlsexport::ExportColumn keyColumn(void (*cell)(const Record&, text::CodePageLine&)) {
+xlsexport::ExportColumn keyColumn(ListLine cell) {
   return {"colCodice", "Codice univoco", 150, false, {}, {}, {"Codice univoco", 150}, cell};
 }
 
