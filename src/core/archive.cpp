@@ -28,8 +28,8 @@
 //     fails, a record written whole stays, and the append says so.
 //
 // An overwrite keeps the record's old bytes in the archive's one journal, `<archive>.~journal`:
-//  1. the journal is created with the archive's own permission bits, so that whoever may save into
-//     the archive may also replay it, and held with its own flock;
+//  1. the journal is created with the archive's own group and permission bits, so that whoever may
+//     save into the archive may also replay it, and held with its own flock;
 //  2. it holds a mark, the record's offset and size, the archive's file name, the record's old and
 //     new bytes, and a checksum of all that;
 //  3. it is synced, with its folder, before the record is touched;
@@ -238,14 +238,20 @@ Leftover recover(const QString& archivePath, int recordSize) {
   return Leftover::None;
 }
 
-// Opens the archive's journal for a save, created with the archive's permission bits, and holds it;
-// -1 when it cannot be made, opened or held, or is not a regular file.
-int holdJournal(const QByteArray& name, mode_t archiveMode) {
+// Opens the archive's journal for a save, created with the archive's group and permission bits, and
+// holds it; -1 when it cannot be made, opened or held, or is not a regular file.
+int holdJournal(const QByteArray& name, const struct stat& archive) {
   const int flags = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-  int fd = ::open(name.constData(), flags | O_CREAT | O_EXCL, archiveMode & 0777);
-  // The umask must not keep another user of the archive from replaying it.
-  if (fd >= 0) ::fchmod(fd, archiveMode & 0777);
-  else if (errno == EEXIST) fd = ::open(name.constData(), flags);
+  int fd = ::open(name.constData(), flags | O_CREAT | O_EXCL, archive.st_mode & 0777);
+  if (fd >= 0) {
+    // Neither this user's own group nor the umask may keep another user of the archive from
+    // replaying it: an office's workstations share the archive through its group. A group this
+    // user is not in cannot be given, and the journal then stays in this user's.
+    [[maybe_unused]] const int grouped = ::fchown(fd, uid_t(-1), archive.st_gid);
+    ::fchmod(fd, archive.st_mode & 0777);
+  } else if (errno == EEXIST) {
+    fd = ::open(name.constData(), flags);
+  }
   if (fd < 0) return -1;
   struct stat st {};
   if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink > 0) return fd;
@@ -361,7 +367,7 @@ bool ArchiveFile::overwrite(qint64 offset, const QByteArray& record) {
   const QByteArray name = QFile::encodeName(journalPath(path_));
   struct stat as {};
   if (::fstat(fd, &as) != 0) return false;
-  const Handle journal{holdJournal(name, as.st_mode)};
+  const Handle journal{holdJournal(name, as)};
   if (journal.fd < 0) return false;
   // A journal a crash left since the archive was opened goes back before it is used again.
   QByteArray old;

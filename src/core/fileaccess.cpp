@@ -141,8 +141,13 @@ bool replace(const QString& path, const std::function<bool(const Put& put)>& wri
     temp.name.clear();  // nothing was created
     return false;
   }
-  // The replacement keeps the permissions of the file it replaces; a new file gets the umask's.
-  if (existed && ::fchmod(temp.fd, old.st_mode & 07777) != 0) return false;
+  // The replacement keeps the group and permissions of the file it replaces, so that the other
+  // users who share it keep their rights; a new file gets the umask's. A group this user is not in
+  // cannot be given: the replacement is then in this user's own.
+  if (existed) {
+    [[maybe_unused]] const int grouped = ::fchown(temp.fd, uid_t(-1), old.st_gid);
+    if (::fchmod(temp.fd, old.st_mode & 07777) != 0) return false;
+  }
   const int fd = temp.fd;
   if (!write([fd](QByteArrayView piece) { return writeAll(fd, piece); })) return false;
   if (::fsync(fd) != 0) return false;

@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <functional>
+#include <utility>
 #include <thread>
 
 #include <grp.h>
@@ -26,6 +27,7 @@
 #include "core/text.h"
 
 #include "../support/fulldisk.h"
+#include "../support/officeusers.h"
 
 Q_DECLARE_METATYPE(ArchiveFile::Step)
 Q_DECLARE_METATYPE(QList<ArchiveFile::Call>)
@@ -558,6 +560,36 @@ class TestArchive : public QObject {
     QCOMPARE(WEXITSTATUS(status), 0);
     QCOMPARE(QFile::exists(journal), !shared);
     QCOMPARE(get(QStringLiteral("2024.fat")), shared ? withRecord(torn(size), 2, QByteArray(size, 'b')) : torn(size));
+  }
+
+  // Two users who share the folder and the archive through the office's group: a journal one of
+  // them left, killed in the middle of an overwrite, is the other's to put back, whatever group the
+  // first one saves in.
+  void aJournalTheOfficeSharesIsPutBack() {
+    if (geteuid() != 0) QSKIP("only root can be two users of the office");
+    const int size = invoice::layout().size();
+    const QString file = path(QStringLiteral("2024.fat"));
+    const QByteArray before = QByteArray(size, 'a') + QByteArray(size, 'b') + QByteArray(size, 'c');
+    put(QStringLiteral("2024.fat"), before);
+    for (const auto& [name, mode] : {std::pair{QFile::encodeName(dir.path()), 0770}, {QFile::encodeName(file), 0660}}) {
+      QCOMPARE(::chown(name.constData(), 0, testing::kOfficeGroup), 0);
+      QCOMPARE(::chmod(name.constData(), mode_t(mode)), 0);
+    }
+    if (!testing::officeUserReaches(testing::kFirstUser, QFile::encodeName(dir.path()).constData()))
+      QSKIP("no other user can reach the temporary folder here");
+    QVERIFY(crashes(ArchiveFile::Step::RecordHalfWritten, [&] {
+      ArchiveFile a;
+      return testing::becomeOfficeUser(testing::kFirstUser) && a.openPath(file, size, ArchiveFile::Access::ReadWrite) &&
+             a.write(2, QByteArray(size, 'n'));
+    }));
+    QVERIFY(QFile::exists(ArchiveFile::journalPath(file)));
+    QCOMPARE(testing::asOfficeUser(testing::kSecondUser, [&] {
+      ArchiveFile a;
+      QByteArray rec;
+      return a.openPath(file, size) && a.read(2, rec) && rec == QByteArray(size, 'b') ? 0 : 2;
+    }), 0);
+    QVERIFY(!QFile::exists(ArchiveFile::journalPath(file)));
+    QCOMPARE(get(QStringLiteral("2024.fat")), before);
   }
 
   // Nothing is written through a link in the journal's place: the save is refused, a reader still

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <stdexcept>
+#include <utility>
 
 #include <csignal>
 
@@ -17,6 +18,7 @@
 #include <unistd.h>
 
 #include "../support/fulldisk.h"
+#include "../support/officeusers.h"
 #include "core/fileaccess.h"
 
 namespace {
@@ -156,6 +158,28 @@ class TestReplaceFile : public QObject {
     ::close(held);
     QCOMPARE(bytesOf(target), QByteArray("new"));
     QCOMPARE(files(), (QStringList{QStringLiteral("e.ini"), QStringLiteral("e.ini.~new-held"), QStringLiteral("f.ini.~new-abc")}));
+  }
+
+  // A file the office's users share through its group stays theirs when one of them saves it: the
+  // replacement keeps the file's group, and the other user saves it in turn.
+  void aSharedFileKeepsItsGroup() {
+    if (geteuid() != 0) QSKIP("only root can be two users of the office");
+    put(QStringLiteral("Numerazione.ini"), "first");
+    const QByteArray folder = QFile::encodeName(dir_.path()), file = QFile::encodeName(path(QStringLiteral("Numerazione.ini")));
+    for (const auto& [name, mode] : {std::pair{folder, 0770}, {file, 0660}}) {
+      QCOMPARE(::chown(name.constData(), 0, testing::kOfficeGroup), 0);
+      QCOMPARE(::chmod(name.constData(), mode_t(mode)), 0);
+    }
+    if (!testing::officeUserReaches(testing::kFirstUser, folder.constData()))
+      QSKIP("no other user can reach the temporary folder here");
+    for (const auto& [user, bytes] : {std::pair{testing::kFirstUser, "second"}, {testing::kSecondUser, "third"}}) {
+      QCOMPARE(testing::asOfficeUser(user, [&] { return fileaccess::replace(path(QStringLiteral("Numerazione.ini")), QByteArrayView(bytes)) ? 0 : 2; }), 0);
+      QCOMPARE(bytesOf(path(QStringLiteral("Numerazione.ini"))), QByteArray(bytes));
+      struct stat st {};
+      QCOMPARE(::stat(file.constData(), &st), 0);
+      QCOMPARE(st.st_gid, testing::kOfficeGroup);
+      QCOMPARE(st.st_mode & 0777, 0660u);
+    }
   }
 
   // A file the user made read-only is not replaced round its permissions.
