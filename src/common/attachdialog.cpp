@@ -103,6 +103,9 @@ QString storableName(const QString& name, int width) {
     const bool separator = c == QLatin1Char('/') || c == QLatin1Char('\\');
     out += text::isCp1252(c) && !separator ? c : QLatin1Char('_');
   }
+  // A name that reads as another name's copy being written would be taken for one a killed copy
+  // left, and removed at the next copy under that other name.
+  out.replace(QLatin1String(fileaccess::newFileMark), QStringLiteral("._new-"));
   return fitName(text::trim(out), QString(), width);
 }
 

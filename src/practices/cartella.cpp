@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QPainter>
 #include <QPushButton>
@@ -72,9 +73,9 @@ TfrmCartella::TfrmCartella(QWidget* owner)
 void TfrmCartella::btnApriCartellaClick() {
   const QString path = practicefolder::pathFor(lblMemory->text());
   if (!path.isEmpty()) {
-    // A folder that cannot be created is passed over: the shell then opens nothing.
-    QDir().mkpath(path);
-    TMisc::openFile(path);
+    // Only a folder is opened: one that cannot be made is passed over, and something else under
+    // its name (a file, a link to one) would be opened by the shell as what it is.
+    if (QDir().mkpath(path) && QFileInfo(path).isDir()) TMisc::openFile(path);
   }
   reject();
 }

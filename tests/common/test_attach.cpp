@@ -291,6 +291,22 @@ class TestAttach : public QObject {
     QVERIFY(messages_->seen.isEmpty());
   }
 
+  // A file whose name reads as another name's copy being written is attached under "_" for its
+  // "~": the next copy under that other name would take it for one a killed copy left, and remove
+  // it from the folder behind its card.
+  void aNameLikeACopyBeingWritten() {
+    TfrmAllegaCartella dlg(nullptr);
+    QLineEdit* first = edit(&dlg, "txtFile01");
+    QLineEdit* second = edit(&dlg, "txtFile02");
+    QVERIFY(CopyAttachment(&dlg, ownFile(QStringLiteral("contratto.~new-2"), "prima"), first));
+    QVERIFY(CopyAttachment(&dlg, ownFile(QStringLiteral("contratto"), "seconda"), second));
+    QCOMPARE(folder_->bytes(attached(first->text())), QByteArray("prima"));
+    QCOMPARE(folder_->bytes(attached(second->text())), QByteArray("seconda"));
+    QCOMPARE(first->text(), QStringLiteral("contratto._new-2"));
+    QCOMPARE(folderEntries(), (QStringList{QStringLiteral("contratto"), QStringLiteral("contratto._new-2")}));
+    QVERIFY(messages_->seen.isEmpty());
+  }
+
   // A copy that fails is reported, the row keeps its previous name, and a file already in the
   // folder is never lost.
   void copyFailure_data() {

@@ -507,6 +507,27 @@ class TestPratica : public practicetest::EditorTest {
     QVERIFY(messages->seen.isEmpty());
   }
 
+  // Something else under the folder's name, a file or a link to one, is left as it is and not
+  // handed to the shell, which would open it as what it is.
+  void somethingElseUnderTheFoldersName_data() {
+    QTest::addColumn<bool>("link");
+    QTest::addRow("a file") << false;
+    QTest::addRow("a link to a file") << true;
+  }
+  void somethingElseUnderTheFoldersName() {
+    QFETCH(bool, link);
+    const QString path = folder->file(QStringLiteral("Pratica_5"));
+    folder->write(QStringLiteral("script"), "#!/bin/sh\n");
+    QVERIFY(link ? QFile::link(folder->file(QStringLiteral("script")), path) : QFile::copy(folder->file(QStringLiteral("script")), path));
+    TfrmCartella dlg(ed);
+    dlg.lblMemory->setText(QStringLiteral("5"));
+    dlg.btnApriCartellaClick();
+    QVERIFY(shell->opened.isEmpty());
+    QVERIFY(QFileInfo(path).isFile());
+    QCOMPARE(folder->bytes(QStringLiteral("Pratica_5")), QByteArray("#!/bin/sh\n"));
+    QVERIFY(messages->seen.isEmpty());
+  }
+
   // The folder's name comes only from a positive record number; "Chiudi" opens nothing.
   void folderPathFromTheRecordNumber_data() {
     QTest::addColumn<QString>("memory");
