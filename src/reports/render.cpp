@@ -10,6 +10,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <map>
 #include <cmath>
 
 #include "core/clock.h"
@@ -87,6 +88,13 @@ class Layouter {
 
   bool atPageTop() const { return cursor_ <= area_.top() + kEps; }
 
+  // A text's lines, split once for all the sheets it is placed on.
+  const QStringList& linesOfText(const TextObject& t) {
+    const auto [at, added] = split_.try_emplace(&t);
+    if (added) at->second = linesOf(t.text);
+    return at->second;
+  }
+
   // The lowest point at or above limit where no object is cut: Lines texts yield to their line
   // boundaries, other objects move whole to the next part when they can.
   static double splitPoint(const QList<Object>& objects, double from, double limit) {
@@ -119,12 +127,21 @@ class Layouter {
     for (const Object& o : b.objects.items) {
       if (const TextObject* t = asLines(o)) {
         const double pitch = t->style.pitch();
-        const QStringList lines = linesOf(t->text);
+        const QStringList& lines = linesOfText(*t);
+        const double low = std::max(partTop, t->box.top()), high = std::min(to, t->box.bottom());
+        // Only the lines that can fall within the part are looked at: a list of many thousand lines
+        // is placed a sheet at a time, and all of them for each sheet took seconds.
+        qsizetype begin = 0, end = lines.size();
+        if (pitch > 0) {
+          const auto at = [&](double y) { return std::clamp((y - t->box.top()) / pitch, -1.0, double(lines.size())); };
+          begin = std::max<qsizetype>(0, qsizetype(std::floor(at(low))) - 1);
+          end = std::min(lines.size(), qsizetype(std::ceil(at(high))) + 1);
+        }
         QStringList part;
         double firstLineTop = -1;
-        for (qsizetype i = 0; i < lines.size(); ++i) {
+        for (qsizetype i = begin; i < end; ++i) {
           const double lineTop = t->box.top() + double(i) * pitch;
-          if (lineTop >= std::max(partTop, t->box.top()) - kEps && lineTop < std::min(to, t->box.bottom()) - kEps) {
+          if (lineTop >= low - kEps && lineTop < high - kEps) {
             if (part.isEmpty()) firstLineTop = lineTop;
             part.append(lines[i]);
           }
@@ -171,6 +188,7 @@ class Layouter {
   const QString today_;
   QList<PreparedPage> pages_;
   double cursor_ = 0;
+  std::map<const TextObject*, QStringList> split_;  // the bands' texts live as long as the layout
 };
 
 QFont fontOf(const TextStyle& s) {
