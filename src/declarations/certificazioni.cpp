@@ -64,10 +64,13 @@ void limitMemo(QPlainTextEdit* m, int capacity) {
     const QString all = m->toPlainText();
     int excess = int(all.size() + all.count(QLatin1Char('\n'))) - capacity;
     if (excess <= 0) return;
+    // The insertion ends where the edit's cursor stands after it: Qt may report a wider change (a
+    // paste at the very start comes as the whole first line replaced), whose end is not the paste's.
+    int end = std::min(pos + added, int(all.size()));
+    if (const int at = m->textCursor().position(); at >= pos && at < end) end = at;
     int cut = 0;  // characters dropped from the end of the insertion
-    for (int i = std::min(pos + added, int(all.size())) - 1; i >= pos && excess > 0; --i, ++cut)
+    for (int i = end - 1; i >= pos && excess > 0; --i, ++cut)
       excess -= all[i] == QLatin1Char('\n') ? 2 : 1;
-    const int end = std::min(pos + added, int(all.size()));
     *busy = true;
     QTextCursor c(m->document());
     c.setPosition(end - cut);

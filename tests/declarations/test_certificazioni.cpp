@@ -1,6 +1,7 @@
 // The self-certification editor: texts stored as typed, the memo's CR LF, the "OK"/"No" flag and
 // the place of issue remembered in Autocertificazioni.ini.
 #include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
@@ -168,6 +169,19 @@ class TestCertificazioni : public QObject, EditorFixture {
     m->insertPlainText(QString(4990, QLatin1Char('a')));
     m->insertPlainText(QStringLiteral("12\n34\n5678"));
     QCOMPARE(m->toPlainText(), QString(4990, QLatin1Char('a')) + QStringLiteral("12\n34\n56"));
+
+    // A paste at the very start is cut too, not the text after it (Qt reports that change as the
+    // whole first line replaced).
+    m->clear();
+    const QString text = QStringLiteral("prima riga\n") + QString(4984, QLatin1Char('b'));  // 4996 with CR LF
+    m->insertPlainText(text);
+    m->moveCursor(QTextCursor::Start);
+    QApplication::clipboard()->setText(QStringLiteral("ABCDEF"));
+    m->paste();
+    QCOMPARE(m->toPlainText(), QStringLiteral("ABCD") + text);
+    m->clear();
+    m->insertPlainText(QString(4990, QLatin1Char('a')));
+    m->insertPlainText(QStringLiteral("12\n34\n5678"));
 
     fillRequired();
     click("cmdSalva");
