@@ -300,7 +300,11 @@ void singleCharBox(QLineEdit* e, QWidget* next) {
       case Qt::Key_Right: return true;
       case Qt::Key_Tab:
       case Qt::Key_Backtab: focusNext(target); return true;  // Tab itself would move on once more
+      case Qt::Key_CapsLock:
+      case Qt::Key_NumLock: return false;
       default:
+        // Shift, Ctrl or Alt pressed for the key after them types nothing yet.
+        if (crossesCard(k->key())) return false;
         focusNext(target);
         // The character still lands here, in place of what the box holds: a postcode typed over
         // another fills the boxes anew.

@@ -212,6 +212,25 @@ class TestAnagrafica : public QObject {
     cap.clear();
     for (const char* n : {"txtCap01", "txtCap02", "txtCap03", "txtCap04", "txtCap05"}) cap << e(n)->text();
     QCOMPARE(cap.join(QString()), QStringLiteral("10121"));
+    // A province typed with Shift held, as a keyboard sends it (Shift pressed on its own first):
+    // Shift, Ctrl, Alt and the locks type nothing and move on nowhere; a paste with Ctrl+V goes in
+    // the box it is pressed in.
+    e("txtProv01")->setFocus();
+    for (const Qt::Key letter : {Qt::Key_R, Qt::Key_M}) {
+      QTest::keyPress(QApplication::focusWidget(), Qt::Key_Shift);
+      QTest::keyClick(QApplication::focusWidget(), letter, Qt::ShiftModifier);
+      QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Shift);
+    }
+    QCOMPARE(e("txtProv01")->text() + e("txtProv02")->text(), QStringLiteral("RM"));
+    e("txtCap01")->setFocus();
+    for (const Qt::Key alone : {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_CapsLock, Qt::Key_NumLock})
+      QTest::keyClick(e("txtCap01"), alone);
+    QCOMPARE(QApplication::focusWidget(), e("txtCap01"));
+    QApplication::clipboard()->setText(QStringLiteral("7"));
+    QTest::keyPress(e("txtCap01"), Qt::Key_Control);
+    QTest::keyClick(e("txtCap01"), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(e("txtCap01")->text(), QStringLiteral("7"));
+    e("txtCap01")->setText(QStringLiteral("1"));
     // Backspace empties a box and stays; Left/Right do nothing.
     e("txtCap03")->setFocus();
     QTest::keyClick(e("txtCap03"), Qt::Key_Left);
