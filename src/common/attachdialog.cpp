@@ -105,7 +105,8 @@ QString storableName(const QString& name, int width) {
   }
   // A name that reads as another name's copy being written would be taken for one a killed copy
   // left, and removed at the next copy under that other name.
-  out.replace(QLatin1String(fileaccess::newFileMark), QStringLiteral("._new-"));
+  const QLatin1String mark(fileaccess::newFileMark);
+  out.replace(mark, QString(mark).replace(QLatin1Char('~'), QLatin1Char('_')));
   return fitName(text::trim(out), QString(), width);
 }
 

@@ -31,8 +31,9 @@ bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 // The property of a control that holds its highlight rectangle.
 constexpr const char* kHighlight = "focusRectangle";
 
-// Tab and the modifier keys alone, which keep moving through a card from the keyboard even in
-// fields that take no other key.
+// Tab, and the keys that type nothing alone (the modifiers, pressed before the key they change, and
+// the locks), which keep moving through a card from the keyboard even in fields that take no other
+// key.
 bool crossesCard(int key) {
   switch (key) {
     case Qt::Key_Tab:
@@ -41,7 +42,9 @@ bool crossesCard(int key) {
     case Qt::Key_Control:
     case Qt::Key_Alt:
     case Qt::Key_AltGr:
-    case Qt::Key_Meta: return true;
+    case Qt::Key_Meta:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock: return true;
     default: return false;
   }
 }
@@ -300,11 +303,8 @@ void singleCharBox(QLineEdit* e, QWidget* next) {
       case Qt::Key_Right: return true;
       case Qt::Key_Tab:
       case Qt::Key_Backtab: focusNext(target); return true;  // Tab itself would move on once more
-      case Qt::Key_CapsLock:
-      case Qt::Key_NumLock: return false;
       default:
-        // Shift, Ctrl or Alt pressed for the key after them types nothing yet.
-        if (crossesCard(k->key())) return false;
+        if (crossesCard(k->key())) return false;  // no character yet
         focusNext(target);
         // The character still lands here, in place of what the box holds: a postcode typed over
         // another fills the boxes anew.

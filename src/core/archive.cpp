@@ -245,9 +245,8 @@ int holdJournal(const QByteArray& name, const struct stat& archive) {
   int fd = ::open(name.constData(), flags | O_CREAT | O_EXCL, archive.st_mode & 0777);
   if (fd >= 0) {
     // Neither this user's own group nor the umask may keep another user of the archive from
-    // replaying it: an office's workstations share the archive through its group. A group this
-    // user is not in cannot be given, and the journal then stays in this user's.
-    [[maybe_unused]] const int grouped = ::fchown(fd, uid_t(-1), archive.st_gid);
+    // replaying it.
+    fileaccess::shareWithGroup(fd, archive.st_gid);
     ::fchmod(fd, archive.st_mode & 0777);
   } else if (errno == EEXIST) {
     fd = ::open(name.constData(), flags);

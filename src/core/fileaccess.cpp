@@ -33,6 +33,8 @@ void syncFolderOf(const QByteArray& path) {
   ::close(fd);
 }
 
+void shareWithGroup(int fd, gid_t group) { [[maybe_unused]] const int shared = ::fchown(fd, uid_t(-1), group); }
+
 namespace {
 
 // write() may take less than it was given; a full disk or a size limit shows as -1 (or 0).
@@ -142,10 +144,9 @@ bool replace(const QString& path, const std::function<bool(const Put& put)>& wri
     return false;
   }
   // The replacement keeps the group and permissions of the file it replaces, so that the other
-  // users who share it keep their rights; a new file gets the umask's. A group this user is not in
-  // cannot be given: the replacement is then in this user's own.
+  // users who share it keep their rights; a new file gets the umask's.
   if (existed) {
-    [[maybe_unused]] const int grouped = ::fchown(temp.fd, uid_t(-1), old.st_gid);
+    shareWithGroup(temp.fd, old.st_gid);
     if (::fchmod(temp.fd, old.st_mode & 07777) != 0) return false;
   }
   const int fd = temp.fd;

@@ -16,6 +16,8 @@
 
 #include <functional>
 
+#include <sys/types.h>
+
 namespace fileaccess {
 
 enum class Kind {
@@ -34,6 +36,10 @@ inline constexpr char newFileMark[] = ".~new-";
 
 // Syncs the folder that holds path, so that a file made, renamed or removed there stays so.
 void syncFolderOf(const QByteArray& path);
+
+// Puts a file this user made for the office's other users too in `group`, the group they share it
+// through, where this user is in it; otherwise it stays in this user's own.
+void shareWithGroup(int fd, gid_t group);
 
 // Replaces the file at path with bytes. False, with the target untouched, when the target is not a
 // regular file (a link is not), is read-only, or the new file cannot be made, written whole, synced

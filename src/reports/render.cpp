@@ -10,8 +10,8 @@
 #include <QTextLayout>
 
 #include <algorithm>
-#include <map>
 #include <cmath>
+#include <map>
 
 #include "core/clock.h"
 
