@@ -33,7 +33,11 @@ bool IniFile::load(const QString& path) {
   }
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) return false;
-  const QByteArray all = f.readAll();
+  QByteArray all = f.readAll();
+  if (readForTesting) all.truncate(readForTesting(all.size()));
+  // A read that broke off (an I/O error, a shared folder gone) hands back what came, without an
+  // error: a save would then write that part back as the whole file.
+  if (f.error() != QFileDevice::NoError || all.size() != f.size()) return false;
   QString s = text::fromCp1252(all);
   s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   s.replace(QLatin1Char('\r'), QLatin1Char('\n'));

@@ -7,7 +7,8 @@
 class IniFile {
  public:
   // A missing file loads as empty (true); false when the path holds something that cannot be read
-  // or is not a regular file (a pipe is never opened: it would block).
+  // or is not a regular file (a pipe is never opened: it would block), or when the read broke off
+  // before the file's end.
   bool load(const QString& path);
   // Replaces the whole file (fileaccess::replace); false, with the file as it was, when it cannot.
   [[nodiscard]] bool save(const QString& path) const;
@@ -19,6 +20,9 @@ class IniFile {
   static QString read(const QString& path, const QString& section, const QString& key,
                       const QString& fallback = QString());
   [[nodiscard]] static bool write(const QString& path, const QString& section, const QString& key, const QString& value);
+
+  // Tests break a read off: given the bytes that came, how many of them arrive.
+  static inline qsizetype (*readForTesting)(qsizetype size) = nullptr;
 
  private:
   int findSection(const QString& section) const;  // index of the "[section]" line, -1 when missing

@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "core/inifile.h"
 #include "core/invoicesettings.h"
 #include "core/programfolder.h"
 
@@ -72,6 +73,40 @@ class TestInvoiceSettings : public QObject {
     s.setIssuer(0, QStringLiteral("ACME"));
     QVERIFY(!s.save());
     QVERIFY(QFileInfo(path()).isDir());
+  }
+
+  // A read that breaks off part-way hands back what came: the part is never taken for the file,
+  // nor saved over it (the numbering cut to "Inizio=12", the issuer block emptied).
+  void aReadThatBreaksOffIsNeverSavedOver_data() {
+    QTest::addColumn<int>("arrives");
+    QTest::newRow("nothing") << 0;
+    QTest::newRow("within the numbering") << 34;
+    QTest::newRow("all but the last byte") << -1;
+  }
+  void aReadThatBreaksOffIsNeverSavedOver() {
+    QFETCH(int, arrives);
+    static int cut;
+    cut = arrives;
+    const QByteArray before("[Numerazione Fatture]\r\nInizio=1250\r\nIndicazione Anno Solare=S\xEC\r\n"
+                            "[Ditta Emittente]\r\nNome=Studio Rossi\r\nIban=IT60X0542811101000000123456\r\n");
+    write(before);
+    IniFile::readForTesting = [](qsizetype size) { return cut < 0 ? size + cut : qsizetype(cut); };
+    invoicesettings::Settings s;
+    const bool loaded = s.load();
+    const bool readable = s.readable();
+    s.setIssuer(0, QStringLiteral("ACME"));
+    const bool saved = s.save();
+    const bool written = IniFile::write(path(), QStringLiteral("Ditta Emittente"), QStringLiteral("Nome"), QStringLiteral("ACME"));
+    const QString read = IniFile::read(path(), QStringLiteral("Numerazione Fatture"), QStringLiteral("Inizio"), QStringLiteral("none"));
+    IniFile::readForTesting = nullptr;
+    QVERIFY(!loaded);
+    QVERIFY(!readable);
+    QVERIFY(!saved);
+    QVERIFY(!written);
+    QCOMPARE(read, QStringLiteral("none"));
+    QCOMPARE(bytes(), before);
+    QVERIFY(s.load());  // whole again
+    QCOMPARE(s.start(), QStringLiteral("1250"));
   }
 };
 
