@@ -45,7 +45,8 @@
 //  2. applies it only when it is whole and names this archive: mark, checksum, record size, file
 //     name, a record within the archive, and every byte of that record its old or its new one (else
 //     it is another file of that name, a backup restored over the crashed archive). A journal not
-//     applied is removed;
+//     applied is removed; one that, or whose record, cannot be read stays, and the archive does not
+//     open (its record may be torn);
 //  3. puts the old bytes back (unless the record already holds them), syncs, retires the journal;
 //  4. where the record is torn and cannot be put back (the archive or its folder read-only to this
 //     user), the archive does not open, for reading either: a torn record is never shown.
@@ -161,14 +162,21 @@ struct Entry {
 
 // The journal open as `journal`, when it is whole and names a record of the archive open as
 // `archive` (at `archivePath`) whose every byte is its old or new one; nullopt otherwise. `current`
-// gets that record's bytes as they are now.
-std::optional<Entry> entryFor(int journal, int archive, const QString& archivePath, qint64 recordSize, QByteArray& current) {
+// gets that record's bytes as they are now. `unread`: the journal or its record could not be read,
+// so what the journal holds is not known (it may be the only whole copy of a torn record).
+std::optional<Entry> entryFor(int journal, int archive, const QString& archivePath, qint64 recordSize, QByteArray& current,
+                              bool& unread) {
+  unread = true;
   struct stat js {}, as {};
   if (::fstat(journal, &js) != 0 || ::fstat(archive, &as) != 0) return std::nullopt;
+  unread = false;
   const QByteArray name = nameOf(archivePath);
   if (js.st_size != kHead + name.size() + 2 * recordSize + 8) return std::nullopt;
   QByteArray j(js.st_size, '\0');
-  if (getAt(journal, j.data(), j.size(), 0) != j.size()) return std::nullopt;
+  if (fails(ArchiveFile::Call::ReadJournal) || getAt(journal, j.data(), j.size(), 0) != j.size()) {
+    unread = true;
+    return std::nullopt;
+  }
   Entry e;
   e.offset = qint64(numberAt(j, 8));
   if (!j.startsWith(QByteArrayView(kMark, sizeof kMark)) || numberAt(j, 16) != quint64(recordSize) ||
@@ -179,7 +187,10 @@ std::optional<Entry> entryFor(int journal, int archive, const QString& archivePa
   e.old = j.mid(kHead + name.size(), recordSize);
   e.fresh = j.mid(kHead + name.size() + recordSize, recordSize);
   current.resize(recordSize);
-  if (getAt(archive, current.data(), recordSize, e.offset) != recordSize) return std::nullopt;
+  if (fails(ArchiveFile::Call::ReadRecord) || getAt(archive, current.data(), recordSize, e.offset) != recordSize) {
+    unread = true;
+    return std::nullopt;
+  }
   for (qint64 i = 0; i < recordSize; ++i)
     if (current[i] != e.old[i] && current[i] != e.fresh[i]) return std::nullopt;
   return e;
@@ -225,7 +236,9 @@ Leftover recover(const QString& archivePath, int recordSize) {
   }
   if (::fstat(journal.fd, &st) != 0 || !S_ISREG(st.st_mode)) return Leftover::Stuck;
   QByteArray current;
-  const std::optional<Entry> e = entryFor(journal.fd, archive.fd, archivePath, recordSize, current);
+  bool unread = false;
+  const std::optional<Entry> e = entryFor(journal.fd, archive.fd, archivePath, recordSize, current, unread);
+  if (unread) return Leftover::Torn;
   // A journal not for this archive, or whose record is already old, puts nothing back.
   if (!e || current == e->old) {
     if (held.held) retire(name, -1);
@@ -370,8 +383,9 @@ bool ArchiveFile::overwrite(qint64 offset, const QByteArray& record) {
   if (journal.fd < 0) return false;
   // A journal a crash left since the archive was opened goes back before it is used again.
   QByteArray old;
-  if (const std::optional<Entry> left = entryFor(journal.fd, fd, path_, recordSize_, old);
-      left && old != left->old && !putSynced(fd, left->old, left->offset))
+  bool unread = false;
+  if (const std::optional<Entry> left = entryFor(journal.fd, fd, path_, recordSize_, old, unread);
+      unread || (left && old != left->old && !putSynced(fd, left->old, left->offset)))
     return false;
   old.resize(recordSize_);
   if (getAt(fd, old.data(), recordSize_, offset) != recordSize_) return false;

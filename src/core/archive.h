@@ -45,7 +45,7 @@ class ArchiveFile {
   enum class Step { Opened, LockBusy, AppendCounted, AppendCut, JournalWritten, JournalSynced, RecordHalfWritten, RecordSynced };
   static inline void (*stepForTesting)(Step) = nullptr;
   // The calls a test makes fail, as a failing disk would; null in the program.
-  enum class Call { SyncRecord, Truncate, RemoveJournal, EmptyJournal };
+  enum class Call { SyncRecord, Truncate, RemoveJournal, EmptyJournal, ReadJournal, ReadRecord };
   static inline bool (*failForTesting)(Call) = nullptr;
 
  private:

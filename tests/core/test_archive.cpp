@@ -30,6 +30,7 @@
 #include "../support/officeusers.h"
 
 Q_DECLARE_METATYPE(ArchiveFile::Step)
+Q_DECLARE_METATYPE(ArchiveFile::Call)
 Q_DECLARE_METATYPE(QList<ArchiveFile::Call>)
 
 class TestArchive : public QObject {
@@ -87,10 +88,12 @@ class TestArchive : public QObject {
   }
 
   // The invoice year file of three records, its second killed half overwritten: the journal stays.
-  QString tornYearFile(const QByteArray& fresh) {
+  // `early`, when given, was opened for saving before the crash.
+  QString tornYearFile(const QByteArray& fresh, ArchiveFile* early = nullptr) {
     const int size = invoice::layout().size();
     const QString file = path(QStringLiteral("2024.fat"));
     put(QStringLiteral("2024.fat"), QByteArray(size, 'a') + QByteArray(size, 'b') + QByteArray(size, 'c'));
+    if (early && !early->openPath(file, size, ArchiveFile::Access::ReadWrite)) return QString();
     if (!crashes(ArchiveFile::Step::RecordHalfWritten, [&] {
           ArchiveFile a;
           return a.openPath(file, size, ArchiveFile::Access::ReadWrite) && a.write(2, fresh);
@@ -351,6 +354,40 @@ class TestArchive : public QObject {
     QVERIFY(a.openPath(path(QStringLiteral("t.pro")), 10));
     QCOMPARE(get(QStringLiteral("t.pro")), before);
     QCOMPARE(entries(), QStringList{QStringLiteral("t.pro")});
+  }
+
+  // A journal that cannot be read, or whose record cannot, may hold the only whole copy of a torn
+  // record: it stays, the archive opens for nobody, and a save begun on it before the crash does not
+  // start; an open that can read it puts the record back.
+  void anUnreadJournalStays_data() {
+    QTest::addColumn<ArchiveFile::Call>("call");
+    QTest::newRow("the journal") << ArchiveFile::Call::ReadJournal;
+    QTest::newRow("its record") << ArchiveFile::Call::ReadRecord;
+  }
+  void anUnreadJournalStays() {
+    QFETCH(ArchiveFile::Call, call);
+    const int size = invoice::layout().size();
+    ArchiveFile early;
+    const QString file = tornYearFile(QByteArray(size, 'n'), &early);
+    QVERIFY(!file.isEmpty());
+    failing = {call};
+    ArchiveFile::failForTesting = [](ArchiveFile::Call c) { return failing.contains(c); };
+    ArchiveFile a;
+    const bool saved = early.write(3, QByteArray(size, 's'));
+    const bool read = a.openPath(file, size), readWrite = a.openPath(file, size, ArchiveFile::Access::ReadWrite);
+    ArchiveFile::failForTesting = nullptr;
+    QVERIFY(!saved);
+    QVERIFY(!read);
+    QVERIFY(!readWrite);
+    QCOMPARE(get(QStringLiteral("2024.fat")), torn(size));
+    QVERIFY(QFile::exists(ArchiveFile::journalPath(file)));
+
+    QVERIFY(a.openPath(file, size));
+    QByteArray rec;
+    QVERIFY(a.read(2, rec));
+    QCOMPARE(rec, QByteArray(size, 'b'));
+    QCOMPARE(get(QStringLiteral("2024.fat")), withRecord(torn(size), 2, rec));
+    QCOMPARE(entries(), QStringList{QStringLiteral("2024.fat")});
   }
 
   // Two workstations add a card to the same archive at once, one held between its count and its
