@@ -1,8 +1,11 @@
 #include "common/invoicelogo.h"
 
+#include <QBuffer>
 #include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
+
+#include <cstdlib>
 
 #include "core/fileaccess.h"
 #include "core/programfolder.h"
@@ -28,11 +31,42 @@ QImage builtIn() {
   return image;
 }
 
+namespace {
+
+// Whether a BMP whose rows are stored uncompressed ends before its last row. Qt's reader decodes
+// such a file as whole, the rows it never read holding whatever its memory held.
+bool bmpCutShort(QByteArrayView b) {
+  if (b.size() < 26 || !b.startsWith("BM")) return false;
+  const auto u16 = [b](qsizetype at) { return quint32(quint8(b[at])) | quint32(quint8(b[at + 1])) << 8; };
+  const auto u32 = [u16](qsizetype at) { return u16(at) | u16(at + 2) << 16; };
+  qint64 width = 0, height = 0, bits = 0;
+  quint32 compression = 0;
+  if (const quint32 header = u32(14); header == 12) {
+    width = u16(18), height = u16(20), bits = u16(24);
+  } else if (header >= 40 && b.size() >= 34) {
+    width = qint32(u32(18)), height = qint32(u32(22)), bits = u16(28), compression = u32(30);
+  } else {
+    return false;
+  }
+  // Compressed rows (run lengths, an embedded JPEG or PNG) are left to the reader.
+  if (compression != 0 && compression != 3 && compression != 6) return false;
+  const qint64 stride = (std::abs(width) * bits + 31) / 32 * 4;
+  if (stride > b.size()) return height != 0;
+  return qint64(u32(10)) + stride * std::abs(height) > b.size();
+}
+
+}  // namespace
+
 QImage read(const QString& path, const QImage& fallback) {
   // Only a regular file is read: a pipe put under the name would block the printout.
   if (fileaccess::kindOf(path) != fileaccess::Kind::Regular) return fallback;
+  // Read whole first: a picture cut short, by its file or by a read that broke off, is one that
+  // cannot be loaded.
+  QByteArray bytes;
+  if (!fileaccess::readWhole(path, bytes) || bmpCutShort(bytes)) return fallback;
+  QBuffer buffer(&bytes);
   // The content decides the format, so a picture saved under the name by hand loads too.
-  QImageReader reader(path);
+  QImageReader reader(&buffer);
   reader.setDecideFormatFromContent(true);
   const QImage image = reader.read();
   return image.isNull() ? fallback : image;

@@ -33,6 +33,14 @@ void syncFolderOf(const QByteArray& path) {
   ::close(fd);
 }
 
+bool readWhole(const QString& path, QByteArray& bytes) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return false;
+  bytes = f.readAll();
+  if (readForTesting) bytes.truncate(readForTesting(bytes.size()));
+  return f.error() == QFileDevice::NoError && bytes.size() == f.size();
+}
+
 void shareWithGroup(int fd, gid_t group) { [[maybe_unused]] const int shared = ::fchown(fd, uid_t(-1), group); }
 
 namespace {

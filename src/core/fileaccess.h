@@ -41,6 +41,13 @@ void syncFolderOf(const QByteArray& path);
 // through, where this user is in it; otherwise it stays in this user's own.
 void shareWithGroup(int fd, gid_t group);
 
+// The whole of a regular file (kindOf: Regular); false when it cannot be opened or its read breaks
+// off before the end (an I/O error, a shared folder gone), which hands back what came without an
+// error: that part is never the file.
+[[nodiscard]] bool readWhole(const QString& path, QByteArray& bytes);
+// Tests break a read off: given the bytes that came, how many of them arrive.
+inline qsizetype (*readForTesting)(qsizetype size) = nullptr;
+
 // Replaces the file at path with bytes. False, with the target untouched, when the target is not a
 // regular file (a link is not), is read-only, or the new file cannot be made, written whole, synced
 // or renamed.

@@ -1,7 +1,5 @@
 #include "core/inifile.h"
 
-#include <QFile>
-
 #include "core/fileaccess.h"
 #include "core/text.h"
 
@@ -31,13 +29,9 @@ bool IniFile::load(const QString& path) {
     case fileaccess::Kind::Other: return false;
     case fileaccess::Kind::Regular: break;
   }
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return false;
-  QByteArray all = f.readAll();
-  if (readForTesting) all.truncate(readForTesting(all.size()));
-  // A read that broke off (an I/O error, a shared folder gone) hands back what came, without an
-  // error: a save would then write that part back as the whole file.
-  if (f.error() != QFileDevice::NoError || all.size() != f.size()) return false;
+  // Never a part: a save would write it back as the whole file.
+  QByteArray all;
+  if (!fileaccess::readWhole(path, all)) return false;
   QString s = text::fromCp1252(all);
   s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   s.replace(QLatin1Char('\r'), QLatin1Char('\n'));

@@ -21,9 +21,6 @@ class IniFile {
                       const QString& fallback = QString());
   [[nodiscard]] static bool write(const QString& path, const QString& section, const QString& key, const QString& value);
 
-  // Tests break a read off: given the bytes that came, how many of them arrive.
-  static inline qsizetype (*readForTesting)(qsizetype size) = nullptr;
-
  private:
   int findSection(const QString& section) const;  // index of the "[section]" line, -1 when missing
   int findKey(int sectionLine, const QString& key) const;

@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "core/fileaccess.h"
 #include "core/inifile.h"
 #include "core/invoicesettings.h"
 #include "core/programfolder.h"
@@ -90,7 +91,7 @@ class TestInvoiceSettings : public QObject {
     const QByteArray before("[Numerazione Fatture]\r\nInizio=1250\r\nIndicazione Anno Solare=S\xEC\r\n"
                             "[Ditta Emittente]\r\nNome=Studio Rossi\r\nIban=IT60X0542811101000000123456\r\n");
     write(before);
-    IniFile::readForTesting = [](qsizetype size) { return cut < 0 ? size + cut : qsizetype(cut); };
+    fileaccess::readForTesting = [](qsizetype size) { return cut < 0 ? size + cut : qsizetype(cut); };
     invoicesettings::Settings s;
     const bool loaded = s.load();
     const bool readable = s.readable();
@@ -98,7 +99,7 @@ class TestInvoiceSettings : public QObject {
     const bool saved = s.save();
     const bool written = IniFile::write(path(), QStringLiteral("Ditta Emittente"), QStringLiteral("Nome"), QStringLiteral("ACME"));
     const QString read = IniFile::read(path(), QStringLiteral("Numerazione Fatture"), QStringLiteral("Inizio"), QStringLiteral("none"));
-    IniFile::readForTesting = nullptr;
+    fileaccess::readForTesting = nullptr;
     QVERIFY(!loaded);
     QVERIFY(!readable);
     QVERIFY(!saved);

@@ -9,6 +9,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,6 +24,7 @@
 #include "common/cardprintform.h"
 #include "common/invoicelogo.h"
 #include "common/windowfactory.h"
+#include "core/fileaccess.h"
 #include "core/programfolder.h"
 #include "editorstandin.h"
 #include "reports/previewdialog.h"
@@ -164,6 +166,7 @@ class TestInvoiceWindows : public QObject {
   void logoIsLoadedOnShow_data() {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<bool>("builtIn");
+    QTest::addColumn<int>("arrives");  // of the file's bytes, when its read breaks off
     QImage red(1200, 800, QImage::Format_RGB32);
     red.fill(Qt::red);
     QByteArray bmp;
@@ -172,14 +175,22 @@ class TestInvoiceWindows : public QObject {
       buffer.open(QIODevice::WriteOnly);
       red.save(&buffer, "BMP");
     }
-    QTest::newRow("Logo.bmp") << bmp << false;
-    QTest::newRow("missing") << QByteArray() << true;
-    QTest::newRow("not a picture") << QByteArray("plain text") << true;
+    QTest::newRow("Logo.bmp") << bmp << false << -1;
+    QTest::newRow("missing") << QByteArray() << true << -1;
+    QTest::newRow("not a picture") << QByteArray("plain text") << true << -1;
+    // Neither a file cut short nor a read that breaks off is a picture with its last rows missing.
+    QTest::newRow("cut short") << bmp.left(bmp.size() / 2) << true << -1;
+    QTest::newRow("its read broken off") << bmp << true << int(bmp.size() / 2);
   }
   void logoIsLoadedOnShow() {
     QFETCH(QByteArray, file);
     QFETCH(bool, builtIn);
+    QFETCH(int, arrives);
     if (!file.isEmpty()) folder->write(invoicelogo::kFileName, file);
+    static int cut;
+    cut = arrives;
+    if (arrives >= 0) fileaccess::readForTesting = [](qsizetype) { return qsizetype(cut); };
+    const auto whole = qScopeGuard([] { fileaccess::readForTesting = nullptr; });
     QImage logo;
     QVERIFY(inDialog("frmCrea_PDF_Fat", [&](QWidget* w) {
       auto* form = qobject_cast<CardPrintForm*>(w);
