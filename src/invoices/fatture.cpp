@@ -522,16 +522,17 @@ void TfrmFatture::btnCancDittaClick() {
 
 void TfrmFatture::formShow() {
   invoicesettings::Settings s;
-  s.load();
+  issuerRead_ = s.load();
   for (int i = 0; i < int(invoicesettings::kIssuerKeys.size()); ++i) ui::setTextOf(control(issuerField(i)), s.issuer(i));
   clearCard();
 }
 
 void TfrmFatture::formClose() {
+  // Defaults that could not be read were never on the card: writing the card's would wipe them.
   invoicesettings::Settings s;
   s.load();
   for (int i = 0; i < int(invoicesettings::kIssuerKeys.size()); ++i) s.setIssuer(i, text::trim(ui::textOf(control(issuerField(i)))));
-  if (!s.save()) msg::warning(this, kIssuerNotSaved);
+  if (!issuerRead_ || !s.save()) msg::warning(this, kIssuerNotSaved);
   returnToMainMenu(this);
 }
 

@@ -59,6 +59,9 @@ class TfrmFatture : public ArchiveEditorForm, public ClientBlockTarget, public I
   QString archivePath() const override;
 
  private:
+  // Whether the issuer defaults on the card came from Numerazione.ini (or there was none): only
+  // then does the close write them back over it.
+  bool issuerRead_ = true;
   void buildHeaderCommands(QFrame* panDitta, QFrame* panCliente, QFrame* panNumFattura);
   void buildPages();
   void installFigureRules();

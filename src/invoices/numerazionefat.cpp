@@ -51,7 +51,7 @@ bool TfrmNumerazioneFat::tagged() const { return text::trim(lblMemory->text()) =
 void TfrmNumerazioneFat::formShow() {
   if (tagged()) {
     invoicesettings::Settings s;
-    s.load();
+    read_ = s.load();
     txtInizio->setText(s.start());
     chkTipo->setChecked(s.yearSuffix() == flag::Si);
   }
@@ -70,7 +70,8 @@ void TfrmNumerazioneFat::btnApplicaClick() {
     s.load();
     s.setValue(invoicesettings::kNumbering, invoicesettings::kStart, text::trim(txtInizio->text()));
     s.setValue(invoicesettings::kNumbering, invoicesettings::kYearSuffix, chkTipo->isChecked() ? flag::Si : flag::No);
-    if (!s.save()) {
+    // Settings that could not be read were never shown: the numbers would begin again.
+    if (!read_ || !s.save()) {
       msg::warning(this, kNumberingNotSaved);
       return;
     }

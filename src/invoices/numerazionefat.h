@@ -25,6 +25,9 @@ class TfrmNumerazioneFat : public FormDialog {
   void formShow() override;
 
  private:
+  // Whether the settings shown came from Numerazione.ini (or there was none): only then does Apply
+  // write over it.
+  bool read_ = true;
   bool tagged() const;
   void txtInizioExit();
 };

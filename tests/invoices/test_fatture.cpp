@@ -13,6 +13,7 @@
 #include "common/forms.h"
 #include "common/windowfactory.h"
 #include "core/clock.h"
+#include "core/fileaccess.h"
 #include "core/layouts/invoice.h"
 #include "core/record.h"
 #include "invoices/fatture.h"
@@ -81,6 +82,7 @@ class TestFatture : public QObject {
     appclock::fixForTesting(QDateTime(QDate(2026, 1, 3), QTime(9, 30)));
   }
   void cleanup() {
+    fileaccess::readForTesting = nullptr;
     appclock::fixForTesting(QDateTime());
     session_.reset();
   }
@@ -116,6 +118,21 @@ class TestFatture : public QObject {
                             "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma."));
     QVERIFY(testing::App::window(QStringLiteral("frmAvvio"))->isVisible());
     QVERIFY(QFileInfo(folder_->file(kIni)).isDir());
+  }
+
+  // Defaults whose read broke off at the show were never on the card: the close, once the file
+  // reads again, warns and leaves them as they are.
+  void issuerDefaultsNotReadAreNeverWrittenOver() {
+    const QByteArray before("[Ditta Emittente]\r\nNome=Studio Rossi\r\nIban=IT60X0542811101000000123456\r\n");
+    folder_->write(kIni, before);
+    fileaccess::readForTesting = [](qsizetype) { return qsizetype(10); };
+    openYear();
+    fileaccess::readForTesting = nullptr;
+    ed_->close();
+    QCOMPARE(messages_->seen.size(), 1);
+    QCOMPARE(messages_->lastText(), kIssuerNotSaved);
+    QVERIFY(testing::App::window(QStringLiteral("frmAvvio"))->isVisible());
+    QCOMPARE(folder_->bytes(kIni), before);
   }
 
   void showingEmptiesTheCard() {

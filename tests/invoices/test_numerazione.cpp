@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "core/fileaccess.h"
 #include "fulldisk.h"
 #include "invoices/numerazionefat.h"
 #include "testsupport.h"
@@ -49,6 +50,7 @@ class TestNumerazione : public QObject {
     messages_ = &session_->messages;
   }
   void cleanup() {
+    fileaccess::readForTesting = nullptr;
     dlg_.reset();
     session_.reset();
   }
@@ -168,6 +170,21 @@ class TestNumerazione : public QObject {
     QVERIFY(dlg_->isVisible());
     QCOMPARE(folder_->bytes(ini), before);
     QCOMPARE(QDir(folder_->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{ini});
+  }
+
+  // Settings whose read broke off at the show were never on the dialog: Apply, once the file reads
+  // again, warns and writes nothing, so that the numbers do not begin again.
+  void settingsNotReadAreNeverWrittenOver() {
+    const QByteArray before("[Numerazione Fatture]\r\nInizio=1250\r\nIndicazione Anno Solare=S\xEC\r\n");
+    folder_->write(ini, before);
+    fileaccess::readForTesting = [](qsizetype) { return qsizetype(10); };
+    open();
+    fileaccess::readForTesting = nullptr;
+    QTest::mouseClick(dlg_->btnApplica, Qt::LeftButton);
+    QCOMPARE(messages_->seen.size(), 1);
+    QCOMPARE(messages_->lastText(), kNumberingNotSaved);
+    QVERIFY(dlg_->isVisible());
+    QCOMPARE(folder_->bytes(ini), before);
   }
 
   // A link in the file's place, to a file outside the program folder: the same warning, and the
