@@ -258,16 +258,19 @@ void TfrmCertificazioni::setCardText(int field, const QString& t) {
 }
 
 void TfrmCertificazioni::formShow() {
-  ui::setTextOf(edit("txtLuogo"),
-                IniFile::read(programfolder::file(certification::kIniFile), certification::kIniSection, certification::kIniKey));
+  IniFile ini;
+  placeRead_ = ini.load(programfolder::file(certification::kIniFile));
+  ui::setTextOf(edit("txtLuogo"), ini.value(certification::kIniSection, certification::kIniKey));
   clearCard();
 }
 
 void TfrmCertificazioni::formClose() {
-  // A place that cannot be remembered is no reason to keep the user in the editor: the file keeps
-  // the place it had.
-  static_cast<void>(IniFile::write(programfolder::file(certification::kIniFile), certification::kIniSection,
-                                   certification::kIniKey, text::trim(edit("txtLuogo")->text())));
+  // A place that could not be read when shown was never on the card, and one that cannot be
+  // remembered is no reason to keep the user in the editor: either way the file keeps the place it
+  // had.
+  if (placeRead_)
+    static_cast<void>(IniFile::write(programfolder::file(certification::kIniFile), certification::kIniSection,
+                                     certification::kIniKey, text::trim(edit("txtLuogo")->text())));
   ArchiveEditorForm::formClose();
 }
 

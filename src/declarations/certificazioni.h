@@ -38,6 +38,9 @@ class TfrmCertificazioni : public ArchiveEditorForm, public ClientBlockTarget {
 
  private:
   QLineEdit* edit(const char* name) const;
+  // Whether the place on the card came from Autocertificazioni.ini (or there was none): only then
+  // does the close write it back over it.
+  bool placeRead_ = true;
   QPlainTextEdit* txtDichiarazione_ = nullptr;
   int memoField_ = -1;
 };

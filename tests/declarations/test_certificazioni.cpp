@@ -14,6 +14,7 @@
 
 #include "common/forms.h"
 #include "core/clock.h"
+#include "core/fileaccess.h"
 #include "common/searchform.h"
 #include "core/layouts/certification.h"
 #include "core/layouts/client.h"
@@ -68,7 +69,10 @@ class TestCertificazioni : public QObject, EditorFixture {
     start();
     QVERIFY(ed);
   }
-  void cleanup() { stop(); }
+  void cleanup() {
+    fileaccess::readForTesting = nullptr;
+    stop();
+  }
 
   void opensOnANewCardWithTodaysDate() {
     QCOMPARE(ed->windowTitle(), QStringLiteral(" Corvalis - Dichiarazioni Sostitutive"));
@@ -305,6 +309,22 @@ class TestCertificazioni : public QObject, EditorFixture {
     QVERIFY(App::window(QStringLiteral("frmAvvio"))->isVisible());
     open();
     QCOMPARE(e("txtLuogo")->text(), QString());
+  }
+
+  // A place whose read broke off at the show was never on the card: the close leaves it as it was.
+  void aPlaceNotReadIsNeverWrittenOver() {
+    ed->close();
+    const QByteArray before("[Autocertificazione]\r\nLuogo=Torino\r\n");
+    folder->write(QStringLiteral("Autocertificazioni.ini"), before);
+    fileaccess::readForTesting = [](qsizetype) { return qsizetype(10); };
+    open();
+    fileaccess::readForTesting = nullptr;
+    QCOMPARE(e("txtLuogo")->text(), QString());
+    ed->close();
+    QVERIFY(App::window(QStringLiteral("frmAvvio"))->isVisible());
+    QCOMPARE(folder->bytes(QStringLiteral("Autocertificazioni.ini")), before);
+    open();
+    QCOMPARE(e("txtLuogo")->text(), QStringLiteral("Torino"));
   }
 
   void requiredFieldsInOrder_data() {
