@@ -315,6 +315,8 @@ class TestAttach : public QObject {
     QTest::newRow("source is a folder") << "folder";
     QTest::newRow("folder blocked by a file") << "blocked";
     QTest::newRow("Yes to overwrite, source gone") << "overwrite";
+    QTest::newRow("name taken by a folder, Yes") << "taken yes";
+    QTest::newRow("name taken by a folder, No") << "taken no";
   }
   void copyFailure() {
     QFETCH(QString, setup);
@@ -329,6 +331,11 @@ class TestAttach : public QObject {
       QDir(folder_->path()).mkdir(kFolder);
       folder_->write(attached(name), "vecchio");
     }
+    if (setup.startsWith(QLatin1String("taken"))) {
+      source = ownFile(name, "nuovo");
+      QDir(folder_->path()).mkpath(attached(name));
+      messages_->answer = setup.endsWith(QLatin1String("yes"));
+    }
     TfrmAllegaCartella dlg(nullptr);
     QLineEdit* row = edit(&dlg, "txtFile02");
     row->setText(QStringLiteral("Prima.doc"));
@@ -341,6 +348,8 @@ class TestAttach : public QObject {
     if (setup == QLatin1String("overwrite")) {
       QCOMPARE(folder_->bytes(attached(name)), QByteArray("vecchio"));
       QCOMPARE(folderEntries(), QStringList{name});
+    } else if (setup.startsWith(QLatin1String("taken"))) {
+      QVERIFY(QFileInfo(folder_->file(attached(name))).isDir());
     } else if (setup != QLatin1String("blocked")) {
       QVERIFY(!folder_->exists(attached(name)));
     }
