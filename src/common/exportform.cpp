@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QToolButton>
 #include <QVarLengthArray>
@@ -61,6 +62,18 @@ class ExportGridView : public QTableView {
   }
 };
 
+// A typed cell reaches the file in the code page, as a card's field reaches its record: its editor
+// refuses, as theirs do, what the code page cannot hold.
+class GridCellDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (editor) input::windows1252Only(editor);
+    return editor;
+  }
+};
+
 }  // namespace
 
 // --- ExportForm -----------------------------------------------------------------------------------
@@ -98,6 +111,7 @@ ExportForm::ExportForm(QWidget* owner, Params params)
   grdRecords_->setObjectName(QStringLiteral("grdRecords"));
   grdRecords_->setGeometry(8, 80, 846, 436);
   grdRecords_->setModel(model_);
+  grdRecords_->setItemDelegate(new GridCellDelegate(grdRecords_));
   grdRecords_->setAlternatingRowColors(true);
   grdRecords_->setWordWrap(false);
   grdRecords_->verticalHeader()->hide();

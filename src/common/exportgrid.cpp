@@ -263,7 +263,10 @@ QVariant ExportGridModel::data(const QModelIndex& index, int role) const {
 }
 
 bool ExportGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-  if (!index.isValid() || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
+  // The file holds the code page alone: a typed text beyond it would reach it changed.
+  if (!index.isValid() || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable) ||
+      !text::fitsCp1252(value.toString()))
+    return false;
   texts_.insert(key(slotOf(index.row()), index.column()), value.toString());
   emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
   return true;

@@ -2,6 +2,7 @@
 // the filtered members' choice and sort, typing in the grid, hints and help.
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QClipboard>
 #include <QCollator>
 #include <QDir>
 #include <QLabel>
@@ -350,6 +351,12 @@ class TestExport : public QObject {
     grid->setCurrentIndex(grid->model()->index(0, tel));
     // The first key opens the cell's editor, which takes the focus and the other keys.
     for (const QChar c : QStringLiteral("333 999")) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    // What the code page cannot hold is refused, typed or pasted, as in a card's field, and the
+    // model takes no such text.
+    QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QStringLiteral("\u0141"), Qt::NoModifier);
+    QGuiApplication::clipboard()->setText(QStringLiteral(" \u2116 5"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(!grid->model()->setData(grid->model()->index(0, tel), QStringLiteral("\u0141\u00f3d\u017a")));
     // Exported while the cell is still being typed: what the user sees is what is written.
     Answers answers({true, false});
     w->cmdEsportaClick();
