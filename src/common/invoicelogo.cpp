@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "core/fileaccess.h"
@@ -33,37 +34,50 @@ QImage builtIn() {
 
 namespace {
 
-// Whether a BMP whose rows are stored uncompressed ends before its last row. Qt's reader decodes
-// such a file as whole, the rows it never read holding whatever its memory held.
-bool bmpCutShort(QByteArrayView b) {
+// Whether a picture ends before its last row, which its reader would decode as whole: Qt's BMP
+// reader leaves the rows it never read holding whatever its memory held, its JPEG reader paints
+// them grey. A BMP's rows stored uncompressed must all be in the file, from where its reader
+// starts them (after the header and palette, or later where the file says); a JPEG must end after
+// its last scan. Other kinds are left to their readers, which refuse a cut file.
+bool cutShort(QByteArrayView b) {
+  if (b.startsWith("\xFF\xD8")) return b.lastIndexOf("\xFF\xD9") < b.lastIndexOf("\xFF\xDA");
   if (b.size() < 26 || !b.startsWith("BM")) return false;
   const auto u16 = [b](qsizetype at) { return quint32(quint8(b[at])) | quint32(quint8(b[at + 1])) << 8; };
   const auto u32 = [u16](qsizetype at) { return u16(at) | u16(at + 2) << 16; };
-  qint64 width = 0, height = 0, bits = 0;
+  const quint32 header = u32(14);
+  qint64 width = 0, height = 0, bits = 0, colours = 0;
   quint32 compression = 0;
-  if (const quint32 header = u32(14); header == 12) {
+  if (header == 12) {
     width = u16(18), height = u16(20), bits = u16(24);
-  } else if (header >= 40 && b.size() >= 34) {
-    width = qint32(u32(18)), height = qint32(u32(22)), bits = u16(28), compression = u32(30);
+  } else if (header >= 40 && b.size() >= 50) {
+    width = qint32(u32(18)), height = qint32(u32(22)), bits = u16(28), compression = u32(30), colours = u32(46);
   } else {
     return false;
   }
   // Compressed rows (run lengths, an embedded JPEG or PNG) are left to the reader.
   if (compression != 0 && compression != 3 && compression != 6) return false;
+  qint64 palette = bits <= 8 ? (colours != 0 ? colours : qint64(1) << bits) * (header == 12 ? 3 : 4) : 0;
+  if (header == 40) palette += compression == 3 ? 12 : compression == 6 ? 16 : 0;  // the masks
+  const qint64 start = std::max<qint64>(u32(10), 14 + qint64(header) + palette);
   const qint64 stride = (std::abs(width) * bits + 31) / 32 * 4;
-  if (stride > b.size()) return height != 0;
-  return qint64(u32(10)) + stride * std::abs(height) > b.size();
+  if (start > b.size() || stride > b.size()) return height != 0 || start > b.size();
+  return start + stride * std::abs(height) > b.size();
 }
 
 }  // namespace
 
-QImage read(const QString& path, const QImage& fallback) {
+QImage read(const QString& path, const QImage& fallback, bool* unread) {
+  if (unread) *unread = false;
   // Only a regular file is read: a pipe put under the name would block the printout.
   if (fileaccess::kindOf(path) != fileaccess::Kind::Regular) return fallback;
   // Read whole first: a picture cut short, by its file or by a read that broke off, is one that
   // cannot be loaded.
   QByteArray bytes;
-  if (!fileaccess::readWhole(path, bytes) || bmpCutShort(bytes)) return fallback;
+  if (!fileaccess::readWhole(path, bytes)) {
+    if (unread) *unread = true;
+    return fallback;
+  }
+  if (cutShort(bytes)) return fallback;
   QBuffer buffer(&bytes);
   // The content decides the format, so a picture saved under the name by hand loads too.
   QImageReader reader(&buffer);
@@ -72,6 +86,6 @@ QImage read(const QString& path, const QImage& fallback) {
   return image.isNull() ? fallback : image;
 }
 
-QImage load(const QImage& fallback) { return read(programfolder::file(kFileName), fallback); }
+QImage load(const QImage& fallback, bool* unread) { return read(programfolder::file(kFileName), fallback, unread); }
 
 }  // namespace invoicelogo

@@ -100,11 +100,14 @@ TfrmLogo::TfrmLogo(QWidget* owner) : FormDialog(owner, "frmLogo", QStringLiteral
 }
 
 void TfrmLogo::formShow() {
-  hold(invoicelogo::load(invoicelogo::builtIn()));
+  bool unread = false;
+  hold(invoicelogo::load(invoicelogo::builtIn(), &unread));
+  chosen_ = !unread;
   btnApplica->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmLogo::hold(const QImage& image) {
+  chosen_ = true;
   logo_ = onWhite(image);
   imgLogo->setPixmap(QPixmap::fromImage(logo_.scaled(kLogoBox.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
@@ -133,8 +136,8 @@ void TfrmLogo::btnApplicaClick() {
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   // A failure keeps the old logo whole.
-  const bool saved =
-      logo_.save(&buffer, "BMP") && fileaccess::replace(programfolder::file(invoicelogo::kFileName), bytes);
+  const bool saved = chosen_ && logo_.save(&buffer, "BMP") &&
+                     fileaccess::replace(programfolder::file(invoicelogo::kFileName), bytes);
   if (!saved) msg::warning(this, kLogoNotSaved);
   close();
 }

@@ -35,8 +35,12 @@ class TfrmLogo : public FormDialog {
   void formShow() override;
 
  private:
+  // Puts a picture in the box, to be saved: the user's choice, or what the show read.
   void hold(const QImage& image);
   QImage logo_;
+  // False while the box shows the built-in picture in place of a Logo.bmp whose read broke off:
+  // Apply then keeps the file, which may well be whole.
+  bool chosen_ = true;
 };
 
 inline const QString kLogoNotSaved = QStringLiteral(

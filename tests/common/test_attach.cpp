@@ -349,6 +349,7 @@ class TestAttach : public QObject {
       QCOMPARE(folder_->bytes(attached(name)), QByteArray("vecchio"));
       QCOMPARE(folderEntries(), QStringList{name});
     } else if (setup.startsWith(QLatin1String("taken"))) {
+      QCOMPARE(messages_->seen.size(), 1);  // no question about replacing "a file"
       QVERIFY(QFileInfo(folder_->file(attached(name))).isDir());
     } else if (setup != QLatin1String("blocked")) {
       QVERIFY(!folder_->exists(attached(name)));

@@ -180,7 +180,8 @@ class TestInvoiceWindows : public QObject {
     QTest::newRow("not a picture") << QByteArray("plain text") << true << -1;
     // Neither a file cut short nor a read that breaks off is a picture with its last rows missing.
     QTest::newRow("cut short") << bmp.left(bmp.size() / 2) << true << -1;
-    QTest::newRow("its read broken off") << bmp << true << int(bmp.size() / 2);
+    // The bytes that came read as a whole picture; the file holds more.
+    QTest::newRow("its read broken off") << bmp + QByteArray(64, '\0') << true << int(bmp.size());
   }
   void logoIsLoadedOnShow() {
     QFETCH(QByteArray, file);

@@ -16,6 +16,7 @@
 
 #include "common/invoicelogo.h"
 #include "common/ui.h"
+#include "core/fileaccess.h"
 #include "invoices/logo.h"
 #include "testsupport.h"
 
@@ -105,6 +106,7 @@ class TestLogo : public QObject {
  private slots:
   void init() { session_ = std::make_unique<testing::Session>(); }
   void cleanup() {
+    fileaccess::readForTesting = nullptr;
     dlg_.reset();
     session_.reset();
   }
@@ -255,6 +257,16 @@ class TestLogo : public QObject {
     QTest::newRow("garbage") << QByteArray("BM\x01\x02garbage");
     QTest::newRow("header of a giant") << QByteArray("BM") + le32(0) + le32(0) + le32(54) + le32(40) + le32(60000) + le32(60000) +
                                               le16(1) + le16(32) + QByteArray(24, '\0');
+    // Pictures cut short, which their readers would decode as whole, the missing rows made up.
+    QImage red(300, 200, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    const QByteArray bmp = encoded(red, "BMP"), jpeg = encoded(red, "JPG");
+    QTest::newRow("bitmap cut short") << bmp.first(bmp.size() - 1);
+    QTest::newRow("JPEG cut short") << jpeg.first(jpeg.size() / 2);
+    // Its rows start after its palette, wherever the file says they do.
+    QByteArray indexed = encoded(red.convertToFormat(QImage::Format_Indexed8), "BMP");
+    indexed.replace(10, 4, le32(0));
+    QTest::newRow("palette bitmap cut short, rows said to start at 0") << indexed.first(indexed.size() - 1);
   }
   void loaderFallsBackSilently() {
     QFETCH(QByteArray, content);
@@ -263,6 +275,31 @@ class TestLogo : public QObject {
     open();
     QCOMPARE(dlg_->picture(), invoicelogo::builtIn());
     QVERIFY(session_->messages.seen.isEmpty());
+  }
+
+  // A logo whose read broke off at the show was never in the box: Apply warns and keeps the file,
+  // which may well be whole; a picture the user then chooses is stored.
+  void aLogoNotReadIsNeverWrittenOver() {
+    QImage blue(40, 30, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    const QByteArray before = encoded(blue, "BMP");
+    folder().write(kLogo, before);
+    for (const bool choose : {false, true}) {
+      fileaccess::readForTesting = [](qsizetype size) { return size / 2; };
+      open();
+      fileaccess::readForTesting = nullptr;
+      QCOMPARE(dlg_->picture(), invoicelogo::builtIn());
+      if (choose) click(dlg_->btnCancLogo);
+      click(dlg_->btnApplica);
+      QVERIFY(!dlg_->isVisible());
+      if (choose) {
+        QCOMPARE(stored().size(), QSize(2, 2));
+      } else {
+        QCOMPARE(session_->messages.seen.size(), 1);
+        QCOMPARE(session_->messages.lastText(), kLogoNotSaved);
+        QCOMPARE(folder().bytes(kLogo), before);
+      }
+    }
   }
 
   void aFolderInThePlaceOfTheLogoIsReported() {
