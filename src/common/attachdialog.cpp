@@ -152,9 +152,10 @@ bool CopyAttachment(QWidget* parent, const QString& source, QLineEdit* edit, int
       name = attachments::fitName(first, QStringLiteral(" (%1)").arg(n), width);
   }
   const QString target = attachments::filePath(name);
+  const fileaccess::Kind taken = fileaccess::kindOf(target);
   // A folder, pipe or dangling link under the name is no file: the copy cannot take its place.
-  if (fileaccess::kindOf(target) == fileaccess::Kind::Other) return copyFailed(parent);
-  if (QFileInfo::exists(target)) {
+  if (taken == fileaccess::Kind::Other) return copyFailed(parent);
+  if (taken == fileaccess::Kind::Regular) {
     // No keeps the file already there, which the row then names; a file chosen from the folder
     // itself is that file.
     if (!msg::ask(parent, kOverwrite) || sameFile(source, target)) {

@@ -3,10 +3,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "core/fileaccess.h"
 #include "core/inifile.h"
 #include "core/invoicesettings.h"
 #include "core/programfolder.h"
+
+#include "../support/brokenreads.h"
 
 // Numerazione.ini: the numbering keys and the issuer section, in bytes.
 class TestInvoiceSettings : public QObject {
@@ -86,25 +87,20 @@ class TestInvoiceSettings : public QObject {
   }
   void aReadThatBreaksOffIsNeverSavedOver() {
     QFETCH(int, arrives);
-    static int cut;
-    cut = arrives;
     const QByteArray before("[Numerazione Fatture]\r\nInizio=1250\r\nIndicazione Anno Solare=S\xEC\r\n"
                             "[Ditta Emittente]\r\nNome=Studio Rossi\r\nIban=IT60X0542811101000000123456\r\n");
     write(before);
-    fileaccess::readForTesting = [](qsizetype size) { return cut < 0 ? size + cut : qsizetype(cut); };
     invoicesettings::Settings s;
-    const bool loaded = s.load();
-    const bool readable = s.readable();
-    s.setIssuer(0, QStringLiteral("ACME"));
-    const bool saved = s.save();
-    const bool written = IniFile::write(path(), QStringLiteral("Ditta Emittente"), QStringLiteral("Nome"), QStringLiteral("ACME"));
-    const QString read = IniFile::read(path(), QStringLiteral("Numerazione Fatture"), QStringLiteral("Inizio"), QStringLiteral("none"));
-    fileaccess::readForTesting = nullptr;
-    QVERIFY(!loaded);
-    QVERIFY(!readable);
-    QVERIFY(!saved);
-    QVERIFY(!written);
-    QCOMPARE(read, QStringLiteral("none"));
+    {
+      const testing::BrokenReads broken(arrives);
+      QVERIFY(!s.load());
+      QVERIFY(!s.readable());
+      s.setIssuer(0, QStringLiteral("ACME"));
+      QVERIFY(!s.save());
+      QVERIFY(!IniFile::write(path(), QStringLiteral("Ditta Emittente"), QStringLiteral("Nome"), QStringLiteral("ACME")));
+      QCOMPARE(IniFile::read(path(), QStringLiteral("Numerazione Fatture"), QStringLiteral("Inizio"), QStringLiteral("none")),
+               QStringLiteral("none"));
+    }
     QCOMPARE(bytes(), before);
     QVERIFY(s.load());  // whole again
     QCOMPARE(s.start(), QStringLiteral("1250"));

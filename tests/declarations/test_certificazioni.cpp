@@ -14,13 +14,13 @@
 
 #include "common/forms.h"
 #include "core/clock.h"
-#include "core/fileaccess.h"
 #include "common/searchform.h"
 #include "core/layouts/certification.h"
 #include "core/layouts/client.h"
 #include "common/archiveeditor.h"
 #include "core/record.h"
 #include "declarations/declarationhelp.h"
+#include "brokenreads.h"
 #include "editorfixture.h"
 
 using namespace testing;
@@ -69,10 +69,7 @@ class TestCertificazioni : public QObject, EditorFixture {
     start();
     QVERIFY(ed);
   }
-  void cleanup() {
-    fileaccess::readForTesting = nullptr;
-    stop();
-  }
+  void cleanup() { stop(); }
 
   void opensOnANewCardWithTodaysDate() {
     QCOMPARE(ed->windowTitle(), QStringLiteral(" Corvalis - Dichiarazioni Sostitutive"));
@@ -316,9 +313,10 @@ class TestCertificazioni : public QObject, EditorFixture {
     ed->close();
     const QByteArray before("[Autocertificazione]\r\nLuogo=Torino\r\n");
     folder->write(QStringLiteral("Autocertificazioni.ini"), before);
-    fileaccess::readForTesting = [](qsizetype) { return qsizetype(10); };
-    open();
-    fileaccess::readForTesting = nullptr;
+    {
+      const testing::BrokenReads broken(10);
+      open();
+    }
     QCOMPARE(e("txtLuogo")->text(), QString());
     ed->close();
     QVERIFY(App::window(QStringLiteral("frmAvvio"))->isVisible());

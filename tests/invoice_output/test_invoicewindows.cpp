@@ -9,13 +9,13 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 
 #include <memory>
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -24,11 +24,11 @@
 #include "common/cardprintform.h"
 #include "common/invoicelogo.h"
 #include "common/windowfactory.h"
-#include "core/fileaccess.h"
 #include "core/programfolder.h"
 #include "editorstandin.h"
 #include "reports/previewdialog.h"
 #include "reports/render.h"
+#include "brokenreads.h"
 #include "testsupport.h"
 
 using namespace testing;
@@ -188,10 +188,8 @@ class TestInvoiceWindows : public QObject {
     QFETCH(bool, builtIn);
     QFETCH(int, arrives);
     if (!file.isEmpty()) folder->write(invoicelogo::kFileName, file);
-    static int cut;
-    cut = arrives;
-    if (arrives >= 0) fileaccess::readForTesting = [](qsizetype) { return qsizetype(cut); };
-    const auto whole = qScopeGuard([] { fileaccess::readForTesting = nullptr; });
+    std::optional<testing::BrokenReads> broken;
+    if (arrives >= 0) broken.emplace(arrives);
     QImage logo;
     QVERIFY(inDialog("frmCrea_PDF_Fat", [&](QWidget* w) {
       auto* form = qobject_cast<CardPrintForm*>(w);

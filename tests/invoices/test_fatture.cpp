@@ -13,10 +13,10 @@
 #include "common/forms.h"
 #include "common/windowfactory.h"
 #include "core/clock.h"
-#include "core/fileaccess.h"
 #include "core/layouts/invoice.h"
 #include "core/record.h"
 #include "invoices/fatture.h"
+#include "brokenreads.h"
 #include "testsupport.h"
 
 using testing::child;
@@ -82,7 +82,6 @@ class TestFatture : public QObject {
     appclock::fixForTesting(QDateTime(QDate(2026, 1, 3), QTime(9, 30)));
   }
   void cleanup() {
-    fileaccess::readForTesting = nullptr;
     appclock::fixForTesting(QDateTime());
     session_.reset();
   }
@@ -125,9 +124,10 @@ class TestFatture : public QObject {
   void issuerDefaultsNotReadAreNeverWrittenOver() {
     const QByteArray before("[Ditta Emittente]\r\nNome=Studio Rossi\r\nIban=IT60X0542811101000000123456\r\n");
     folder_->write(kIni, before);
-    fileaccess::readForTesting = [](qsizetype) { return qsizetype(10); };
-    openYear();
-    fileaccess::readForTesting = nullptr;
+    {
+      const testing::BrokenReads broken(10);
+      openYear();
+    }
     ed_->close();
     QCOMPARE(messages_->seen.size(), 1);
     QCOMPARE(messages_->lastText(), kIssuerNotSaved);

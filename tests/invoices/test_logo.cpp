@@ -16,8 +16,8 @@
 
 #include "common/invoicelogo.h"
 #include "common/ui.h"
-#include "core/fileaccess.h"
 #include "invoices/logo.h"
+#include "brokenreads.h"
 #include "testsupport.h"
 
 using testing::child;
@@ -106,7 +106,6 @@ class TestLogo : public QObject {
  private slots:
   void init() { session_ = std::make_unique<testing::Session>(); }
   void cleanup() {
-    fileaccess::readForTesting = nullptr;
     dlg_.reset();
     session_.reset();
   }
@@ -285,9 +284,10 @@ class TestLogo : public QObject {
     const QByteArray before = encoded(blue, "BMP");
     folder().write(kLogo, before);
     for (const bool choose : {false, true}) {
-      fileaccess::readForTesting = [](qsizetype size) { return size / 2; };
-      open();
-      fileaccess::readForTesting = nullptr;
+      {
+        const testing::BrokenReads broken(before.size() / 2);
+        open();
+      }
       QCOMPARE(dlg_->picture(), invoicelogo::builtIn());
       if (choose) click(dlg_->btnCancLogo);
       click(dlg_->btnApplica);

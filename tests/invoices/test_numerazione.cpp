@@ -10,7 +10,7 @@
 
 #include <memory>
 
-#include "core/fileaccess.h"
+#include "brokenreads.h"
 #include "fulldisk.h"
 #include "invoices/numerazionefat.h"
 #include "testsupport.h"
@@ -50,7 +50,6 @@ class TestNumerazione : public QObject {
     messages_ = &session_->messages;
   }
   void cleanup() {
-    fileaccess::readForTesting = nullptr;
     dlg_.reset();
     session_.reset();
   }
@@ -177,9 +176,10 @@ class TestNumerazione : public QObject {
   void settingsNotReadAreNeverWrittenOver() {
     const QByteArray before("[Numerazione Fatture]\r\nInizio=1250\r\nIndicazione Anno Solare=S\xEC\r\n");
     folder_->write(ini, before);
-    fileaccess::readForTesting = [](qsizetype) { return qsizetype(10); };
-    open();
-    fileaccess::readForTesting = nullptr;
+    {
+      const testing::BrokenReads broken(10);
+      open();
+    }
     QTest::mouseClick(dlg_->btnApplica, Qt::LeftButton);
     QCOMPARE(messages_->seen.size(), 1);
     QCOMPARE(messages_->lastText(), kNumberingNotSaved);
