@@ -528,11 +528,14 @@ void TfrmFatture::formShow() {
 }
 
 void TfrmFatture::formClose() {
+  const auto save = [this] {
+    invoicesettings::Settings s;
+    s.load();
+    for (int i = 0; i < int(invoicesettings::kIssuerKeys.size()); ++i) s.setIssuer(i, text::trim(ui::textOf(control(issuerField(i)))));
+    return s.save();
+  };
   // Defaults that could not be read were never on the card: writing the card's would wipe them.
-  invoicesettings::Settings s;
-  s.load();
-  for (int i = 0; i < int(invoicesettings::kIssuerKeys.size()); ++i) s.setIssuer(i, text::trim(ui::textOf(control(issuerField(i)))));
-  if (!issuerRead_ || !s.save()) msg::warning(this, kIssuerNotSaved);
+  if (!issuerRead_ || !save()) msg::warning(this, kIssuerNotSaved);
   returnToMainMenu(this);
 }
 

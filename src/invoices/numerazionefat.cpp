@@ -66,12 +66,15 @@ void TfrmNumerazioneFat::btnApplicaClick() {
   // The exit rule again, for a window that is not the active one: it leaves a normalised text as it is.
   txtInizioExit();
   if (tagged()) {
-    invoicesettings::Settings s;
-    s.load();
-    s.setValue(invoicesettings::kNumbering, invoicesettings::kStart, text::trim(txtInizio->text()));
-    s.setValue(invoicesettings::kNumbering, invoicesettings::kYearSuffix, chkTipo->isChecked() ? flag::Si : flag::No);
+    const auto save = [this] {
+      invoicesettings::Settings s;
+      s.load();
+      s.setValue(invoicesettings::kNumbering, invoicesettings::kStart, text::trim(txtInizio->text()));
+      s.setValue(invoicesettings::kNumbering, invoicesettings::kYearSuffix, chkTipo->isChecked() ? flag::Si : flag::No);
+      return s.save();
+    };
     // Settings that could not be read were never shown: the numbers would begin again.
-    if (!read_ || !s.save()) {
+    if (!read_ || !save()) {
       msg::warning(this, kNumberingNotSaved);
       return;
     }
