@@ -12,4 +12,11 @@ bool Settings::load() {
 
 bool Settings::save() const { return readable_ && ini_.save(programfolder::file(kFileName)); }
 
+bool update(const std::function<void(Settings&)>& change) {
+  Settings s;
+  s.load();
+  change(s);
+  return s.save();
+}
+
 }  // namespace invoicesettings

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
 #include "core/inifile.h"
 
@@ -43,5 +44,9 @@ class Settings {
   IniFile ini_;
   bool readable_ = false;
 };
+
+// Reads the file, lets `change` set its values and writes it whole, keeping every other key: false
+// when it was not written (one that could not be read is never saved over).
+[[nodiscard]] bool update(const std::function<void(Settings&)>& change);
 
 }  // namespace invoicesettings

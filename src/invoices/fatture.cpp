@@ -528,14 +528,11 @@ void TfrmFatture::formShow() {
 }
 
 void TfrmFatture::formClose() {
-  const auto save = [this] {
-    invoicesettings::Settings s;
-    s.load();
-    for (int i = 0; i < int(invoicesettings::kIssuerKeys.size()); ++i) s.setIssuer(i, text::trim(ui::textOf(control(issuerField(i)))));
-    return s.save();
-  };
   // Defaults that could not be read were never on the card: writing the card's would wipe them.
-  if (!issuerRead_ || !save()) msg::warning(this, kIssuerNotSaved);
+  const bool saved = issuerRead_ && invoicesettings::update([this](invoicesettings::Settings& s) {
+    for (int i = 0; i < int(invoicesettings::kIssuerKeys.size()); ++i) s.setIssuer(i, text::trim(ui::textOf(control(issuerField(i)))));
+  });
+  if (!saved) msg::warning(this, kIssuerNotSaved);
   returnToMainMenu(this);
 }
 

@@ -66,15 +66,12 @@ void TfrmNumerazioneFat::btnApplicaClick() {
   // The exit rule again, for a window that is not the active one: it leaves a normalised text as it is.
   txtInizioExit();
   if (tagged()) {
-    const auto save = [this] {
-      invoicesettings::Settings s;
-      s.load();
+    // Settings that could not be read were never shown: the numbers would begin again.
+    const bool saved = read_ && invoicesettings::update([this](invoicesettings::Settings& s) {
       s.setValue(invoicesettings::kNumbering, invoicesettings::kStart, text::trim(txtInizio->text()));
       s.setValue(invoicesettings::kNumbering, invoicesettings::kYearSuffix, chkTipo->isChecked() ? flag::Si : flag::No);
-      return s.save();
-    };
-    // Settings that could not be read were never shown: the numbers would begin again.
-    if (!read_ || !save()) {
+    });
+    if (!saved) {
       msg::warning(this, kNumberingNotSaved);
       return;
     }
