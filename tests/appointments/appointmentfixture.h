@@ -30,25 +30,15 @@ inline void writeAppointments(const testing::ProgramFolder& folder, const QList<
   folder.write(kFile, all);
 }
 
-class EditorTest : public QObject {
+class EditorTest : public QObject, protected testing::EditorSession<> {
  protected:
-  std::unique_ptr<testing::Session> session;
-  testing::ProgramFolder* folder = nullptr;
-  testing::Messages* messages = nullptr;
-  testing::Shell* shell = nullptr;
-  QWidget* ed = nullptr;
-
   // From init(): the windows created as at start-up, the editor shown as the agenda shows it.
   void start() {
-    session = std::make_unique<testing::Session>();
-    folder = &session->folder;
-    messages = &session->messages;
-    shell = &session->shell;
-    ed = testing::App::window(QStringLiteral("frmArchivio_Scadenze"));
+    startSession(QStringLiteral("frmArchivio_Scadenze"));
     QVERIFY(ed);
     open();
   }
-  void stop() { session.reset(); }
+  void stop() { stopSession(); }
   void open() {
     showAppForm(ed, testing::App::window(QStringLiteral("frmAgenda")));
     ed->activateWindow();

@@ -17,13 +17,8 @@
 
 using namespace testing;
 
-class TestAnagrafica : public QObject {
+class TestAnagrafica : public QObject, EditorSession<> {
   Q_OBJECT
-  std::unique_ptr<Session> session;
-  ProgramFolder* folder = nullptr;
-  Messages* messages = nullptr;
-  Shell* shell = nullptr;
-  QWidget* ed = nullptr;
 
   QLineEdit* e(const char* n) { return child<QLineEdit>(ed, n); }
   QString pos() { return child<QLabel>(ed, "lblPosizione")->text(); }
@@ -40,14 +35,10 @@ class TestAnagrafica : public QObject {
 
  private slots:
   void init() {
-    session = std::make_unique<Session>();
-    folder = &session->folder;
-    messages = &session->messages;
-    shell = &session->shell;
-    ed = App::window(QStringLiteral("frmAnagrafica"));
+    startSession(QStringLiteral("frmAnagrafica"));
     open();
   }
-  void cleanup() { session.reset(); }
+  void cleanup() { stopSession(); }
 
   void saveNewCardThenSaveAgain() {
     QTest::keyClicks(e("txtNome"), QStringLiteral("  Rossi Mario "));

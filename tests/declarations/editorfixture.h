@@ -10,26 +10,16 @@
 #include "declarations/certificazioni.h"
 #include "testsupport.h"
 
-struct EditorFixture {
-  std::unique_ptr<testing::Session> session;
-  testing::ProgramFolder* folder = nullptr;
-  testing::Messages* messages = nullptr;
-  testing::Shell* shell = nullptr;
-  TfrmCertificazioni* ed = nullptr;
-
+struct EditorFixture : testing::EditorSession<TfrmCertificazioni> {
   static inline const QString kToday = QStringLiteral("05/03/2024");
 
   void start() {
     appclock::fixForTesting(QDateTime(QDate(2024, 3, 5), QTime(9, 30)));
-    session = std::make_unique<testing::Session>();
-    folder = &session->folder;
-    messages = &session->messages;
-    shell = &session->shell;
-    ed = dynamic_cast<TfrmCertificazioni*>(testing::App::window(QStringLiteral("frmCertificazioni")));
+    startSession(QStringLiteral("frmCertificazioni"));
     openEditor();
   }
   void stop() {
-    session.reset();
+    stopSession();
     appclock::fixForTesting(QDateTime());
   }
   // As the main menu's tile does; the editor ends up the active window.

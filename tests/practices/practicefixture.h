@@ -34,25 +34,15 @@ inline QString missingRow(const QString& text, const QStringList& patterns) {
   return QString();
 }
 
-class EditorTest : public QObject {
+class EditorTest : public QObject, protected testing::EditorSession<> {
  protected:
-  std::unique_ptr<testing::Session> session;
-  testing::ProgramFolder* folder = nullptr;
-  testing::Messages* messages = nullptr;
-  testing::Shell* shell = nullptr;
-  QWidget* ed = nullptr;
-
   // From init(): the windows created as at start-up, the editor shown from the main menu.
   void start() {
-    session = std::make_unique<testing::Session>();
-    folder = &session->folder;
-    messages = &session->messages;
-    shell = &session->shell;
-    ed = testing::App::window(QStringLiteral("frmPratica"));
+    startSession(QStringLiteral("frmPratica"));
     QVERIFY(ed);
     open();
   }
-  void stop() { session.reset(); }
+  void stop() { stopSession(); }
   void open() { QVERIFY(testing::Session::open(QStringLiteral("frmPratica"))); }
 
   QLineEdit* e(const char* n) { return testing::child<QLineEdit>(ed, n); }

@@ -120,6 +120,26 @@ class Session {
 };
 using AppSession = Session;
 
+// What an editor's tests keep at hand: a fresh session, its recorders, and the editor window
+// `name` among the windows created as at start-up (not yet shown).
+template <typename Editor = QWidget>
+struct EditorSession {
+  std::unique_ptr<Session> session;
+  ProgramFolder* folder = nullptr;
+  Messages* messages = nullptr;
+  Shell* shell = nullptr;
+  Editor* ed = nullptr;
+
+  void startSession(const QString& name) {
+    session = std::make_unique<Session>();
+    folder = &session->folder;
+    messages = &session->messages;
+    shell = &session->shell;
+    ed = dynamic_cast<Editor*>(App::window(name));
+  }
+  void stopSession() { session.reset(); }
+};
+
 // Field texts by field name, for records written by tests.
 using Fields = QList<QPair<QString, QString>>;
 // One record's bytes: the fields given, every other field empty.
