@@ -282,47 +282,49 @@ void sortChunk(Chunk<E>& chunk) {
   std::sort(chunk.entries.begin(), chunk.entries.end(), entryLess<E>);
 }
 
-// Rows alike in all the key's characters, and longer, put in order by their lines whole, compared
-// from column `from` on (before it they are alike); alike lines keep the order they came in (file
-// order).
-class TieSettler {
- public:
-  TieSettler(const ListRows::Kept& kept, qsizetype from) : kept_(kept), from_(from) {}
-
-  void settle(Row* begin, Row* end) {
-    text_.clear();
-    lines_.clear();
-    for (Row* r = begin; r < end; ++r) {
-      // Tied rows lie all over the fill: the next ones' fields are fetched while this one is written.
-      if (end - r > kAhead) {
-        const char* next = kept_.bytes(r[kAhead]);
-        for (int line = 0; line < 4; ++line) __builtin_prefetch(next + 64 * line);
-      }
-      kept_.write(*r, room_, out_);
-      lines_.push_back({text_.size(), std::size_t(out_.size()), *r});
-      text_.insert(text_.end(), out_.data(), out_.data() + out_.size());
-    }
-    const auto view = [this](const Line& l) { return QByteArrayView(text_.data() + l.at, qsizetype(l.size)); };
-    // Stable by their place in the text, which follows the order they came in.
-    std::sort(lines_.begin(), lines_.end(), [&](const Line& a, const Line& b) {
-      const int c = compareFrom(view(a), view(b), from_);
-      return c != 0 ? c < 0 : a.at < b.at;
-    });
-    for (std::size_t i = 0; i < lines_.size(); ++i) begin[i] = lines_[i].row;
-  }
-
- private:
-  static constexpr std::ptrdiff_t kAhead = 8;
+// Groups of rows alike in all the key's characters, and longer, each put in order by their lines
+// whole, compared from column `from` on (before it they are alike); alike lines keep the order
+// they came in (file order). Tied rows lie all over the fill: the fields of the row eight ahead,
+// in its group or a later one (most groups hold two or three rows), are fetched while one is
+// written.
+using TieGroup = std::pair<Row*, Row*>;
+void settleTies(const ListRows::Kept& kept, qsizetype from, const std::vector<TieGroup>& groups) {
+  constexpr int kAhead = 8;
+  std::size_t g = 0;
+  Row* ahead = groups.front().first;
+  const auto step = [&] {
+    if (++ahead == groups[g].second && ++g < groups.size()) ahead = groups[g].first;
+  };
+  for (int k = 0; k < kAhead && g < groups.size(); ++k) step();
   struct Line {
     std::size_t at, size;
     Row row;
   };
-  const ListRows::Kept& kept_;
-  const qsizetype from_;
-  std::vector<char> room_, text_;
-  text::CodePageLine out_;
-  std::vector<Line> lines_;
-};
+  std::vector<char> room, text;
+  text::CodePageLine out;
+  std::vector<Line> lines;
+  const auto view = [&text](const Line& l) { return QByteArrayView(text.data() + l.at, qsizetype(l.size)); };
+  for (const auto& [begin, end] : groups) {
+    text.clear();
+    lines.clear();
+    for (Row* r = begin; r < end; ++r) {
+      if (g < groups.size()) {
+        const char* next = kept.bytes(*ahead);
+        for (int line = 0; line < 4; ++line) __builtin_prefetch(next + 64 * line);
+        step();
+      }
+      kept.write(*r, room, out);
+      lines.push_back({text.size(), std::size_t(out.size()), *r});
+      text.insert(text.end(), out.data(), out.data() + out.size());
+    }
+    // Stable by their place in the text, which follows the order they came in.
+    std::sort(lines.begin(), lines.end(), [&](const Line& a, const Line& b) {
+      const int c = compareFrom(view(a), view(b), from);
+      return c != 0 ? c < 0 : a.at < b.at;
+    });
+    for (std::size_t i = 0; i < lines.size(); ++i) begin[i] = lines[i].row;
+  }
+}
 
 // The chunks' sorted entries merged into `rows`, written once where they stay, in parts at once:
 // each part takes from every chunk the entries whose keys fall between two splitters (keys picked
@@ -371,7 +373,7 @@ void mergeChunks(const std::vector<Chunk<E>>& chunks, const ListRows::Kept& kept
     std::make_heap(heap.begin(), heap.end(), later);
     Row* const begin = rows + from;
     Row* out = begin;
-    std::vector<std::pair<Row*, Row*>> ties;
+    std::vector<TieGroup> ties;
     Row* run = out;
     const E* last = nullptr;
     while (!heap.empty()) {
@@ -398,9 +400,7 @@ void mergeChunks(const std::vector<Chunk<E>>& chunks, const ListRows::Kept& kept
       }
     }
     if (last && out - run > 1 && keyGoesOn(*last)) ties.emplace_back(run, out);
-    if (ties.empty()) return;
-    TieSettler settler(kept, tiedFrom);
-    for (const auto& [b, e] : ties) settler.settle(b, e);
+    if (!ties.empty()) settleTies(kept, tiedFrom, ties);
   });
 }
 
