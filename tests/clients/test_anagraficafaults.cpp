@@ -112,12 +112,8 @@ class WriteWatch {
 
 }  // namespace
 
-class TestAnagraficaFaults : public QObject {
+class TestAnagraficaFaults : public QObject, EditorSession<> {
   Q_OBJECT
-  std::unique_ptr<AppSession> session;
-  ProgramFolder* folder = nullptr;
-  Messages* messages = nullptr;
-  QWidget* ed = nullptr;
 
   QLineEdit* e(const char* n) { return child<QLineEdit>(ed, n); }
   QLabel* label(const char* n) { return child<QLabel>(ed, n); }
@@ -141,13 +137,10 @@ class TestAnagraficaFaults : public QObject {
 
  private slots:
   void init() {
-    session = std::make_unique<AppSession>();
-    folder = &session->folder;
-    messages = &session->messages;
-    ed = App::window(QStringLiteral("frmAnagrafica"));
+    startSession(QStringLiteral("frmAnagrafica"));
     show(ed);
   }
-  void cleanup() { session.reset(); }
+  void cleanup() { stopSession(); }
 
   // A character the code page cannot hold types nothing and a paste, drop or composed text holding
   // one is refused whole; what it holds goes in as usual.

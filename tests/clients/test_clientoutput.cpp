@@ -38,13 +38,8 @@ enum class PrintDialog { ToPdf, BrokenPrinter, Cancel };
 
 }  // namespace
 
-class TestClientOutput : public QObject {
+class TestClientOutput : public QObject, EditorSession<> {
   Q_OBJECT
-  std::unique_ptr<Session> session;
-  ProgramFolder* folder = nullptr;
-  Messages* messages = nullptr;
-  Shell* shell = nullptr;
-  QWidget* ed = nullptr;
   QTemporaryDir out;
   int printDialogs = 0;
 
@@ -88,11 +83,7 @@ class TestClientOutput : public QObject {
   }
   void cleanupTestCase() { appclock::fixForTesting(QDateTime()); }
   void init() {
-    session = std::make_unique<Session>();
-    folder = &session->folder;
-    messages = &session->messages;
-    shell = &session->shell;
-    ed = App::window(QStringLiteral("frmAnagrafica"));
+    startSession(QStringLiteral("frmAnagrafica"));
     showAppForm(ed, App::window(QStringLiteral("frmAvvio")));
     ed->activateWindow();
     QFile::remove(pdf());
@@ -100,7 +91,7 @@ class TestClientOutput : public QObject {
   }
   void cleanup() {
     report::setPrintDialogForTesting({});
-    session.reset();
+    stopSession();
   }
 
   // An empty archive: ten empty rows, exported after the 25 header cells as ten rows of 25 empty
