@@ -34,9 +34,9 @@ class Quiet : public sound::Player {
 TfrmAgenda* agenda() {
   auto* w = new TfrmAgenda;
   globals::add(w);
-  w->show();
+  bench::onScreen(w);
   w->calAppuntamenti->setSelectedDate(bench::Office::today());
-  w->grab();
+  bench::settle(w);
   return w;
 }
 

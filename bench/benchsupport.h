@@ -22,6 +22,7 @@
 #include <QList>
 #include <QPair>
 #include <QProcess>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -139,24 +140,81 @@ struct Goal {
 inline Goal timesRead(double f, double mb = 0) { return {f, 0, mb}; }
 inline Goal under(double ms, double mb = 0) { return {0, ms, mb}; }
 
+// The windows the event loop has painted since the watch was last cleared. A step's time ends at
+// the program's own paint after the command: a grab would paint the whole window a second time,
+// into fresh memory, which no user waits for.
+class PaintWatch : public QObject {
+ public:
+  static PaintWatch& instance() {
+    static PaintWatch* const watch = [] {
+      auto* w = new PaintWatch;
+      QCoreApplication::instance()->installEventFilter(w);
+      return w;
+    }();
+    return *watch;
+  }
+  void clear() { painted_.clear(); }
+  // What the program left for the event loop (the delayed layout, the scroll bars, the repaint)
+  // run as the program runs it; whether it painted `window`.
+  bool settle(const QWidget* window) {
+    QCoreApplication::processEvents();
+    return painted_.contains(window);
+  }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Paint && o->isWidgetType()) painted_.insert(static_cast<QWidget*>(o)->window());
+    return false;
+  }
+
+ private:
+  QSet<const QWidget*> painted_;
+};
+
+// A change made before the command (a window shown, criteria typed), on screen as the user sees it
+// before the command.
+inline void settle(QWidget* window) {
+  PaintWatch::instance().clear();
+  if (!PaintWatch::instance().settle(window)) window->grab();
+}
+
+inline void onScreen(QWidget* window) {
+  window->show();
+  settle(window);
+}
+
 // The clock of one step in its child process.
 class Probe {
  public:
   // The user's click or key.
-  void command() { clock_.start(); }
-  // The window on screen with its lines: what the command left for the event loop (the view's
-  // delayed layout, the scroll bars, the repaint) run as the program runs it, then grab() lays the
-  // window out and paints it, list included.
-  void painted(QWidget* window, qsizetype lines) {
+  void command() {
+    PaintWatch::instance().clear();
+    clock_.start();
+  }
+  // The window on screen with its lines: the command's work, then the event loop's, which paints
+  // the window, list included. A window it does not paint fails the step.
+  void painted(const QWidget* window, qsizetype lines) {
+    const bool shown = PaintWatch::instance().settle(window);
+    stop(lines);
+    if (!shown) {
+      std::fputs("the event loop did not paint the window after the command\n", stderr);
+      ms_ = -1;
+    }
+  }
+  // A command that leaves the window as it was (a file written): its work, then the event loop's.
+  void done(qsizetype lines) {
     QCoreApplication::processEvents();
-    if (window) window->grab();
-    ms_ = double(clock_.nsecsElapsed()) / 1e6;
-    lines_ = lines;
+    stop(lines);
   }
   double ms() const { return ms_; }
   qsizetype lines() const { return lines_; }
 
  private:
+  void stop(qsizetype lines) {
+    ms_ = double(clock_.nsecsElapsed()) / 1e6;
+    lines_ = lines;
+  }
+
   QElapsedTimer clock_;
   double ms_ = -1;
   qsizetype lines_ = 0;
@@ -174,10 +232,10 @@ void open(Probe& p, Make make) {
 // A window on screen with `typed` in its criteria (index, text), then the click on `button`.
 template <typename W>
 void click(Probe& p, W* w, QAbstractButton* button, const QList<QPair<int, QString>>& typed = {}) {
-  w->show();
-  w->grab();
+  onScreen(w);
   if constexpr (requires { w->criteria; })
     for (const auto& [i, t] : typed) w->criteria.at(i)->setText(t);
+  settle(w);
   p.command();
   button->click();
   p.painted(w, w->model()->rowCount());
@@ -186,12 +244,11 @@ void click(Probe& p, W* w, QAbstractButton* button, const QList<QPair<int, QStri
 // An export window with its grid on screen, then "Esporta": Yes to exporting, No to opening.
 template <typename W>
 void exportFile(Probe& p, W* w) {
-  w->show();
-  w->grab();
+  onScreen(w);
   msg::setHandler([](msg::Kind, const QString& text) { return text == W::kAskExport; });
   p.command();
   w->cmdEsportaClick();
-  p.painted(w, w->model()->rowCount());
+  p.done(w->model()->rowCount());
 }
 
 struct Step {

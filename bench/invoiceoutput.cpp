@@ -22,9 +22,9 @@ int main(int argc, char** argv) {
       {"chart \"Apri\" of this year", bench::timesRead(3), {},
        [](bench::Probe& p) {
          auto* chart = new TfrmStatistiche;
-         chart->show();
-         chart->grab();
+         bench::onScreen(chart);
          chart->txtAnno->setText(bench::invoiceYear());
+         bench::settle(chart);
          p.command();
          chart->btnApri->click();
          p.painted(chart, chart->memMesi[2]->text().isEmpty() ? 0 : 12);

@@ -73,14 +73,13 @@ int main(int argc, char** argv) {
        [](bench::Probe& p) {
          auto* editor = new TfrmAnagrafica;
          globals::add(editor);
-         editor->show();
-         editor->grab();
+         bench::onScreen(editor);
          auto* w = new TfrmTrovaAnagrafica(editor);
          w->lblMemory->setText(QStringLiteral("anagrafica"));
          w->show();
          w->btnCerca->click();
          w->lstRecords->setCurrentIndex(w->model()->index(w->model()->rowCount() - 1, 0));
-         w->grab();
+         bench::settle(w);
          p.command();
          w->HandBackSelection();
          p.painted(editor, editor->lblPosizione->text().toLongLong());  // the record loaded
