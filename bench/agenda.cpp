@@ -34,7 +34,7 @@ class Quiet : public sound::Player {
 TfrmAgenda* agenda() {
   auto* w = new TfrmAgenda;
   globals::add(w);
-  bench::onScreen(w);
+  w->show();
   w->calAppuntamenti->setSelectedDate(bench::Office::today());
   bench::settle(w);
   return w;

@@ -232,7 +232,7 @@ void open(Probe& p, Make make) {
 // A window on screen with `typed` in its criteria (index, text), then the click on `button`.
 template <typename W>
 void click(Probe& p, W* w, QAbstractButton* button, const QList<QPair<int, QString>>& typed = {}) {
-  onScreen(w);
+  w->show();
   if constexpr (requires { w->criteria; })
     for (const auto& [i, t] : typed) w->criteria.at(i)->setText(t);
   settle(w);

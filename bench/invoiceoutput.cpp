@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
       {"chart \"Apri\" of this year", bench::timesRead(3), {},
        [](bench::Probe& p) {
          auto* chart = new TfrmStatistiche;
-         bench::onScreen(chart);
+         chart->show();
          chart->txtAnno->setText(bench::invoiceYear());
          bench::settle(chart);
          p.command();
