@@ -156,7 +156,7 @@ class PaintWatch : public QObject {
   void clear() { painted_.clear(); }
   // What the program left for the event loop (the delayed layout, the scroll bars, the repaint)
   // run as the program runs it; whether it painted `window`.
-  bool settle(const QWidget* window) {
+  bool eventsPaint(const QWidget* window) {
     QCoreApplication::processEvents();
     return painted_.contains(window);
   }
@@ -175,7 +175,7 @@ class PaintWatch : public QObject {
 // before the command.
 inline void settle(QWidget* window) {
   PaintWatch::instance().clear();
-  if (!PaintWatch::instance().settle(window)) window->grab();
+  if (!PaintWatch::instance().eventsPaint(window)) window->grab();
 }
 
 inline void onScreen(QWidget* window) {
@@ -194,7 +194,7 @@ class Probe {
   // The window on screen with its lines: the command's work, then the event loop's, which paints
   // the window, list included. A window it does not paint fails the step.
   void painted(const QWidget* window, qsizetype lines) {
-    const bool shown = PaintWatch::instance().settle(window);
+    const bool shown = PaintWatch::instance().eventsPaint(window);
     stop(lines);
     if (!shown) {
       std::fputs("the event loop did not paint the window after the command\n", stderr);
