@@ -14,8 +14,10 @@ RecordList archive(const QString& printTitle) {
 }
 
 RecordList imminent() {
-  return RecordList::inFolder(appointment::kFileName, appointment::layout(), &AgendaListLine, AgendaListFields(),
-                              QStringLiteral("Riepilogo appuntamenti imminenti"));
+  RecordList list = RecordList::inFolder(appointment::kFileName, appointment::layout(), &AgendaListLine,
+                                         AgendaListFields(), QStringLiteral("Riepilogo appuntamenti imminenti"));
+  list.key = AgendaLinesKey();
+  return list;
 }
 
 }  // namespace appointmentlist

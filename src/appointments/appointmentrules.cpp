@@ -128,3 +128,29 @@ void AppointmentSummaryLine(const Record& a, text::CodePageLine& out) {
 QString AppointmentSummaryLine(const Record& a) { return lineText(&AppointmentSummaryLine, a); }
 
 QList<int> AppointmentSummaryFields() { return AgendaListFields() << f::Importo; }
+
+namespace {
+
+// Both lines begin "ID: ", the appointment's key, then the same labelled columns up to a reason
+// of 40 characters or more. A key of twelve digits, as nearly every line has, puts the labels
+// after it at the same places, and the texts alone keep the order (the key's 64 characters then
+// reach the reason's 37th); a line whose key is not twelve digits keeps its labels, and differs
+// from every line of the first kind within those twelve characters.
+void writeAgendaKey(const Record& a, text::CodePageLine& out) {
+  const qsizetype from = out.size();
+  appendKey(out, a);
+  const QByteArrayView key = out.view().sliced(from);
+  const bool digits =
+      key.size() == 12 && std::all_of(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; });
+  const auto column = [&](const char* label, int field, qsizetype width) {
+    if (!digits) out.append(label);
+    a.appendPadded(out, field, width);
+  };
+  column("  Data: ", f::Data, 10);
+  column("  Ora: ", f::Ora, 5);
+  column("  ", f::Causale, 40);
+}
+
+}  // namespace
+
+LineKey AgendaLinesKey() { return {&writeAgendaKey, 4}; }

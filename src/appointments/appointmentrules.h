@@ -31,3 +31,5 @@ void AppointmentSummaryLine(const Record& appointment, text::CodePageLine& out);
 QString AppointmentSummaryLine(const Record& appointment);
 // The fields it reads.
 QList<int> AppointmentSummaryFields();
+// What sorts the agenda's lines and the cost summary's.
+LineKey AgendaLinesKey();

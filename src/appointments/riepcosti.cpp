@@ -53,6 +53,7 @@ TfrmRiepCosti::TfrmRiepCosti(QWidget* owner)
         p.titleText = kNoContact;
         p.line = &AppointmentSummaryLine;
         p.lineFields = AppointmentSummaryFields();
+        p.key = AgendaLinesKey();
         p.prepare = [this, &layout] {
           const TfrmMenuRiepCosti* c = criteria();
           const QString contact = c ? c->txtCliente->text() : QString();

@@ -144,6 +144,7 @@ SummaryListForm::Build SummaryListForm::BuildSummary() {
   RecordList list = p.archivePath ? RecordList::atPath(p.archivePath, *p.layout, p.line, p.lineFields, QString())
                                   : RecordList::inFolder(p.archive, *p.layout, p.line, p.lineFields, QString());
   if (!p.sorted) list.inFileOrder();
+  list.key = p.key;
 
   // The labels are written once, when the build ends: nothing is painted while it runs.
   ListRows rows;

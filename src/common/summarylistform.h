@@ -66,6 +66,7 @@ class SummaryListForm : public FormDialog {
     std::function<void(bool marked)> afterScan{};
     ListLine line = nullptr;  // of a listed record, written when it is shown
     QList<int> lineFields{};  // the fields the line reads
+    LineKey key{};            // RecordList::key
     bool sorted = true;       // by line text; false: file order
     int itemWidth = ListLinesModel::kItemWidth;
 

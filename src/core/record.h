@@ -172,6 +172,19 @@ class Record {
 // archive is read in chunks on several threads at once (a list's line, a grid's computed cell).
 using ListLine = void (*)(const Record&, text::CodePageLine& out);
 
+// How many characters of a table's texts, or of a line's own key, a sorted list compares; lines
+// alike in them are compared whole.
+inline constexpr int kLineKeyChars = 64;
+// A line's own sort key, for a line whose fixed texts stand alike in nearly every line but whose
+// columns do not all stand at the same places: `write` appends kLineKeyChars characters or more,
+// whose first kLineKeyChars put records in their lines' order (alike ones: alike lines), and each
+// character at least `lead` columns further on in the line, so that lines whose keys are alike in
+// their first n characters are alike in their first n + lead.
+struct LineKey {
+  ListLine write = nullptr;
+  int lead = 0;
+};
+
 // One column of a list line: a fixed text, then a field's read-back text cut or filled with blanks
 // to `width` characters (0: whole).
 struct LineColumn {

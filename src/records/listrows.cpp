@@ -101,9 +101,10 @@ constexpr int kLineWords = 12;
 // the order, and 64 characters of texts tell the lines apart as well as 96 with labels, in
 // entries of 72 bytes instead of 104. Appointment search on 2 CPUs: over 100,000 of one year 56 to
 // 52 ms, of several years 54 to 44 ms; over 1,000,000 of one year 349 to 290 ms, its peak from
-// 233 to 205 MB. The lines that are not tables keep twelve words: their labels stand after texts
-// of varying length, and in eight words the cost summary's lines would tie far more.
-constexpr int kTableWords = 8;
+// 233 to 205 MB. A line with a key of its own (RecordList::key) is keyed by it in as many: the
+// agenda's and the cost summary's. The other lines keep twelve words: their labels stand after
+// texts of varying length, and in eight words they would tie far more.
+constexpr int kTableWords = kLineKeyChars / 8;
 
 const std::array<quint8, 256>& ranks() {
   static const std::array<quint8, 256> table = [] {
@@ -218,6 +219,7 @@ struct FillValues {
   std::shared_ptr<const ListRows::Kept> kept;
   bool sorted = true;
   std::span<const LineColumn> columns;  // the line's table, when its rows are keyed by it
+  ListLine key = nullptr;  // or the line's own key
   RowPick pick;
   int sums = 0;
 };
@@ -258,11 +260,13 @@ bool visitRecord(const Record& rec, const FillValues& v, qint64 number, Chunk<E>
   records::reserveOnce(chunk.entries, std::size_t(chunk.records));
   E e;
   e.at = at;
-  // What the key reads is written in this thread's own room, and not kept: the line whole, or
-  // the table's texts as far as the key goes.
+  // What the key reads is written in this thread's own room, and not kept: the line whole, the
+  // line's own key, or the table's texts as far as the key goes.
   thread_local text::CodePageLine line;
   line.clear();
-  if (v.columns.empty())
+  if (v.key)
+    v.key(rec, line);
+  else if (v.columns.empty())
     v.kept->line(rec, line);
   else
     appendColumnTexts(rec, line, v.columns, E::kWords * 8);
@@ -417,10 +421,14 @@ struct ListFill {
     auto kept = std::make_shared<ListRows::Kept>(*list.layout, list.fields, list.line);
     values.kept = kept;
     values.sorted = list.sorted && list.line;
+    if (values.sorted && list.key.write) {
+      values.key = list.key.write;
+      return read<Entry<kTableWords>>(list, count, std::move(values), kept, list.key.lead + kLineKeyChars, rows, sums);
+    }
     if (values.sorted && list.keyedByColumns()) {
       values.columns = list.columns;
       // Lines alike in the whole key are alike before where its end falls in the line.
-      const qsizetype tiedFrom = lineColumnOf(list.columns, kTableWords * 8);
+      const qsizetype tiedFrom = lineColumnOf(list.columns, kLineKeyChars);
       return read<Entry<kTableWords>>(list, count, std::move(values), kept, tiedFrom, rows, sums);
     }
     return read<Entry<kLineWords>>(list, count, std::move(values), kept, kLineWords * 8, rows, sums);

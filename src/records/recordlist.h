@@ -41,6 +41,7 @@ struct RecordList {
   ListLine line = nullptr;               // reads only `fields`: a filled list keeps no more
   QList<int> fields;                     // what the line reads
   std::span<const LineColumn> columns;   // the table the line is, when it is one
+  LineKey key;                           // the line's own key, when it has one: rows are keyed by it
   bool sorted = true;                    // false: file order
   QString printTitle;
   QString target;

@@ -12,6 +12,7 @@
 #include "clients/questioni.h"
 #include "clients/trovaanagrafica.h"
 #include "common/clientpicker.h"
+#include "core/layouts/appointment.h"
 #include "declarations/certlists.h"
 #include "documents/dacompletare.h"
 #include "documents/trovaaltri.h"
@@ -41,7 +42,9 @@ MakeList summaryOf() {
   return [] {
     const Window w(nullptr);
     const SummaryListForm::Params& p = static_cast<const SummaryListForm&>(w).params();
-    return RecordList::inFolder(QString(), *p.layout, p.line, p.lineFields, QString());
+    RecordList list = RecordList::inFolder(QString(), *p.layout, p.line, p.lineFields, QString());
+    list.key = p.key;
+    return list;
   };
 }
 
@@ -97,6 +100,35 @@ QList<Record> filledRecords(const RecordLayout& layout) {
   return records;
 }
 
+// Appointments whose keys are twelve digits and others whose keys are not (a date typed without
+// its zeros, a missing one, an hour of one digit), many alike in their key's first 64 characters,
+// and over more than one chunk.
+QList<Record> appointments() {
+  namespace a = appointment;
+  const QStringList dates{"15/12/2026", "15/12/2026", "01/02/2026", "1/2/2026", "", "15 12 2026", "2026", "31/01/2027"};
+  const QStringList hours{"09", "9", "10", ""}, minutes{"00", "30", "5"}, times{"09:00", "9:30", ""};
+  // Long reasons apart at their 32nd character alone, and at their 51st.
+  const QStringList reasons{"Consulenza", "consulenza", "Dichiarazione dei redditi 2026 Bossi",
+                            "Dichiarazione dei redditi 2026 Rossi",
+                            "Dichiarazione dei redditi 2026 Rossi e Rossi, Maria", "",
+                            "Dichiarazione dei redditi 2026 Rossi e Rossi, Mario", "\u20ac Zeta"};
+  QRandomGenerator random(2026);
+  const auto any = [&random](const QStringList& l) { return l.at(int(random.bounded(int(l.size())))); };
+  QList<Record> records;
+  for (int n = 0; n < 8000; ++n) {
+    Record rec(a::layout());
+    rec.setText(a::Data, any(dates));
+    rec.setText(a::OreApp, any(hours));
+    rec.setText(a::MinutiApp, any(minutes));
+    rec.setText(a::Ora, any(times));
+    rec.setText(a::Causale, any(reasons));
+    rec.setText(a::Contatto, any({"Rossi", "Bianchi"}));
+    rec.setText(a::Importo, any({"10", "20,5"}));
+    records.append(rec);
+  }
+  return records;
+}
+
 }  // namespace
 
 class TestListFields : public QObject {
@@ -113,9 +145,27 @@ class TestListFields : public QObject {
   }
   void keptFieldsWriteTheWholeLine() {
     QFETCH(int, which);
-    RecordList list = lists()[which].second();
+    const RecordList list = lists()[which].second();
+    QVERIFY(list.layout);
+    readsInListOrder(list, filledRecords(*list.layout));
+  }
+
+  // The agenda's and the cost summary's lines are sorted by a key of their own.
+  void agendaLinesInListOrder_data() {
+    QTest::addColumn<int>("which");
+    for (int i = 0; i < lists().size(); ++i)
+      if (lists()[i].second().key.write) QTest::newRow(lists()[i].first) << i;
+  }
+  void agendaLinesInListOrder() {
+    QFETCH(int, which);
+    readsInListOrder(lists()[which].second(), appointments());
+  }
+
+ private:
+  // `records` read through `list`: each row's line, written from what the list kept, is the line
+  // of its whole record, and the rows are in the list order (alike lines in file order).
+  static void readsInListOrder(RecordList list, const QList<Record>& records) {
     QVERIFY(list.layout && list.line);
-    const QList<Record> records = filledRecords(*list.layout);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Lista.pro"));
     QFile file(path);
@@ -132,7 +182,7 @@ class TestListFields : public QObject {
       const qint64 n = rows.number(r);
       QVERIFY(n >= 1 && n <= records.size());
       QCOMPARE(rows.line(r), lineText(list.line, records[n - 1]));
-      // In the list order, whatever the list's key is made of: alike lines in file order.
+      // Whatever the list's key is made of.
       if (list.sorted && r > 0) {
         const int c = text::compareListText(rows.line(r - 1), rows.line(r));
         QVERIFY2(c < 0 || (c == 0 && rows.number(r - 1) < n), qPrintable(rows.line(r)));
