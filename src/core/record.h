@@ -175,11 +175,10 @@ using ListLine = void (*)(const Record&, text::CodePageLine& out);
 // How many characters of a table's texts, or of a line's own key, a sorted list compares; lines
 // alike in them are compared whole.
 inline constexpr int kLineKeyChars = 64;
-// A line's own sort key, for a line whose fixed texts stand alike in nearly every line but whose
-// columns do not all stand at the same places: `write` appends kLineKeyChars characters or more,
-// whose first kLineKeyChars put records in their lines' order (alike ones: alike lines), and each
-// character at least `lead` columns further on in the line, so that lines whose keys are alike in
-// their first n characters are alike in their first n + lead.
+// A line's own sort key, for a line that is not a table but whose fixed texts stand at the same
+// places in nearly every line: `write` appends kLineKeyChars characters or more. Of two records
+// whose keys differ in their first kLineKeyChars, the first key is the first line's; lines whose
+// keys are alike in their first n characters are alike in their first n + `lead`.
 struct LineKey {
   ListLine write = nullptr;
   int lead = 0;
