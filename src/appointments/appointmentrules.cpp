@@ -88,16 +88,23 @@ void appendKey(text::CodePageLine& out, const Record& a) {
   out.truncate(from + length);
 }
 
+// Date, time and reason in fixed columns after the key, with their labels or, for the lines' own
+// sort key, without.
+void appendHeadColumns(text::CodePageLine& out, const Record& a, int reasonWidth, bool labels) {
+  const auto column = [&](const char* label, int field, qsizetype width) {
+    if (labels) out.append(label);
+    a.appendPadded(out, field, width);
+  };
+  column("  Data: ", f::Data, 10);
+  column("  Ora: ", f::Ora, 5);
+  column("  ", f::Causale, reasonWidth);
+}
+
 // Key, date, time and reason in fixed columns, up to the contact's label.
 void appendLineHead(text::CodePageLine& out, const Record& a, int reasonWidth) {
   out.append("ID: ");
   appendKey(out, a);
-  out.append("  Data: ");
-  a.appendPadded(out, f::Data, 10);
-  out.append("  Ora: ");
-  a.appendPadded(out, f::Ora, 5);
-  out.append("  ");
-  a.appendPadded(out, f::Causale, reasonWidth);
+  appendHeadColumns(out, a, reasonWidth, true);
   out.append("  Contatto: ");
 }
 
@@ -142,13 +149,7 @@ void writeAgendaKey(const Record& a, text::CodePageLine& out) {
   const QByteArrayView key = out.view().sliced(from);
   const bool digits =
       key.size() == 12 && std::all_of(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; });
-  const auto column = [&](const char* label, int field, qsizetype width) {
-    if (!digits) out.append(label);
-    a.appendPadded(out, field, width);
-  };
-  column("  Data: ", f::Data, 10);
-  column("  Ora: ", f::Ora, 5);
-  column("  ", f::Causale, 40);
+  appendHeadColumns(out, a, 40, !digits);
 }
 
 }  // namespace

@@ -421,14 +421,12 @@ struct ListFill {
     auto kept = std::make_shared<ListRows::Kept>(*list.layout, list.fields, list.line);
     values.kept = kept;
     values.sorted = list.sorted && list.line;
-    if (values.sorted && list.key.write) {
+    if (values.sorted && (list.key.write || list.keyedByColumns())) {
       values.key = list.key.write;
-      return read<Entry<kTableWords>>(list, count, std::move(values), kept, list.key.lead + kLineKeyChars, rows, sums);
-    }
-    if (values.sorted && list.keyedByColumns()) {
-      values.columns = list.columns;
+      if (!values.key) values.columns = list.columns;
       // Lines alike in the whole key are alike before where its end falls in the line.
-      const qsizetype tiedFrom = lineColumnOf(list.columns, kLineKeyChars);
+      const qsizetype tiedFrom =
+          values.key ? list.key.lead + kLineKeyChars : lineColumnOf(list.columns, kLineKeyChars);
       return read<Entry<kTableWords>>(list, count, std::move(values), kept, tiedFrom, rows, sums);
     }
     return read<Entry<kLineWords>>(list, count, std::move(values), kept, kLineWords * 8, rows, sums);
