@@ -147,9 +147,7 @@ void writeAgendaKey(const Record& a, text::CodePageLine& out) {
   const qsizetype from = out.size();
   appendKey(out, a);
   const QByteArrayView key = out.view().sliced(from);
-  const bool digits =
-      key.size() == 12 && std::all_of(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; });
-  appendHeadColumns(out, a, 40, !digits);
+  appendHeadColumns(out, a, 40, !(key.size() == 12 && text::isAllDigits(key)));
 }
 
 }  // namespace
