@@ -247,7 +247,14 @@ bool visitRecord(const Record& rec, const FillValues& v, qint64 number, Chunk<E>
     if (!a) return true;
     amounts[t] = *a;
   }
-  records::reserveOnce(chunk.amounts, std::size_t(chunk.records * v.sums));
+  if (v.sums > 0 && chunk.amounts.size() == chunk.amounts.capacity()) {
+    // Room for a few rows' amounts, then, past them, for all the chunk's on a huge page: one amount
+    // a record is below what takes huge pages by its size, and some 80 fresh small pages a chunk
+    // cost the cost summary more than the huge page.
+    constexpr std::size_t kFew = 4096;
+    const auto all = std::size_t(chunk.records * v.sums), huge = records::kHugePage / 4 / sizeof(double);
+    chunk.amounts.reserve(chunk.amounts.empty() && all < huge ? std::min(all, kFew) : std::max(all, huge));
+  }
   chunk.amounts.insert(chunk.amounts.end(), amounts, amounts + v.sums);
   records::reserveOnce(chunk.kept, std::size_t(chunk.records) * v.kept->most + field::kCopySlack);
   const auto at = quint32(chunk.kept.size());
