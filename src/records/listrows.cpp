@@ -252,7 +252,7 @@ bool visitRecord(const Record& rec, const FillValues& v, qint64 number, Chunk<E>
     // a record is below what takes huge pages by its size, and some 80 fresh small pages a chunk
     // cost the cost summary more than the huge page.
     constexpr std::size_t kFew = 4096;
-    const auto all = std::size_t(chunk.records * v.sums), huge = records::kHugePage / 4 / sizeof(double);
+    const auto all = std::size_t(chunk.records * v.sums), huge = records::hugeItems<double>();
     chunk.amounts.reserve(chunk.amounts.empty() && all < huge ? std::min(all, kFew) : std::max(all, huge));
   }
   chunk.amounts.insert(chunk.amounts.end(), amounts, amounts + v.sums);
@@ -463,6 +463,7 @@ struct ListFill {
     }
     if (read != ListRead::Done) sums.stopped = true;
     // Made without a value: only the rows written below touch it.
+    records::reserveWritten(rows.rows_, total);
     rows.rows_.resize(total);
     if (sorted) {
       mergeChunks(chunks, *kept, tiedFrom, rows.rows_.data(), total);

@@ -4,6 +4,7 @@
 // pool thread is a RecordFunction, which cannot reach a window.
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <vector>
@@ -27,6 +28,11 @@ void* mapHugePages(std::size_t bytes);
 // Whether a buffer of `bytes` takes huge pages: below a quarter of one it takes small ones, a huge
 // page for it being mostly zeros written for nothing.
 inline bool takesHugePages(std::size_t bytes) { return bytes >= kHugePage / 4; }
+// The fewest items of T that take huge pages.
+template <typename T>
+constexpr std::size_t hugeItems() {
+  return kHugePage / 4 / sizeof(T);
+}
 inline std::size_t roundUp(std::size_t n, std::size_t to) { return (n + to - 1) / to * to; }
 // A large buffer's memory from mapHugePages, a small one's from the heap; freed with its size.
 void* allocateHuge(std::size_t bytes);
@@ -54,6 +60,13 @@ using HugeVector = std::vector<T, HugeAllocator<T>>;
 template <typename T>
 void reserveOnce(HugeVector<T>& b, std::size_t n) {
   if (b.capacity() == 0 && n > 0) b.reserve(n);
+}
+
+// Room for `n` items that are all written at once: from 32 small pages on, on a huge page, which
+// faults in sooner than they do even when mostly left unused (a list's rows of 16,384 or more).
+template <typename T>
+void reserveWritten(HugeVector<T>& b, std::size_t n) {
+  b.reserve(n * sizeof(T) >= kHugePage / 16 ? std::max(n, hugeItems<T>()) : n);
 }
 
 // How many chunks `items` make at `perChunk` each: one at least, and at most `perProcessor` per
