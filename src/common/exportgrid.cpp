@@ -217,7 +217,7 @@ void ExportGridModel::digitOrder(int column, records::HugeVector<qsizetype>& dig
   };
   constexpr qsizetype kMost = 16;
   records::HugeVector<Entry> entries;
-  entries.reserve(std::size_t(rows_));
+  records::reserveWritten(entries, std::size_t(rows_));
   for (qsizetype r = 0; r < rows_; ++r) {
     const qsizetype slot = slotOf(r);
     // Column 0's numbers and typed texts are made when read: the collator orders them.
@@ -233,7 +233,7 @@ void ExportGridModel::digitOrder(int column, records::HugeVector<qsizetype>& dig
   }
   std::sort(entries.begin(), entries.end(),
             [](const Entry& a, const Entry& b) { return a.key != b.key ? a.key < b.key : a.row < b.row; });
-  digits.reserve(entries.size());
+  records::reserveWritten(digits, entries.size());
   for (const Entry& e : entries) digits.push_back(e.row);
 }
 

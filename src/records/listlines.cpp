@@ -138,7 +138,7 @@ void gridOrder(records::HugeVector<qsizetype>& order, const QList<qsizetype>& ot
   // collation's order too: each other row goes before the first digit row that follows it there,
   // of alike keys the later row.
   order = {};
-  order.reserve(digits.size() + std::size_t(others.size()));
+  records::reserveWritten(order, digits.size() + std::size_t(others.size()));
   auto from = digits.cbegin();
   for (const qsizetype i : sorted) {
     const qsizetype row = others[i];
