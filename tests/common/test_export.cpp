@@ -1,6 +1,7 @@
 // The export window pattern: the grid filled on show, the two questions, the file, the failure box,
 // the filtered members' choice and sort, typing in the grid, hints and help.
 #include <QAbstractItemModelTester>
+#include <QRandomGenerator>
 #include <QApplication>
 #include <QClipboard>
 #include <QCollator>
@@ -433,6 +434,24 @@ class TestExport : public QObject {
     order.clear();
     for (int r = 0; r < m.rowCount(); ++r) order << m.cellText(r, 0);
     QCOMPARE(order, (QStringList{"5", "4", "3", "2", "1"}));
+    // Many keys, of every length and often alike: as a stable sort of their texts orders them.
+    QRandomGenerator random(7);
+    QList<QStringList> rows;
+    QStringList keys;
+    for (int i = 0; i < 5000; ++i) {
+      QString key;
+      for (int n = 1 + int(random.bounded(16)); n > 0; --n) key += QChar(u'0' + random.bounded(i % 3 == 0 ? 2 : 10));
+      keys << key;
+      rows.append({QString::number(i), key});
+    }
+    QList<int> expected(keys.size());
+    std::iota(expected.begin(), expected.end(), 0);
+    std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) { return keys[a] < keys[b]; });
+    m.setRows(rows);
+    m.sortByColumn(1);
+    QList<int> sorted;
+    for (int r = 0; r < m.rowCount(); ++r) sorted << m.cellText(r, 0).toInt();
+    QCOMPARE(sorted, expected);
   }
 
   // A column of digit keys with a few others (a date typed without its zeros, a text): the order is
