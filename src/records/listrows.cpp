@@ -249,8 +249,8 @@ bool visitRecord(const Record& rec, const FillValues& v, qint64 number, Chunk<E>
   }
   if (v.sums > 0 && chunk.amounts.size() == chunk.amounts.capacity()) {
     // Room for a few rows' amounts, then, past them, for all the chunk's on a huge page: one amount
-    // a record is below what takes huge pages by its size, and some 80 fresh small pages a chunk
-    // cost the cost summary more than the huge page.
+    // a record is less than takes huge pages by its size, and the cost summary's 80 fresh small
+    // pages a chunk faulted in slower than one huge page.
     constexpr std::size_t kFew = 4096;
     const auto all = std::size_t(chunk.records * v.sums), huge = records::hugeItems<double>();
     chunk.amounts.reserve(chunk.amounts.empty() && all < huge ? std::min(all, kFew) : std::max(all, huge));

@@ -1,12 +1,12 @@
 // The export window pattern: the grid filled on show, the two questions, the file, the failure box,
 // the filtered members' choice and sort, typing in the grid, hints and help.
 #include <QAbstractItemModelTester>
-#include <QRandomGenerator>
 #include <QApplication>
 #include <QClipboard>
 #include <QCollator>
 #include <QDir>
 #include <QLabel>
+#include <QRandomGenerator>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
