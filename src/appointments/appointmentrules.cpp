@@ -100,6 +100,9 @@ void appendHeadColumns(text::CodePageLine& out, const Record& a, int reasonWidth
   column("  ", f::Causale, reasonWidth);
 }
 
+// The cost summary's reason width, the shorter of the two lines': the lines' own key goes as far.
+constexpr int kSummaryReason = 40;
+
 // Key, date, time and reason in fixed columns, up to the contact's label.
 void appendLineHead(text::CodePageLine& out, const Record& a, int reasonWidth) {
   out.append("ID: ");
@@ -124,7 +127,7 @@ QList<int> AgendaListFields() {
 }
 
 void AppointmentSummaryLine(const Record& a, text::CodePageLine& out) {
-  appendLineHead(out, a, 40);
+  appendLineHead(out, a, kSummaryReason);
   a.appendPadded(out, f::Contatto, 24);
   out.append("  Cel. ");
   a.appendPadded(out, f::Cel, 12);
@@ -147,7 +150,7 @@ void writeAgendaKey(const Record& a, text::CodePageLine& out) {
   const qsizetype from = out.size();
   appendKey(out, a);
   const QByteArrayView key = out.view().sliced(from);
-  appendHeadColumns(out, a, 40, !(key.size() == 12 && text::isAllDigits(key)));
+  appendHeadColumns(out, a, kSummaryReason, !(key.size() == 12 && text::isAllDigits(key)));
 }
 
 }  // namespace

@@ -244,9 +244,8 @@ void ExportGridModel::digitOrder(int column, records::HugeVector<qsizetype>& dig
   // A key of digits alone and at most 16, packed in a word four bits a character from the first (a
   // digit as 1 to 10, past the end 0): the words compare as the texts do, and a text before a
   // longer one it begins.
-  using Entry = DigitEntry;
   constexpr qsizetype kMost = 16;
-  records::HugeVector<Entry> entries;
+  records::HugeVector<DigitEntry> entries;
   records::reserveWritten(entries, std::size_t(rows_));
   for (qsizetype r = 0; r < rows_; ++r) {
     const qsizetype slot = slotOf(r);
@@ -263,7 +262,7 @@ void ExportGridModel::digitOrder(int column, records::HugeVector<qsizetype>& dig
   }
   sortByKey(entries);
   records::reserveWritten(digits, entries.size());
-  for (const Entry& e : entries) digits.push_back(e.row);
+  for (const DigitEntry& e : entries) digits.push_back(e.row);
 }
 
 void ExportGridModel::sortByColumn(int column) {

@@ -125,6 +125,15 @@ void SummaryListForm::formShow() {
   BuildSummary();
 }
 
+RecordList SummaryListForm::recordList() const {
+  const Params& p = params_;
+  RecordList list = p.archivePath ? RecordList::atPath(p.archivePath, *p.layout, p.line, p.lineFields, QString())
+                                  : RecordList::inFolder(p.archive, *p.layout, p.line, p.lineFields, QString());
+  if (!p.sorted) list.inFileOrder();
+  list.key = p.key;
+  return list;
+}
+
 SummaryListForm::Build SummaryListForm::BuildSummary() {
   const Params& p = params_;
   if (p.buildClearsFind) {
@@ -141,10 +150,7 @@ SummaryListForm::Build SummaryListForm::BuildSummary() {
     return lastBuild_;
   };
   if (!p.layout) return noAccess();
-  RecordList list = p.archivePath ? RecordList::atPath(p.archivePath, *p.layout, p.line, p.lineFields, QString())
-                                  : RecordList::inFolder(p.archive, *p.layout, p.line, p.lineFields, QString());
-  if (!p.sorted) list.inFileOrder();
-  list.key = p.key;
+  const RecordList list = recordList();
 
   // The labels are written once, when the build ends: nothing is painted while it runs.
   ListRows rows;

@@ -121,6 +121,8 @@ class SummaryListForm : public FormDialog {
 
   ListLinesModel* model() const { return model_; }
   const Params& params() const { return params_; }
+  // The archive as the summary reads it (its layout set).
+  RecordList recordList() const;
   Build lastBuild() const { return lastBuild_; }
 
   // The pattern's commands.

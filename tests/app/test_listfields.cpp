@@ -39,13 +39,7 @@ MakeList listOf() {
 
 template <typename Window>
 MakeList summaryOf() {
-  return [] {
-    const Window w(nullptr);
-    const SummaryListForm::Params& p = static_cast<const SummaryListForm&>(w).params();
-    RecordList list = RecordList::inFolder(QString(), *p.layout, p.line, p.lineFields, QString());
-    list.key = p.key;
-    return list;
-  };
+  return [] { return static_cast<const SummaryListForm&>(Window(nullptr)).recordList(); };
 }
 
 const QList<std::pair<const char*, MakeList>>& lists() {
