@@ -196,8 +196,8 @@ char* copyCell(const GridFields& f, const char* rec, qsizetype column, char* to)
 struct GridChunk {
   qint64 records = 0;  // how many the chunk reads
   // Room made on the first row kept, in one piece so that a chunk's few megabytes fill whole huge
-  // pages: each record's bounds (its start, then its cells' ends, column 0 empty; quint32 each),
-  // then, from bytesAt, every record's cells at their most.
+  // pages: each record's bounds (RowBounds, column 0 empty), then, from bytesAt, every record's
+  // cells at their most.
   GridBytes room;
   std::size_t bytesAt = 0;
   std::size_t used = 0;  // cells' bytes written
@@ -229,19 +229,19 @@ bool keepRow(const Record& rec, const GridValues& v, qint64, GridChunk& chunk) {
     computedEnds.append(computed.size());
   }
   const auto columns = qsizetype(v.fields.computedAt.size());
-  const auto stride = std::size_t(columns) + 2;
+  const std::size_t stride = RowBounds::bytes(columns + 1);
   // Room made once for every record the chunk reads, touched only as written: a row's cells are
   // then plain copies. Only computed cells can pass it.
   if (chunk.room.room() == 0) {
-    chunk.bytesAt = std::size_t(chunk.records) * stride * sizeof(quint32);
+    chunk.bytesAt = std::size_t(chunk.records) * stride;
     chunk.room.grow(chunk.bytesAt + std::size_t(chunk.records * v.fields.rowBytes + field::kCopySlack));
   }
   chunk.room.grow(chunk.bytesAt + chunk.used + std::size_t(v.fields.rowBytes + computed.size() + field::kCopySlack));
-  char* const base = chunk.room.data() + chunk.bytesAt;
-  char* d = base + chunk.used;
-  quint32* bound = reinterpret_cast<quint32*>(chunk.room.data()) + std::size_t(chunk.rows) * stride;
-  *bound++ = quint32(chunk.used);
-  *bound++ = quint32(chunk.used);
+  char* const start = chunk.room.data() + chunk.bytesAt + chunk.used;
+  char* d = start;
+  char* const bounds = chunk.room.data() + std::size_t(chunk.rows) * stride;
+  RowBounds::setStart(bounds, quint32(chunk.used));
+  RowBounds::setEnd(bounds, 0, 0);
   const char* const record = rec.bytes().constData();
   qsizetype taken = 0;  // of the computed cells' bytes
   for (qsizetype c = 1; c <= columns; ++c) {
@@ -254,9 +254,11 @@ bool keepRow(const Record& rec, const GridValues& v, qint64, GridChunk& chunk) {
       d += n;
       taken = computedEnds[k];
     }
-    *bound++ = quint32(d - base);
+    RowBounds::setEnd(bounds, c, std::size_t(d - start));
   }
-  chunk.used = std::size_t(d - base);
+  // A record's fields and a computed key or two, far below a row's most.
+  Q_ASSERT(std::size_t(d - start) <= RowBounds::kMostRowBytes);
+  chunk.used += std::size_t(d - start);
   ++chunk.rows;
   return true;
 }

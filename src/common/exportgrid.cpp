@@ -78,7 +78,7 @@ ExportGridModel::ExportGridModel(const QList<xlsexport::ExportColumn>& columns, 
     : QAbstractTableModel(parent),
       columns_(columns),
       columnCount_(columns.size() + 1),
-      stride_(columns.size() + 2) {}
+      stride_(RowBounds::bytes(columnCount_)) {}
 
 ExportGridModel::~ExportGridModel() = default;
 
@@ -89,19 +89,24 @@ void ExportGridModel::beginRows(qsizetype reserve) {
   blocks_.clear();
   texts_.clear();
   blocks_.push_back({});
-  if (reserve > 0) blocks_.back().bounds.grow(std::size_t(reserve * stride_) * sizeof(quint32));
+  if (reserve > 0) blocks_.back().bounds.grow(std::size_t(reserve) * stride_);
 }
 
 bool ExportGridModel::appendRow(const QStringList& cells) {
   QVarLengthArray<QByteArray, 32> encoded(columnCount_);
   QVarLengthArray<QByteArrayView, 32> views(columnCount_);
   QVarLengthArray<qsizetype, 4> aside;
+  std::size_t size = 0;
   for (qsizetype c = 0; c < columnCount_; ++c) {
     const QString text = cells.value(c);
-    if (text::fitsCp1252(text))
-      encoded[c] = text::toCp1252(text);
-    else
+    const bool fits = text::fitsCp1252(text);
+    if (fits) encoded[c] = text::toCp1252(text);
+    // Past a row's most, a cell is kept as text, as one beyond the code page is.
+    if (!fits || size + std::size_t(encoded[c].size()) > RowBounds::kMostRowBytes) {
+      encoded[c].clear();
       aside.append(c);
+    }
+    size += std::size_t(encoded[c].size());
     views[c] = encoded[c];
   }
   if (!appendRowBytes(views.constData())) return false;
@@ -121,18 +126,18 @@ bool ExportGridModel::appendRowBytes(const QByteArrayView* cells) {
   const std::size_t at = block.used;
   if (at + size > std::numeric_limits<quint32>::max()) return false;
   block.bytes.grow(at + size);
-  block.bounds.grow((block.bounded + std::size_t(stride_)) * sizeof(quint32));
-  char* const base = block.bytes.data();
-  char* d = base + at;
-  auto* bound = reinterpret_cast<quint32*>(block.bounds.data()) + block.bounded;
-  *bound++ = quint32(at);
+  block.bounds.grow((block.bounded + 1) * stride_);
+  char* const start = block.bytes.data() + at;
+  char* d = start;
+  char* const bounds = block.bounds.data() + block.bounded * stride_;
+  RowBounds::setStart(bounds, quint32(at));
   for (qsizetype c = 0; c < columnCount_; ++c) {
     if (!cells[c].isEmpty()) std::memcpy(d, cells[c].data(), std::size_t(cells[c].size()));
     d += cells[c].size();
-    *bound++ = quint32(d - base);
+    RowBounds::setEnd(bounds, c, std::size_t(d - start));
   }
-  block.used = std::size_t(d - base);
-  block.bounded += std::size_t(stride_);
+  block.used = at + size;
+  ++block.bounded;
   ++rows_;
   return true;
 }
@@ -143,7 +148,7 @@ bool ExportGridModel::adoptRows(qsizetype rows, GridBytes room, std::size_t byte
   block.firstRow = rows_;
   block.bytes = std::move(room);
   block.bytesAt = bytesAt;
-  block.bounded = std::size_t(rows * stride_);
+  block.bounded = std::size_t(rows);
   block.numbered = true;
   blocks_.push_back(std::move(block));
   rows_ += rows;
@@ -177,8 +182,9 @@ const ExportGridModel::Block& ExportGridModel::blockOf(qsizetype slot) const {
 }
 
 QByteArrayView ExportGridModel::bytesOf(const Block& block, qsizetype slot, qsizetype column) const {
-  const quint32* b = block.boundsData() + (slot - block.firstRow) * stride_;
-  return QByteArrayView(block.bytesData() + b[column], b[column + 1] - b[column]);
+  const char* row = block.boundsData() + std::size_t(slot - block.firstRow) * stride_;
+  const std::size_t from = column == 0 ? 0 : RowBounds::end(row, column - 1);
+  return QByteArrayView(block.bytesData() + RowBounds::start(row) + from, qsizetype(RowBounds::end(row, column) - from));
 }
 
 const QString* ExportGridModel::asideText(qsizetype slot, qsizetype column) const {

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <cstddef>
+#include <cstring>
 #include <vector>
 
 #include "core/xlsexport.h"
@@ -36,6 +37,32 @@ class GridBytes {
   std::size_t room_ = 0;
 };
 
+// Where a row's cells lie in its block: the row's start (quint32, from the block's cells), then
+// each cell's end from that start (quint16, column 0 first). Two bytes an end, not four: a fill
+// writes the bounds beside its cells into fresh memory, and a row holds one record's fields, far
+// below 64 KB (a row given as texts keeps the cells past that as texts).
+struct RowBounds {
+  static constexpr std::size_t kMostRowBytes = 0xFFFF;
+  static constexpr std::size_t bytes(qsizetype columns) {
+    return (sizeof(quint32) + sizeof(quint16) * std::size_t(columns) + 3) & ~std::size_t(3);
+  }
+  static void setStart(char* row, quint32 start) { std::memcpy(row, &start, sizeof start); }
+  static void setEnd(char* row, qsizetype column, std::size_t end) {
+    const auto e = quint16(end);
+    std::memcpy(row + sizeof(quint32) + sizeof(quint16) * std::size_t(column), &e, sizeof e);
+  }
+  static quint32 start(const char* row) {
+    quint32 s;
+    std::memcpy(&s, row, sizeof s);
+    return s;
+  }
+  static std::size_t end(const char* row, qsizetype column) {
+    quint16 e;
+    std::memcpy(&e, row + sizeof(quint32) + sizeof(quint16) * std::size_t(column), sizeof e);
+    return e;
+  }
+};
+
 // The grid's data: column 0 "N." then one column per exported column. Only the editable columns
 // accept typing; what is typed reaches the export file, never the archive. The horizontal header
 // gives each column's objectName under kColumnNameRole ("colNum", "colNome"...).
@@ -61,9 +88,9 @@ class ExportGridModel : public QAbstractTableModel {
   // of the grid holds.
   void beginRows(qsizetype reserve = 0);
   bool appendRow(const QStringList& cells);
-  // `rows` rows a fill read, taken over whole: each row's bounds (quint32: its start, then each
-  // cell's end; column 0 empty: it shows the row's place among those added) from the room's start,
-  // and the cells' bytes from `bytesAt` on, which the bounds count from.
+  // `rows` rows a fill read, taken over whole: each row's bounds (RowBounds; column 0 empty: it
+  // shows the row's place among those added) from the room's start, and the cells' bytes from
+  // `bytesAt` on, which the rows' starts count from.
   bool adoptRows(qsizetype rows, GridBytes room, std::size_t bytesAt);
   void commitRows();
 
@@ -79,24 +106,22 @@ class ExportGridModel : public QAbstractTableModel {
 
  private:
   // Every row's cells are kept as Windows-1252 bytes, rows one after another in blocks: a row is
-  // where its cells begin and end in its block (stride_ bounds a row: its start, then each cell's
-  // end). A sort orders the rows over them (order_). A typed cell, or one that Windows-1252 cannot
-  // hold, is kept aside as text, by the row it was added as.
+  // where its cells begin and end in its block (RowBounds). A sort orders the rows over them
+  // (order_). A typed cell, or one that Windows-1252 cannot hold, is kept aside as text, by the
+  // row it was added as.
   struct Block {
     qsizetype firstRow = 0;
     GridBytes bytes;   // a fill's block: its bounds, then its cells' bytes from bytesAt
-    GridBytes bounds;  // quint32 each; empty in a fill's block
+    GridBytes bounds;  // empty in a fill's block
     std::size_t bytesAt = 0;
     std::size_t used = 0;    // bytes written
-    std::size_t bounded = 0;  // bounds written
+    std::size_t bounded = 0;  // rows bounded
     bool numbered = false;  // a fill's rows: column 0 is the row's place
     const char* bytesData() const { return bytes.data() + bytesAt; }
-    const quint32* boundsData() const {
-      return reinterpret_cast<const quint32*>(bounds.room() ? bounds.data() : bytes.data());
-    }
+    const char* boundsData() const { return bounds.room() ? bounds.data() : bytes.data(); }
   };
   const Block& blockOf(qsizetype slot) const;
-  // A row from its cells' bytes in the code page, column 0 first.
+  // A row from its cells' bytes in the code page, column 0 first, RowBounds::kMostRowBytes at most.
   bool appendRowBytes(const QByteArrayView* cells);
   quint64 key(qsizetype slot, qsizetype column) const { return quint64(slot) * quint64(columnCount_) + quint64(column); }
   qsizetype slotOf(qsizetype row) const { return order_.empty() ? row : order_[std::size_t(row)]; }
@@ -112,7 +137,7 @@ class ExportGridModel : public QAbstractTableModel {
 
   QList<xlsexport::ExportColumn> columns_;
   qsizetype columnCount_;
-  qsizetype stride_;
+  std::size_t stride_;  // the bytes of a row's bounds
   qsizetype rows_ = 0;
   records::HugeVector<qsizetype> order_;  // row r shows the row added as order_[r]; empty: as added
   std::vector<Block> blocks_;

@@ -410,6 +410,12 @@ class TestExport : public QObject {
     m.sortByColumn(1);
     QCOMPARE(m.rows().value(1), (QStringList{"2", "Arezzo", "", ""}));
     QCOMPARE(m.rows().value(2), (QStringList{"1", "Citt\u00e0 \u20ac", "\u0109", "06"}));
+
+    // A row's cells past 64 KB, which its bounds cannot hold, read back whole.
+    const QStringList wide{"1", QString(40000, QLatin1Char('a')), QString(30000, QLatin1Char('b')), "06"};
+    m.setRows({wide, {"2", "Arezzo"}});
+    QCOMPARE(m.rows().value(0), wide);
+    QCOMPARE(m.rows().value(1), (QStringList{"2", "Arezzo", "", ""}));
   }
 
   // Keys of digits alone sort as their texts compare, whatever their length, alike keys in the
