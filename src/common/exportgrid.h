@@ -44,12 +44,12 @@ class GridBytes {
 struct RowBounds {
   static constexpr std::size_t kMostRowBytes = 0xFFFF;
   static constexpr std::size_t bytes(qsizetype columns) {
-    return (sizeof(quint32) + sizeof(quint16) * std::size_t(columns) + 3) & ~std::size_t(3);
+    return (endAt(columns) + 3) & ~std::size_t(3);
   }
   static void setStart(char* row, quint32 start) { std::memcpy(row, &start, sizeof start); }
   static void setEnd(char* row, qsizetype column, std::size_t end) {
     const auto e = quint16(end);
-    std::memcpy(row + sizeof(quint32) + sizeof(quint16) * std::size_t(column), &e, sizeof e);
+    std::memcpy(row + endAt(column), &e, sizeof e);
   }
   static quint32 start(const char* row) {
     quint32 s;
@@ -58,8 +58,13 @@ struct RowBounds {
   }
   static std::size_t end(const char* row, qsizetype column) {
     quint16 e;
-    std::memcpy(&e, row + sizeof(quint32) + sizeof(quint16) * std::size_t(column), sizeof e);
+    std::memcpy(&e, row + endAt(column), sizeof e);
     return e;
+  }
+
+ private:
+  static constexpr std::size_t endAt(qsizetype column) {
+    return sizeof(quint32) + sizeof(quint16) * std::size_t(column);
   }
 };
 

@@ -247,14 +247,7 @@ bool visitRecord(const Record& rec, const FillValues& v, qint64 number, Chunk<E>
     if (!a) return true;
     amounts[t] = *a;
   }
-  if (v.sums > 0 && chunk.amounts.size() == chunk.amounts.capacity()) {
-    // Room for a few rows' amounts, then, past them, for all the chunk's on a huge page: one amount
-    // a record is less than takes huge pages by its size, and the cost summary's 80 fresh small
-    // pages a chunk faulted in slower than one huge page.
-    constexpr std::size_t kFew = 4096;
-    const auto all = std::size_t(chunk.records * v.sums), huge = records::hugeItems<double>();
-    chunk.amounts.reserve(chunk.amounts.empty() && all < huge ? std::min(all, kFew) : std::max(all, huge));
-  }
+  if (v.sums > 0) records::reserveAdded(chunk.amounts, std::size_t(chunk.records * v.sums));
   chunk.amounts.insert(chunk.amounts.end(), amounts, amounts + v.sums);
   records::reserveOnce(chunk.kept, std::size_t(chunk.records) * v.kept->most + field::kCopySlack);
   const auto at = quint32(chunk.kept.size());

@@ -69,6 +69,17 @@ void reserveWritten(HugeVector<T>& b, std::size_t n) {
   b.reserve(n * sizeof(T) >= kHugePage / 16 ? std::max(n, hugeItems<T>()) : n);
 }
 
+// Room for items added a few at a time, `all` at most, when they are fewer than take huge pages by
+// their size: a few rows' room first, then, once that is full, a huge page for all (a summary's
+// amounts: the cost summary's 80 fresh small pages a chunk faulted in slower than one huge page).
+template <typename T>
+void reserveAdded(HugeVector<T>& b, std::size_t all) {
+  constexpr std::size_t kFew = 4096;
+  if (b.size() < b.capacity()) return;
+  const std::size_t huge = hugeItems<T>();
+  b.reserve(b.empty() && all < huge ? std::min(all, kFew) : std::max(all, huge));
+}
+
 // How many chunks `items` make at `perChunk` each: one at least, and at most `perProcessor` per
 // processor of at most 32. A read's chunks are one per processor: each chunk's buffers start on
 // fresh huge pages, which cost more than the balance that smaller chunks give when a thread is
